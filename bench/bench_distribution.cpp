@@ -1,0 +1,36 @@
+// Candidate deals per second: shuffle of 1314..1413 exchanges, deal, tests A and B.
+#include <benchmark/benchmark.h>
+
+#include "game/contexte.h"
+#include "game/distribution.h"
+#include "ui/magasin.h"
+
+namespace {
+
+class PlateformeMuette final : public quarvel::IPlateforme {
+public:
+    void MessageInfo(const std::string&, const std::string&) override {}
+    bool Confirmer(const std::string&, const std::string&) override { return true; }
+    bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
+    void OuvrirAide(const std::string&) override {}
+    void ImprimerFenetre(const std::string&) override {}
+    void FermerApplication() override {}
+    void Sablier(bool) override {}
+};
+
+void BM_DistribuerDonne(benchmark::State& state) {
+    quarvel::HorlogePasAPas horloge(0);
+    PlateformeMuette plateforme;
+    quarvel::MagasinMemoire magasin;
+    auto jeu = std::make_unique<quarvel::TJeu>(horloge, plateforme, magasin);
+    int jouables = 0;
+    for (auto _ : state) {
+        jouables += quarvel::DistribuerDonne(*jeu);
+        benchmark::DoNotOptimize(jeu->paquet);
+    }
+    state.counters["candidats/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["jouables%"] = 100.0 * jouables / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DistribuerDonne);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// State of the contract subsystem that lives beside the deal: evaluations,
+// the auction in progress, the deal generator's counters, the handful.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/cartes.h"
+
+namespace quarvel {
+
+struct TEtatContrat {
+    std::array<TEnchere, 5> evaluations{};   // bid each hand is worth, by seat
+    TEnchere meilleureEnchere = 0;
+    std::int32_t nbEncheres = 0;
+    std::int32_t nbDonnesPasse = 0;          // all-pass deals in a row (deal generator)
+    std::int32_t poignee = 0;                // the user's handful declaration, 0 none
+    bool propositionPoignee = false;         // a handful offer waits for an answer
+    bool scoresVisibles = false;             // the running scores are on the table
+};
+
+}  // namespace quarvel

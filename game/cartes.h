@@ -1,0 +1,72 @@
+// The vocabulary of the 78-card pack: cards, suits, seats, bids and tricks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+// Suit code; 0 holds the trumps and the Excuse, -1 marks an empty place.
+using TCouleur = std::int32_t;
+inline constexpr TCouleur AUCUNE = -1;
+inline constexpr TCouleur ATOUT = 0;
+inline constexpr TCouleur PIQUE = 1;
+inline constexpr TCouleur COEUR = 2;
+inline constexpr TCouleur TREFLE = 3;
+inline constexpr TCouleur CARREAU = 4;
+
+inline constexpr std::int32_t ROI = 14;
+inline constexpr std::int32_t DAME = 13;
+inline constexpr std::int32_t CAVALIER = 12;
+inline constexpr std::int32_t VALET = 11;
+
+struct TCarte {
+    std::int32_t rang = 0;        // trumps: 0 Excuse, 1 Petit .. 21; plain: 1..14
+    TCouleur couleur = AUCUNE;
+    bool enMain = false;          // a played card keeps its slot with enMain false
+
+    bool operator==(const TCarte& o) const { return rang == o.rang && couleur == o.couleur; }
+};
+
+inline bool EstExcuse(const TCarte& c) { return c.couleur == ATOUT && c.rang == 0; }
+inline bool EstPetit(const TCarte& c) { return c.couleur == ATOUT && c.rang == 1; }
+// A trump of rank 1..21: the Excuse is of suit 0 but is not a trump for play.
+inline bool EstAtoutVrai(const TCarte& c) { return c.couleur == ATOUT && c.rang >= 1; }
+
+// Seat 1..4: 1 "SUD" (the user), 2 "EST", 3 "NORD", 4 "OUEST".
+using TPosition = std::int32_t;
+inline constexpr TPosition SUD = 1;
+
+// Bid code: -1 not yet, 0 PASSE .. 4 GARDE CONTRE.
+using TEnchere = std::int32_t;
+inline constexpr TEnchere PAS_ENCORE = -1;
+inline constexpr TEnchere PASSE = 0;
+inline constexpr TEnchere PRISE = 1;
+inline constexpr TEnchere GARDE = 2;
+inline constexpr TEnchere GARDE_SANS = 3;
+inline constexpr TEnchere GARDE_CONTRE = 4;
+
+// One trick of the history: its leader and, per seat, the hand slot played.
+struct TPli {
+    TPosition entame = 0;
+    std::array<std::int32_t, 5> emplacement{};  // [1..4], slot 1..18
+};
+
+inline constexpr int NB_CARTES = 78;
+inline constexpr int DEMI_POINTS_PAQUET = 182;
+
+// jeuDeCartes[1..78] by card number: 1..56 the plain suits, 57 the Excuse,
+// 58..78 the trumps 1..21. Index 0 is unused.
+extern const std::array<TCarte, NB_CARTES + 1> jeuDeCartes;
+
+int DemiPoints(const TCarte& c);
+bool EstBout(const TCarte& c);
+TPosition PositionSuivante(TPosition s);
+std::string NomImageCarte(const TCarte& c);
+// Sort order of hands and dog: suits 0..4, higher ranks first within a suit.
+bool VientAvant(const TCarte& a, const TCarte& b);
+// The card number 1..78 of a card (inverse of jeuDeCartes); 0 for no card.
+int NumeroCarte(const TCarte& c);
+
+}  // namespace quarvel

@@ -1,0 +1,48 @@
+// The one game: every long-lived record of a run, and the seams to the
+// outside world. Tests and the simulator make a fresh one per case.
+#pragma once
+
+#include <array>
+
+#include "ai/suivi.h"
+#include "contract/contrat.h"
+#include "game/donne.h"
+#include "game/hasard.h"
+#include "ui/etat_quarvel.h"
+#include "ui/options.h"
+#include "ui/plateforme.h"
+
+namespace quarvel {
+
+class IMagasin;
+
+struct TJeu {
+    TJeu(IHorloge& h, IPlateforme& p, IMagasin& m) : horloge(h), plateforme(p), magasin(m) {}
+    TJeu(const TJeu&) = delete;
+    TJeu& operator=(const TJeu&) = delete;
+
+    TDonne donne;
+    TSuivi suivi;
+    TOptions options;
+    TEtatContrat contrat;
+
+    // Random source and the pack that lives on from deal to deal
+    THasard hasard;
+    std::array<std::int32_t, NB_CARTES + 1> paquet{};
+    std::array<std::int32_t, NB_CARTES + 1> ordreSauve{};
+    bool paquetPret = false;
+
+    // Scale of the 800 x 600 design to the screen
+    TEcran ecran;
+    double echelleX = 1.0, echelleY = 1.0;
+    double facteur = 1.0;     // M / 800, for every position, size and font
+    int decalageX = 0;        // centres the design on screens wider than 4:3
+
+    TEtatQuarvel fenetre;
+
+    IHorloge& horloge;
+    IPlateforme& plateforme;
+    IMagasin& magasin;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,133 @@
+#include "game/distribution.h"
+
+#include <algorithm>
+
+#include "game/contexte.h"
+#include "ui/disposition.h"
+
+namespace quarvel {
+
+namespace {
+
+// Test A: a hand whose only card of suit 0 is the Petit.
+bool PetitSec(const TMain& main) {
+    int n = 0;
+    const TCarte* seul = nullptr;
+    for (int k = 1; k <= 18; ++k)
+        if (main[k].couleur == ATOUT) {
+            ++n;
+            seul = &main[k];
+        }
+    return n == 1 && EstPetit(*seul);
+}
+
+bool EcartablePourTestB(const TCarte& c) { return c.couleur != ATOUT && c.rang < ROI; }
+
+template <std::size_t N>
+void TriSelection(std::array<TCarte, N>& cartes, int n) {
+    for (int i = 1; i < n; ++i) {
+        int premier = i;
+        for (int j = i + 1; j <= n; ++j)
+            if (VientAvant(cartes[j], cartes[premier])) premier = j;
+        std::swap(cartes[i], cartes[premier]);
+    }
+}
+
+}  // namespace
+
+bool DistribuerDonne(TJeu& jeu) {
+    auto& paquet = jeu.paquet;
+    // 1. The first deal of the run starts from the sorted pack.
+    if (!jeu.paquetPret) {
+        for (int n = 1; n <= NB_CARTES; ++n) paquet[n] = n;
+        jeu.paquetPret = true;
+    }
+
+    // 2. 1314..1413 exchanges of two cards drawn at random (possibly the same).
+    auto& h = jeu.hasard;
+    h.InitialiserHasard(jeu.horloge);
+    const int echanges = h.HasardDe(100) + 1313;
+    for (int e = 0; e < echanges; ++e) {
+        const int i = h.HasardDe(78);
+        const int j = h.HasardDe(78);
+        std::swap(paquet[i], paquet[j]);
+    }
+
+    // 3. A replay deals the saved order; the fresh shuffle is then unused.
+    if (!jeu.donne.donneRejouee) jeu.ordreSauve = paquet;
+    const auto& ordre = jeu.donne.donneRejouee ? jeu.ordreSauve : paquet;
+
+    // 4-6. Six passes of thirteen: three cards to each seat from seat 1, the
+    // thirteenth to the dog. The pack is gathered back in the order received.
+    std::array<std::int32_t, NB_CARTES + 1> rassemble{};
+    auto& d = jeu.donne;
+    int r = 1;
+    for (int s = 1; s <= 4; ++s) {
+        int k = 1;
+        for (int p = 1; p <= 6; ++p)
+            for (int c = 1; c <= 3; ++c) {
+                const int numero = ordre[(p - 1) * 13 + (s - 1) * 3 + c];
+                rassemble[r++] = numero;
+                d.mains[s][k] = jeuDeCartes[numero];
+                d.mains[s][k].enMain = true;
+                ++k;
+            }
+    }
+    for (int c = 1; c <= 6; ++c) {
+        const int numero = ordre[13 * c];
+        rassemble[r++] = numero;
+        d.chien[c] = jeuDeCartes[numero];
+        d.chien[c].enMain = true;
+    }
+    paquet = rassemble;
+
+    // 7. Test A.
+    for (int s = 1; s <= 4; ++s)
+        if (PetitSec(d.mains[s])) return false;
+
+    // 8. Test B: any taker must be able to set six cards other than trumps and kings aside.
+    int ecartablesChien = 0;
+    for (int c = 1; c <= 6; ++c) ecartablesChien += EcartablePourTestB(d.chien[c]);
+    for (int s = 1; s <= 4; ++s) {
+        int n = ecartablesChien;
+        for (int k = 1; k <= 18; ++k) n += EcartablePourTestB(d.mains[s][k]);
+        if (n < 6) return false;
+    }
+    return true;
+}
+
+void TrierMains(TJeu& jeu) {
+    auto& d = jeu.donne;
+    for (int s = 1; s <= 4; ++s) TriSelection(d.mains[s], 18);
+    d.mainsInitiales = d.mains;
+}
+
+void TrierChien(TJeu& jeu) {
+    auto& d = jeu.donne;
+    TriSelection(d.chien, 6);
+    d.chienInitial = d.chien;
+}
+
+void AfficherMain(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    // 1. The dog images make way for the hand.
+    for (int d = 1; d <= 6; ++d) f.CarteChien[d].visible = false;
+    // 2. Each card 0, 1 or 2 scaled pixels below the line, at random.
+    for (int i = 1; i <= 18; ++i) {
+        auto& c = f.Carte3D[i];
+        c.geometrie.gauche = (i - 1) * f.pasMain + f.gaucheMain;
+        c.geometrie.haut = f.hautMain + Arrondi((3 - jeu.hasard.HasardDe(3)) * jeu.echelleY);
+        c.curseur = TCurseur::NonAutorise;
+    }
+    // 3.
+    for (int i = 1; i <= 18; ++i) {
+        f.Carte3D[i].visible = true;
+        AfficherCarteMain(jeu, i);
+    }
+}
+
+void AfficherCarteMain(TJeu& jeu, int i) {
+    jeu.fenetre.Carte3D[i].image = NomImageCarte(jeu.donne.mains[jeu.donne.positionHumain][i]);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,55 @@
+// The one random source of the program: a 32-bit linear congruential
+// generator reseeded from the time of day before every candidate deal.
+// Its exact sequence is part of the game: a given clock reading must always
+// give the same deal, so never replace it by a library generator.
+#pragma once
+
+#include <cstdint>
+
+namespace quarvel {
+
+// Seam for the time of day (UTC), so tests and the simulator can fix it.
+class IHorloge {
+public:
+    virtual ~IHorloge() = default;
+    virtual std::int64_t MillisecondesDepuisMinuitUTC() = 0;
+};
+
+// The real clock, used by the program.
+class HorlogeSysteme final : public IHorloge {
+public:
+    std::int64_t MillisecondesDepuisMinuitUTC() override;
+};
+
+// A clock that starts at a given reading and steps on each reading,
+// wrapping at midnight as the time of day does.
+class HorlogePasAPas final : public IHorloge {
+public:
+    explicit HorlogePasAPas(std::int64_t depart, std::int64_t pas = 1) : ms_(depart), pas_(pas) {}
+    std::int64_t MillisecondesDepuisMinuitUTC() override {
+        const std::int64_t lu = ms_;
+        ms_ = (ms_ + pas_) % kJour;
+        return lu;
+    }
+    static constexpr std::int64_t kJour = 86'400'000;
+
+private:
+    std::int64_t ms_;
+    std::int64_t pas_;
+};
+
+struct THasard {
+    std::uint32_t graine = 0;
+
+    // 0..n-1: the upper half of graine * n after one step of the generator.
+    std::int32_t Hasard(std::int32_t n) {
+        graine = graine * 134775813u + 1u;
+        return static_cast<std::int32_t>((static_cast<std::uint64_t>(graine) * static_cast<std::uint32_t>(n)) >> 32);
+    }
+    std::int32_t HasardDe(std::int32_t n) { return Hasard(n) + 1; }
+    void InitialiserHasard(IHorloge& horloge) {
+        graine = static_cast<std::uint32_t>(horloge.MillisecondesDepuisMinuitUTC());
+    }
+};
+
+}  // namespace quarvel

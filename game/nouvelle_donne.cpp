@@ -1,0 +1,107 @@
+#include "game/nouvelle_donne.h"
+
+#include "contract/generateur.h"
+#include "contract/score.h"
+#include "game/contexte.h"
+#include "game/distribution.h"
+
+namespace quarvel {
+
+void NouvelleDonne(TJeu& jeu, bool rejouer) {
+    auto& d = jeu.donne;
+    auto& f = jeu.fenetre;
+
+    // 1. A deal abandoned midway leaves no trace in the learning log.
+    d.donneRejouee = rejouer;
+    jeu.suivi.journalRegles.clear();
+    // 2.
+    f.SBGameAgain.enabled = true;
+    f.SBGameAgain.presse = rejouer;
+    // 3.
+    d.chienMontre = false;
+    f.PanelLancement.visible = false;
+    // 4. No handful, no offer; fresh per-deal flags of the card tracking.
+    jeu.contrat.poignee = 0;
+    jeu.contrat.propositionPoignee = false;
+    // 5.
+    d.preneur = 0;
+    d.contrat = 0;
+    for (int s = 1; s <= 4; ++s) d.encheres[s] = PAS_ENCORE;
+    jeu.contrat.meilleureEnchere = 0;
+    // 6. The generator may take a while with a forced strength.
+    f.curseur = TCurseur::Sablier;
+    jeu.plateforme.Sablier(true);
+    // 7.
+    d.chienAffiche = false;
+    d.pliAffiche = false;
+    d.boutsPreneur = 0;
+    d.boutsDefense = 0;
+    for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
+    d.etatSuite = 0;
+    d.ecartEnCours = false;
+    d.atoutMaxPli = 0;
+    // 8. A replay keeps the same first seat.
+    if (!rejouer) d.premierAParler = PositionSuivante(d.premierAParler);
+    // 9.
+    d.entame = d.premierAParler;
+    d.joueurCourant = d.premierAParler;
+    d.nbCartesPli = 0;
+    // 10.
+    jeu.suivi.couleurJoueeParPreneur = {};
+    d.demiPointsPreneur = 0;
+    d.demiPointsDefense = 0;
+    // 11.
+    ViderTable(jeu);
+    // 12.
+    GenererDonne(jeu);
+    // 13.
+    TrierMains(jeu);
+    TrierChien(jeu);
+    AfficherMain(jeu);
+    // 14.
+    f.menuGameAgain.enabled = true;
+    f.SBGameAgain.enabled = true;
+    // 15.
+    d.numeroPli = 0;
+    jeu.contrat.nbEncheres = 0;
+    jeu.suivi.petitJoueDansPli = false;
+    // 16.
+    f.curseur = TCurseur::Defaut;
+    jeu.plateforme.Sablier(false);
+    // 17. The auction starts with the first seat to speak.
+}
+
+void ViderTable(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    // The deductions panel starts empty until the first refresh.
+    f.PanelAtoutMax.caption.clear();
+    f.PanelAtExt.caption.clear();
+    f.Panel21.visible = f.PanelPetit.visible = f.PanelExcuse.visible = false;
+    for (int k = 1; k <= 4; ++k) {
+        for (int j = 1; j <= 4; ++j) f.celluleHonneur[k][j].visible = false;
+        f.celluleCompte[k].caption.clear();
+    }
+    f.menuPreviousTrick.enabled = false;
+    f.PanelPreneur.visible = f.PanelEnchere.visible = false;
+    for (int k = 1; k <= 24; ++k) f.Carte3D[k].visible = false;
+    for (int c = 1; c <= 6; ++c) f.CarteChien[c].visible = false;
+    f.BarreEnchere.visible = false;
+    f.PanelConfirmeEcart.visible = false;
+    for (int k = 1; k <= 24; ++k) {
+        f.Carte3D[k].curseur = TCurseur::NonAutorise;
+        f.Carte3D[k].enabled = false;
+    }
+    jeu.contrat.scoresVisibles = true;
+    BasculerScoresGlobaux(jeu);
+    f.TimerEntreCarte.Arreter();
+    f.TimerEnchere.Arreter();
+    f.PanelResultat.visible = f.PanelPoignee.visible = f.TableRonde.visible = false;
+    for (int s = 1; s <= 4; ++s) f.CarteTable[s].visible = false;
+    for (int s = 1; s <= 4; ++s) f.CadrePreneur[s].visible = false;
+    for (auto* c : {&f.nPointsAttaque, &f.nPointsDefense, &f.nBoutsPreneur, &f.nBoutsDefense, &f.PanelEnchere,
+                    &f.nContrat, &f.PanelPreneur})
+        c->caption.clear();
+    for (int s = 1; s <= 4; ++s) f.PanelDec[s].visible = false;
+}
+
+}  // namespace quarvel

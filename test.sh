@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what is missing, builds, runs every test through CTest, then again
+# under AddressSanitizer + UndefinedBehaviorSanitizer. Non-zero on any failure.
+set -e
+cd "$(dirname "$0")"
+./tools/setup.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARVEL_WERROR=ON -DQUARVEL_SANITIZE=ON
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+echo "All tests passed."

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fixture.h"
+#include "game/demarrage.h"
+#include "game/distribution.h"
+#include "game/nouvelle_donne.h"
+#include "ui/disposition.h"
+
+using namespace quarvel;
+using quarvel::test::Carte;
+using quarvel::test::DonnerMain;
+using quarvel::test::JeuDeTest;
+
+TEST(Hasard, FirstDrawFromSeedZeroIsZero) {
+    THasard h;
+    EXPECT_EQ(h.Hasard(78), 0);
+    EXPECT_EQ(h.graine, 1u);
+    // Next step: 1 * 134775813 + 1.
+    EXPECT_EQ(h.Hasard(78), static_cast<int>((134775814ull * 78) >> 32));
+}
+
+TEST(Hasard, HasardDeStaysWithinOneToN) {
+    THasard h;
+    h.graine = 0xFFFFFFFFu;
+    for (int n : {1, 2, 3, 18, 78, 100}) {
+        std::set<int> vus;
+        for (int i = 0; i < 5000; ++i) {
+            const int v = h.HasardDe(n);
+            ASSERT_GE(v, 1);
+            ASSERT_LE(v, n);
+            vus.insert(v);
+        }
+        EXPECT_EQ(static_cast<int>(vus.size()), n);
+    }
+}
+
+TEST(Hasard, ReseedReadsMillisecondsSinceMidnight) {
+    HorlogePasAPas horloge(HorlogePasAPas::kJour - 1);
+    THasard h;
+    h.InitialiserHasard(horloge);
+    EXPECT_EQ(h.graine, static_cast<std::uint32_t>(HorlogePasAPas::kJour - 1));
+    h.InitialiserHasard(horloge);
+    EXPECT_EQ(h.graine, 0u);  // wraps at midnight
+}
+
+namespace {
+// Every card of the pack is in exactly one hand or the dog.
+void VerifierDonneComplete(const TJeu& jeu) {
+    std::set<int> vus;
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 18; ++k) {
+            EXPECT_TRUE(jeu.donne.mains[s][k].enMain);
+            vus.insert(NumeroCarte(jeu.donne.mains[s][k]));
+        }
+    for (int c = 1; c <= 6; ++c) vus.insert(NumeroCarte(jeu.donne.chien[c]));
+    EXPECT_EQ(vus.size(), 78u);
+    EXPECT_EQ(*vus.begin(), 1);
+}
+}  // namespace
+
+TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
+    JeuDeTest t(12345);
+    auto& jeu = t.jeu;
+    DistribuerDonne(jeu);
+    const auto ordre = jeu.ordreSauve;
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(NumeroCarte(jeu.donne.chien[d]), ordre[13 * d]);
+    // Seat 2's first three cards are the 4th..6th of the order; its next
+    // three open the second pass.
+    EXPECT_EQ(NumeroCarte(jeu.donne.mains[2][1]), ordre[4]);
+    EXPECT_EQ(NumeroCarte(jeu.donne.mains[2][3]), ordre[6]);
+    EXPECT_EQ(NumeroCarte(jeu.donne.mains[2][4]), ordre[17]);
+    EXPECT_EQ(NumeroCarte(jeu.donne.mains[4][18]), ordre[77]);
+    VerifierDonneComplete(jeu);
+    // The pack is gathered back hand by hand, then the dog.
+    EXPECT_EQ(jeu.paquet[1], NumeroCarte(jeu.donne.mains[1][1]));
+    EXPECT_EQ(jeu.paquet[19], NumeroCarte(jeu.donne.mains[2][1]));
+    EXPECT_EQ(jeu.paquet[73], NumeroCarte(jeu.donne.chien[1]));
+}
+
+TEST(Distribution, FixedClockGivesTheSameDealTwice) {
+    JeuDeTest a(4242), b(4242);
+    DistribuerDonne(a.jeu);
+    DistribuerDonne(b.jeu);
+    EXPECT_EQ(a.jeu.ordreSauve, b.jeu.ordreSauve);
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 18; ++k) EXPECT_EQ(a.jeu.donne.mains[s][k], b.jeu.donne.mains[s][k]);
+}
+
+// Tests A and B, on hands laid out by hand through a dealt order.
+namespace {
+// Builds the order that deals `mains` and `chien` as given.
+std::array<std::int32_t, 79> OrdrePour(const std::array<TMain, 5>& mains, const std::array<TCarte, 7>& chien) {
+    std::array<std::int32_t, 79> ordre{};
+    for (int s = 1; s <= 4; ++s) {
+        int k = 1;
+        for (int p = 1; p <= 6; ++p)
+            for (int c = 1; c <= 3; ++c) ordre[(p - 1) * 13 + (s - 1) * 3 + c] = NumeroCarte(mains[s][k++]);
+    }
+    for (int d = 1; d <= 6; ++d) ordre[13 * d] = NumeroCarte(chien[d]);
+    return ordre;
+}
+
+bool Jouable(const std::array<std::string, 4>& mains, const std::string& chien) {
+    JeuDeTest t;
+    std::array<TMain, 5> m{};
+    for (int s = 1; s <= 4; ++s) DonnerMain(m[s], mains[s - 1]);
+    TMain c{};
+    DonnerMain(c, chien);
+    std::array<TCarte, 7> ch{};
+    for (int d = 1; d <= 6; ++d) ch[d] = c[d];
+    t.jeu.ordreSauve = OrdrePour(m, ch);
+    t.jeu.donne.donneRejouee = true;
+    return DistribuerDonne(t.jeu);
+}
+}  // namespace
+
+TEST(Distribution, LonePetitMakesTheDealUnplayableButNotPetitWithExcuse) {
+    const std::array<std::string, 4> petitSec = {
+        "T1 RP DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
+        "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
+        "T20 T21 EX VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
+        "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
+    EXPECT_FALSE(Jouable(petitSec, "6K 5K 4K 3K 2K 1K"));
+    const std::array<std::string, 4> petitExcuse = {
+        "T1 EX DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
+        "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
+        "T20 T21 RP VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
+        "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
+    EXPECT_TRUE(Jouable(petitExcuse, "6K 5K 4K 3K 2K 1K"));
+}
+
+TEST(Distribution, RoomForADiscardTestB) {
+    // Seat 2: 14 cards of suit 0 and the four kings.
+    const std::string quatorze = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 EX RP RC RT RK";
+    const std::array<std::string, 4> base = {
+        "T1 T2 DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P DC CC VC",
+        quatorze,
+        "T3 T4 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T",
+        "T5 T6 7T 6T 5T 4T 3T 2T 1T DK CK VK 10K 9K 8K 7K 6K 5K"};
+    EXPECT_FALSE(Jouable(base, "4K 3K 2K 1K T7 T8"));  // seat 2: 4 + 0 < 6
+    // Six plain dog cards: playable.
+    std::array<std::string, 4> six = base;
+    six[2] = "T3 T4 T7 T8 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T";
+    EXPECT_TRUE(Jouable(six, "4K 3K 2K 1K 10C 8T"));
+}
+
+TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
+    JeuDeTest t;
+    DonnerMain(t.jeu.donne.mains[1], "5C EX RP T1 T21 1K 10P RK T7 2T 3T 4T 5T 6T 7T 8T 9T 10T");
+    TrierMains(t.jeu);
+    const auto& m = t.jeu.donne.mains[1];
+    EXPECT_EQ(m[1], Carte("T21"));
+    EXPECT_EQ(m[2], Carte("T7"));
+    EXPECT_EQ(m[3], Carte("T1"));
+    EXPECT_EQ(m[4], Carte("EX"));
+    EXPECT_EQ(m[5], Carte("RP"));
+    EXPECT_EQ(m[6], Carte("10P"));
+    EXPECT_EQ(m[7], Carte("5C"));
+    EXPECT_EQ(m[18], Carte("1K"));
+    EXPECT_EQ(t.jeu.donne.mainsInitiales[1][1], Carte("T21"));
+}
+
+class NouvelleDonneTest : public ::testing::Test {
+protected:
+    NouvelleDonneTest() {
+        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CreerFenetrePrincipale(t.jeu);
+    }
+    JeuDeTest t{36'000'000};
+};
+
+TEST_F(NouvelleDonneTest, FirstDealIsBidFirstBySeatFourAndRotates) {
+    NouvelleDonne(t.jeu, false);
+    EXPECT_EQ(t.jeu.donne.premierAParler, 4);
+    EXPECT_EQ(t.jeu.donne.entame, 4);
+    EXPECT_EQ(t.jeu.donne.numeroPli, 0);
+    EXPECT_EQ(t.jeu.donne.preneur, 0);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
+    NouvelleDonne(t.jeu, false);
+    EXPECT_EQ(t.jeu.donne.premierAParler, 1);
+}
+
+TEST_F(NouvelleDonneTest, ReplayDealsTheSameCardsAndKeepsTheFirstSeat) {
+    NouvelleDonne(t.jeu, false);
+    const auto mains = t.jeu.donne.mainsInitiales;
+    const auto chien = t.jeu.donne.chienInitial;
+    const int premier = t.jeu.donne.premierAParler;
+    NouvelleDonne(t.jeu, true);
+    EXPECT_TRUE(t.jeu.donne.donneRejouee);
+    EXPECT_EQ(t.jeu.donne.premierAParler, premier);
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 18; ++k) EXPECT_EQ(t.jeu.donne.mains[s][k], mains[s][k]);
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(t.jeu.donne.chien[d], chien[d]);
+    VerifierDonneComplete(t.jeu);
+}
+
+TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
+    NouvelleDonne(t.jeu, false);
+    const auto& f = t.jeu.fenetre;
+    EXPECT_FALSE(f.PanelLancement.visible);
+    for (int i = 1; i <= 18; ++i) {
+        const auto& c = f.Carte3D[i];
+        EXPECT_TRUE(c.visible);
+        EXPECT_EQ(c.image, NomImageCarte(t.jeu.donne.mains[1][i]));
+        EXPECT_EQ(c.geometrie.gauche, (i - 1) * f.pasMain + f.gaucheMain);
+        EXPECT_GE(c.geometrie.haut - f.hautMain, 0);
+        EXPECT_LE(c.geometrie.haut - f.hautMain, 3);  // 0..2 scaled pixels
+        if (i > 1) {
+            EXPECT_FALSE(VientAvant(t.jeu.donne.mains[1][i], t.jeu.donne.mains[1][i - 1]));
+        }
+    }
+    for (int i = 19; i <= 24; ++i) EXPECT_FALSE(f.Carte3D[i].visible);
+    EXPECT_TRUE(f.menuGameAgain.enabled);
+    EXPECT_EQ(t.plateforme.sabliers, 1);
+}

@@ -1,0 +1,76 @@
+// Plain records for the state of a window: the core writes them, the Qt
+// windows only render them and forward the user's input back to the core.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+struct TJeu;
+
+enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label };
+enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
+
+inline constexpr std::int64_t SANS_COULEUR = -1;
+
+struct TRect {
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+// One control. Geometry is in screen pixels, relative to its parent, already
+// scaled; `design` keeps the 800 x 600 design geometry it was scaled from.
+struct TControle {
+    std::string nom;
+    TGenre genre = TGenre::Panel;
+    TControle* parent = nullptr;
+    TRect design;                       // 800 x 600 design geometry
+    TRect geometrie;                    // scaled, in pixels
+    bool alignBas = false;              // stretched along the bottom edge of the window
+    bool visible = false;
+    bool enabled = true;
+    std::string caption;
+    std::string hint;
+    std::string image;                  // picture name, for images and tool buttons
+    std::int64_t couleur = SANS_COULEUR;     // fill, 0x00BBGGRR
+    std::int64_t couleurTexte = SANS_COULEUR;
+    std::string police = "MS Sans Serif";
+    int taillePolice = 11;              // pixels
+    bool gras = false;
+    bool retourALaLigne = false;
+    int biseau = 0;                     // 0 none, 1 raised, 2 lowered, 3 lowered twice
+    bool presse = false;                // latched tool button / pushed state
+    TCurseur curseur = TCurseur::Defaut;
+    std::function<void(TJeu&)> surClic;       // click
+    std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
+};
+
+struct TMinuterie {
+    std::string nom;
+    bool actif = false;
+    int intervalle = 100;   // ms
+    // Bumped at every start, so the renderer knows to restart the countdown
+    // even when the timer was already running.
+    std::uint64_t armements = 0;
+    std::function<void(TJeu&)> surTick;
+
+    void Demarrer() { actif = true; ++armements; }
+    void Arreter() { actif = false; }
+};
+
+// One menu entry; `nom` "-" is a separator rule.
+struct TMenuItem {
+    std::string nom;
+    std::string caption;
+    std::string raccourci;   // "F2" .. "F9" or empty
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    int groupeRadio = 0;     // items sharing a non-zero group are exclusive
+    std::vector<TMenuItem*> enfants;
+    std::function<void(TJeu&)> surClic;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,88 @@
+#include "ui/disposition.h"
+
+#include <cmath>
+
+#include "game/contexte.h"
+
+namespace quarvel {
+
+int Arrondi(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+void CalculerEchelles(TJeu& jeu, const TEcran& ecran) {
+    jeu.ecran = ecran;
+    double largeurUtile = ecran.largeur;
+    if (ecran.largeur * 3 > ecran.hauteur * 4) largeurUtile = ecran.hauteur * 4.0 / 3.0;
+    jeu.echelleX = largeurUtile * 0.00125;
+    jeu.echelleY = ecran.hauteur / 600.0;
+    const int ppp = ecran.pixelsParPouce > 0 ? ecran.pixelsParPouce : 96;
+    const int m = static_cast<int>(largeurUtile * 96.0 / ppp);
+    jeu.facteur = m / 800.0;
+    jeu.decalageX = static_cast<int>((ecran.largeur - largeurUtile) / 2.0);
+}
+
+namespace {
+TRect Echelonner(const TRect& d, double f) {
+    return {Arrondi(d.gauche * f), Arrondi(d.haut * f), Arrondi(d.largeur * f), Arrondi(d.hauteur * f)};
+}
+
+// Centres a panel on a table card.
+void CentrerSur(TControle& panneau, const TControle& carte) {
+    panneau.geometrie.gauche = carte.geometrie.gauche - Arrondi((panneau.geometrie.largeur - carte.geometrie.largeur) * 0.5);
+    panneau.geometrie.haut = carte.geometrie.haut - Arrondi((panneau.geometrie.hauteur - carte.geometrie.hauteur) * 0.5);
+}
+}  // namespace
+
+void DisposerFenetre(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    const double ex = jeu.echelleX, ey = jeu.echelleY;
+
+    // 1. Every position, size and font by M/800.
+    for (TControle* c : f.controles) {
+        c->geometrie = Echelonner(c->design, jeu.facteur);
+        c->taillePolice = Arrondi(c->taillePolice * jeu.facteur);
+        if (!c->parent && !c->alignBas) c->geometrie.gauche += jeu.decalageX;
+    }
+    f.largeurCarte = Arrondi(90 * ex);
+    f.hauteurCarte = Arrondi(150 * ey);
+    auto tailleCarte = [&](TControle& c) {
+        c.geometrie.largeur = f.largeurCarte;
+        c.geometrie.hauteur = f.hauteurCarte;
+    };
+
+    // 2. Honour and count cells under each suit picture.
+    const std::array<TControle*, 5> images = {nullptr, &f.ImagePique, &f.ImageCoeur, &f.ImageTrefle, &f.ImageCarreau};
+    const int ecart = Arrondi(3 * ex);
+    for (int k = 1; k <= 4; ++k) {
+        const TRect im = images[k]->geometrie;
+        for (int j = 1; j <= 4; ++j) {
+            auto& g = f.celluleHonneur[k][j].geometrie;
+            g = {im.gauche, im.haut + j * (im.hauteur + ecart), im.largeur, im.hauteur};
+            f.celluleHonneur[k][j].taillePolice = 12;
+        }
+        const TRect v = f.celluleHonneur[k][4].geometrie;
+        f.celluleCompte[k].geometrie = {v.gauche, v.haut + v.hauteur + ecart, v.largeur, v.hauteur};
+        f.celluleCompte[k].taillePolice = 12;
+    }
+
+    // 3. Card images at card size; frames, bubbles and score panels around the table cards.
+    for (int s = 1; s <= 4; ++s) tailleCarte(f.CarteTable[s]);
+    for (int d = 1; d <= 6; ++d) tailleCarte(f.CarteChien[d]);
+    for (int k = 1; k <= 24; ++k) tailleCarte(f.Carte3D[k]);
+    for (int s = 1; s <= 4; ++s) {
+        const TControle& carte = f.CarteTable[s];
+        auto& cadre = f.CadrePreneur[s].geometrie;
+        cadre.largeur = carte.geometrie.largeur + Arrondi(10 * ex);
+        cadre.hauteur = carte.geometrie.hauteur + Arrondi(10 * ey);
+        cadre.gauche = carte.geometrie.gauche - Arrondi(5 * ex);
+        cadre.haut = carte.geometrie.haut - Arrondi(5 * ey);
+        CentrerSur(f.PanelDec[s], carte);
+        CentrerSur(f.panelScoreTotal[s], carte);
+    }
+
+    // 4. Spacing of the hand: along the line below the bid bar.
+    f.gaucheMain = Arrondi(20 * ex) + jeu.decalageX;
+    f.pasMain = Arrondi(40 * ex);
+    f.hautMain = Arrondi(10 * ey) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
+}
+
+}  // namespace quarvel

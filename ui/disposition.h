@@ -1,0 +1,22 @@
+// Scaling of the 800 x 600 design to the screen, and the start-up layout.
+#pragma once
+
+#include "ui/plateforme.h"
+
+namespace quarvel {
+
+struct TJeu;
+
+// Nearest integer, halves to the even neighbour.
+int Arrondi(double x);
+
+// echelleX, echelleY, the layout factor M/800 and the centring offset.
+// A screen wider than 4:3 is treated as one of width height x 4/3, centred,
+// so that the whole table stays on the screen.
+void CalculerEchelles(TJeu& jeu, const TEcran& ecran);
+
+// Scales every control of the main window and computes the card size and
+// the spacing of the hand.
+void DisposerFenetre(TJeu& jeu);
+
+}  // namespace quarvel

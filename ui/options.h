@@ -1,0 +1,41 @@
+// The settings record: every stored field bears the name of its stored value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+inline constexpr int NB_FREQUENCES = 100;
+
+struct TOptions {
+    std::int32_t niveau = 0;
+    std::uint32_t optionCouleurFondEcran = 0;
+    std::uint32_t optionCouleurTableRonde = 0;
+    std::uint32_t optionCouleurFondEcranPlis = 0;
+    std::uint32_t optionCouleurFondEcranMains = 0;
+    std::uint32_t optionCouleurFondEcranScores = 0;
+    std::int32_t optionForceMain = 0;
+    std::int32_t optionVitesseJeuDeLaCarte = 0;
+    std::int32_t optionAttenteEntreChaquePli = 0;
+    std::uint8_t optionVisibiliteConseilEnchere = 0;
+    std::uint8_t optionVisibilitePointsPartieEnCours = 0;
+    std::uint8_t optionVisibiliteDeductions = 0;
+    std::uint8_t optionAuMoinsUneMainDePrise = 0;
+    std::uint8_t optionProposePoignee = 0;
+    std::uint8_t optionBarreOutils = 0;
+    std::uint8_t optionBarreInfo = 0;
+    std::uint8_t optionNiveauAdaptatif = 0;
+    std::int32_t optionNbDonnesChallenge = 0;
+    std::int32_t optionRepartitionDonne = 0;
+    std::array<std::array<std::int32_t, 5>, 4> highScores{};        // [row 1..3][col 1..4]
+    std::array<std::array<std::string, 5>, 4> nomsHighScores{};
+    std::array<std::int32_t, NB_FREQUENCES + 1> frequences{};       // [1..100]
+    std::array<std::int32_t, 5> scoresTotaux{};                      // [seat 1..4]
+    std::int32_t langue = 0;          // 1 French, 2 English; never stored
+    bool attenteAutomatique = false;  // derived by AppliquerOptions; never stored
+    std::uint8_t verif = 0;           // the store's "initialised" marker
+};
+
+}  // namespace quarvel

@@ -1,0 +1,38 @@
+// The seam to everything outside the process that the game logic reaches:
+// message boxes, the colour chooser, the help viewer, the printer and the
+// end of the program. The Qt program implements it; tests use a fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+class IPlateforme {
+public:
+    virtual ~IPlateforme() = default;
+    // Information box with OK, titled `titre`.
+    virtual void MessageInfo(const std::string& titre, const std::string& texte) = 0;
+    // Yes/No confirmation; true for Yes.
+    virtual bool Confirmer(const std::string& titre, const std::string& texte) = 0;
+    // Colour chooser preset with `initiale` (0x00BBGGRR); false when cancelled.
+    virtual bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) = 0;
+    // Opens the contents of a help file, by its name beside the program.
+    virtual void OuvrirAide(const std::string& fichier) = 0;
+    // Prints the picture of a window, one page, stretched to the page.
+    virtual void ImprimerFenetre(const std::string& fenetre) = 0;
+    // Closes the application's main window, which ends the program.
+    virtual void FermerApplication() = 0;
+    // Shows the hourglass over the main window while a long step runs on
+    // the interface thread (the deal generator), and takes it away.
+    virtual void Sablier(bool actif) = 0;
+};
+
+// The screen the layout scales to.
+struct TEcran {
+    int largeur = 800;
+    int hauteur = 600;
+    int pixelsParPouce = 96;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,89 @@
+// TfrmQuarvel: renders the main window's state record and forwards every
+// click, key and timer tick to the game.
+#pragma once
+
+#include <QMainWindow>
+#include <QHash>
+#include <QTimer>
+#include <vector>
+
+#include "ui/qt/images.h"
+
+class QAction;
+class QMenu;
+
+namespace quarvel {
+struct TJeu;
+struct TControle;
+struct TMenuItem;
+struct TMinuterie;
+}  // namespace quarvel
+
+namespace quarvel::qt {
+
+class WidgetControle;
+
+class TfrmQuarvel : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmQuarvel(TJeu& jeu, QWidget* parent = nullptr);
+    ~TfrmQuarvel() override;
+
+    // Brings every widget, action and timer in line with the records.
+    void Rafraichir();
+    // Runs a game handler, then renders its effects.
+    template <class F>
+    void Executer(F&& f) {
+        f();
+        Rafraichir();
+    }
+    WidgetControle* Widget(const QString& nom) const;
+    QAction* Action(const QString& nom) const;
+    ChargeurImages& images() { return images_; }
+    TJeu& jeu() { return jeu_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CreerMenus();
+    QAction* CreerAction(TMenuItem* m, QMenu* dans);
+    void RafraichirMenu(TMenuItem* m);
+
+    TJeu& jeu_;
+    ChargeurImages images_;   // created with the window, freed with it
+    QWidget* fond_ = nullptr;
+    std::vector<WidgetControle*> widgets_;
+    QHash<QString, WidgetControle*> parNom_;
+    QHash<TMenuItem*, QAction*> actions_;
+    QHash<TMenuItem*, QMenu*> menus_;
+    QHash<int, class QActionGroup*> groupes_;
+    struct Minuterie {
+        TMinuterie* etat;
+        QTimer* qt;
+        unsigned long long armements;
+    };
+    std::vector<Minuterie> minuteries_;
+};
+
+// One control, painted from its record.
+class WidgetControle : public QWidget {
+    Q_OBJECT
+public:
+    WidgetControle(TfrmQuarvel& fenetre, TControle& c, QWidget* parent);
+    TControle& controle() { return c_; }
+    void Rafraichir();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TfrmQuarvel& fenetre_;
+    TControle& c_;
+    bool appuye_ = false;
+};
+
+}  // namespace quarvel::qt

@@ -1,0 +1,29 @@
+// The one picture loader of the program: each vector picture is parsed once,
+// and each picture is drawn once per size and kept, so a paint never decodes.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace quarvel::qt {
+
+class ChargeurImages {
+public:
+    ChargeurImages();
+    ~ChargeurImages();
+    // The picture `nom` ("PIQUE14", "sb_aide" ...) at `taille` device pixels.
+    const QPixmap& Image(const QString& nom, QSize taille);
+    bool Existe(const QString& nom);
+
+private:
+    QSvgRenderer* Rendu(const QString& nom);
+    QHash<QString, std::shared_ptr<QSvgRenderer>> rendus_;
+    QHash<QString, QPixmap> cache_;
+    QPixmap vide_;
+};
+
+}  // namespace quarvel::qt

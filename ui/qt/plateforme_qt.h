@@ -1,0 +1,28 @@
+// The Qt side of the seams: message boxes, colour chooser, help, printer,
+// the hourglass and the screen metrics.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/plateforme.h"
+
+namespace quarvel::qt {
+
+class PlateformeQt final : public IPlateforme {
+public:
+    void MessageInfo(const std::string& titre, const std::string& texte) override;
+    bool Confirmer(const std::string& titre, const std::string& texte) override;
+    bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) override;
+    void OuvrirAide(const std::string& fichier) override;
+    void ImprimerFenetre(const std::string& fenetre) override;
+    void FermerApplication() override;
+    void Sablier(bool actif) override;
+
+    QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
+    QPointer<QWidget> fenetreApplication;  // closing it ends the program
+};
+
+TEcran LireEcran();
+
+}  // namespace quarvel::qt
