@@ -11,6 +11,7 @@
 #include "ui/etat_quarvel.h"
 #include "ui/options.h"
 #include "ui/plateforme.h"
+#include "ui/textes.h"
 
 namespace quarvel {
 
@@ -25,6 +26,7 @@ struct TJeu {
     TSuivi suivi;
     TOptions options;
     TEtatContrat contrat;
+    TTextes textes;
 
     // Random source and the pack that lives on from deal to deal
     THasard hasard;
