@@ -17,4 +17,14 @@ struct TSuivi {
     std::array<bool, 101> regleDisponible{};        // [1..100]
 };
 
+struct TJeu;
+
+// Starts the tracking of a deal, once the dog and the discard are settled.
+void InitialiserSuivi(TJeu& jeu);
+// Seat s is about to play slot k: record it in the trick history and in
+// what every seat knows.
+void NoterCarteJouee(TJeu& jeu, TPosition s, int k);
+// The trick just closed: per-trick flags and the deductions panel.
+void FinDePliSuivi(TJeu& jeu);
+
 }  // namespace quarvel

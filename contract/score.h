@@ -9,3 +9,15 @@ struct TJeu;
 void BasculerScoresGlobaux(TJeu& jeu);
 
 }  // namespace quarvel
+
+namespace quarvel {
+
+// The signed value per defender of the finished deal; the taker wins or
+// loses three times it.
+int ScorePreneur(const TJeu& jeu);
+// Scores the deal after the 18th trick and shows the result panel.
+void FinDeDonne(TJeu& jeu);
+// menuInitScores: asks, then sets the four running scores to 0.
+void InitialiserScores(TJeu& jeu);
+
+}  // namespace quarvel
