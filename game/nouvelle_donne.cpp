@@ -1,5 +1,6 @@
 #include "game/nouvelle_donne.h"
 
+#include "contract/enchere.h"
 #include "contract/generateur.h"
 #include "contract/score.h"
 #include "game/contexte.h"
@@ -69,6 +70,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     f.curseur = TCurseur::Defaut;
     jeu.plateforme.Sablier(false);
     // 17. The auction starts with the first seat to speak.
+    DemanderEnchere(jeu, d.premierAParler);
 }
 
 void ViderTable(TJeu& jeu) {
