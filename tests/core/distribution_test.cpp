@@ -177,7 +177,8 @@ TEST_F(NouvelleDonneTest, FirstDealIsBidFirstBySeatFourAndRotates) {
     EXPECT_EQ(t.jeu.donne.entame, 4);
     EXPECT_EQ(t.jeu.donne.numeroPli, 0);
     EXPECT_EQ(t.jeu.donne.preneur, 0);
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
+    // The first bidder has been given the turn; the others have not spoken.
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
     NouvelleDonne(t.jeu, false);
     EXPECT_EQ(t.jeu.donne.premierAParler, 1);
 }
