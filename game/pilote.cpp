@@ -60,7 +60,7 @@ bool TPilote::ActionHumain() {
     const TPosition h = d.positionHumain;
     // The bid the advice button makes.
     if (f.BarreEnchere.visible) {
-        AnnoncerEnchere(jeu_, h, d.encheres[h]);
+        evMaMainClick(jeu_);
         return true;
     }
     // No handful is ever declared.
@@ -95,7 +95,7 @@ void TPilote::FaireEcart() {
         const auto& c = jeu_.fenetre.Carte3D[p];
         if (c.visible && choisies.count(c.image)) JeuHumain(jeu_, p);
     }
-    ValiderEcart(jeu_);
+    if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
 }
 
 TFinDonne TPilote::JouerDonne(int pasMax) {

@@ -1,6 +1,7 @@
 #include "ui/branchements.h"
 
 #include "contract/chien.h"
+#include "contract/enchere.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
@@ -35,6 +36,15 @@ void BrancherFenetre(TJeu& jeu) {
     f.TimerTransition.surTick = TimerTransitionTimer;
     for (int k = 1; k <= 24; ++k) f.Carte3D[k].surClic = [k](TJeu& j) { JeuHumain(j, k); };
     for (int c = 1; c <= 6; ++c) f.CarteChien[c].surClic = PasserChien;
+    f.PanelConfirmeEcart.surClic = ValiderEcart;
+
+    // Auction: the bid bar, the advice and the pace of the computer bids
+    const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
+                                                      &f.ButtonGardeSans, &f.ButtonGardeContre};
+    for (int code = PASSE; code <= GARDE_CONTRE; ++code)
+        boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
+    f.evMaMain.surClic = evMaMainClick;
+    f.TimerEnchere.surTick = TimerEnchereTimer;
 }
 
 }  // namespace quarvel
