@@ -91,10 +91,14 @@ void TPilote::FaireEcart() {
     for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(d.chien[j]));
     d.mains[d.preneur] = main;
     d.chien = chien;
-    for (int p = 1; p <= 24; ++p) {
-        const auto& c = jeu_.fenetre.Carte3D[p];
-        if (c.visible && choisies.count(c.image)) JeuHumain(jeu_, p);
-    }
+    // Cards selected by earlier clicks are released first.
+    const auto& selection = jeu_.contrat.selectionEcart;
+    for (bool choisir : {false, true})
+        for (int p = 1; p <= 24; ++p) {
+            const auto& c = jeu_.fenetre.Carte3D[p];
+            const bool voulue = c.visible && choisies.count(c.image) > 0;
+            if (voulue == choisir && selection[p] != voulue) JeuHumain(jeu_, p);
+        }
     if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
 }
 
