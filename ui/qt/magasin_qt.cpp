@@ -1,6 +1,9 @@
 #include "ui/qt/magasin_qt.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QSettings>
 
 namespace quarvel::qt {
@@ -65,22 +68,28 @@ void MagasinQt::Ecrire(const std::string& nom, const QVariant& valeur) {
 // QSettings rewrites the whole file through a temporary file renamed over
 // the old one, so the file holds either the whole batch or what it held
 // before. Its status is no proof (a damaged file read earlier reports a
-// format error forever, and an access error once met stays), so the file
-// is read back and every value of the batch checked; the store then
-// continues from what the file really holds.
+// format error forever), and every QSettings of one process shares what it
+// has read and not yet written of a file: so what the disk really holds is
+// read from a copy, and every value of the batch checked there.
 bool MagasinQt::Valider(std::string& valeurEnEchec) {
     reglages_->sync();
-    auto relu = Lire(fichier_);
+    std::unique_ptr<QSettings> disque;
+    QTemporaryFile copie(QDir::tempPath() + "/quarvel-XXXXXX.ini");
+    QFile fichier(fichier_);
+    if (fichier.open(QIODevice::ReadOnly) && copie.open()) {
+        copie.write(fichier.readAll());
+        copie.close();
+        disque = Lire(copie.fileName());
+    }
     bool ok = true;
     for (const auto& [cle, valeur] : enAttente_) {
-        if (relu->value(cle) != valeur) {
+        if (!disque || disque->value(cle) != valeur) {
             valeurEnEchec = cle.toStdString();
             ok = false;
             break;
         }
     }
     enAttente_.clear();
-    reglages_ = std::move(relu);
     return ok;
 }
 
