@@ -1,0 +1,268 @@
+// The chain of a deal on the virtual clock of the driver: paces, pauses,
+// the continues that move each phase on.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "aides_jeu.h"
+#include "game/jeu_carte.h"
+#include "game/pilote.h"
+#include "game/sequenceur.h"
+
+using namespace quarvel;
+using quarvel::test::JeuDeTest;
+
+namespace {
+
+struct Partie {
+    explicit Partie(int intervalleCarte = 1, int attente = 0) : t(30'000'000), pilote(t.jeu) {
+        test::PreparerFenetre(t.jeu, intervalleCarte, attente);
+    }
+    void Donner(TPosition preneur, TEnchere contrat) {
+        NouvelleDonne(t.jeu, false);
+        test::ForcerContrat(t.jeu, preneur, contrat);
+    }
+    // Steps the driver until `fini` holds; false if the deal ends first.
+    bool Jusqua(const std::function<bool()>& fini) {
+        for (int n = 0; n < 5000; ++n) {
+            if (fini()) return true;
+            if (!pilote.Pas()) return fini();
+        }
+        return false;
+    }
+    int CartesJouees() const {
+        int n = 0;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= 18; ++k) n += d().mains[s][k].enMain ? 0 : 1;
+        return n;
+    }
+    const TDonne& d() const { return t.jeu.donne; }
+    TEtatQuarvel& f() { return t.jeu.fenetre; }
+    bool AucuneMinuterie() const {
+        const auto& f = t.jeu.fenetre;
+        return !f.TimerEnchere.actif && !f.TimerEntreCarte.actif && !f.TimerTransition.actif;
+    }
+
+    JeuDeTest t;
+    TPilote pilote;
+};
+
+struct CasAllure {
+    const char* nom;
+    int carte, attente;
+};
+
+class Allure : public ::testing::TestWithParam<CasAllure> {};
+
+// Every card follows the one before after one interval, the user's too
+// (its turn comes after an interval, and the card lands at the click);
+// the first card of a trick waits for the pause as well.
+TEST_P(Allure, CardsFollowAtThePaceAndTricksAfterThePause) {
+    const auto& cas = GetParam();
+    Partie p(cas.carte, cas.attente);
+    p.Donner(2, GARDE_SANS);
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 1 && p.f().TimerEntreCarte.actif; }));
+    std::int64_t precedente = p.pilote.maintenant;
+    int jouees = 0;
+    while (p.d().numeroPli < 19) {
+        const int pli = p.d().numeroPli;
+        ASSERT_TRUE(p.Jusqua([&] { return p.CartesJouees() > jouees; }));
+        jouees = p.CartesJouees();
+        const bool premiere = (jouees - 1) % 4 == 0 && jouees > 1;
+        EXPECT_EQ(p.pilote.maintenant - precedente, cas.carte + (premiere ? cas.attente : 0))
+            << "trick " << pli << " card " << jouees;
+        precedente = p.pilote.maintenant;
+        if (jouees == 72) break;
+    }
+    EXPECT_EQ(p.d().numeroPli, 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequenceur, Allure,
+                         ::testing::Values(CasAllure{"Instantane", 1, 0}, CasAllure{"Escargot", 1000, 0},
+                                           CasAllure{"DeuxSecondes", 200, 2000}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Sequenceur, ClickObligatoireKeepsTheTrickUntilTheSpaceBar) {
+    Partie p;
+    p.Donner(3, GARDE_CONTRE);
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+    EXPECT_TRUE(p.AucuneMinuterie());
+    for (char touche : {'a', '\r', '\x1b', 'x', '0'}) p.f().FormKeyPress(p.t.jeu, touche);
+    EXPECT_TRUE(p.d().pliAffiche);
+    EXPECT_EQ(p.d().etatSuite, 1);
+    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(p.f().CarteTable[s].visible);
+    EXPECT_TRUE(p.AucuneMinuterie());
+
+    p.f().FormKeyPress(p.t.jeu, ' ');
+    EXPECT_FALSE(p.d().pliAffiche);
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(p.f().CarteTable[s].visible);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(p.d().pliEnCours[s].couleur, AUCUNE);
+    EXPECT_TRUE(p.f().TimerEntreCarte.actif);
+    EXPECT_EQ(p.f().info.caption, "");
+}
+
+// Each input that continues takes the completed trick off the table.
+TEST(Sequenceur, EveryContinueInputClearsTheTrick) {
+    const std::vector<std::pair<const char*, std::function<void(TJeu&)>>> entrees = {
+        {"fond", [](TJeu& j) { j.fenetre.FormClick(j); }},
+        {"table", [](TJeu& j) { j.fenetre.TableRonde.surEnfoncer(j); }},
+        {"bulle", [](TJeu& j) { j.fenetre.PanelDec[3].surClic(j); }},
+        {"carte", [](TJeu& j) { j.fenetre.Carte3D[5].surClic(j); }},
+        {"pause", [](TJeu& j) { j.fenetre.TimerTransition.surTick(j); }},
+    };
+    for (const auto& [nom, entree] : entrees) {
+        Partie p;
+        p.Donner(4, GARDE_SANS);
+        ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+        entree(p.t.jeu);
+        EXPECT_FALSE(p.d().pliAffiche) << nom;
+        EXPECT_TRUE(p.f().TimerEntreCarte.actif) << nom;
+    }
+}
+
+TEST(Sequenceur, PauseStartsTheNextTrickAndAClickComesSooner) {
+    Partie p(100, 2000);
+    p.Donner(2, GARDE_SANS);
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+    EXPECT_TRUE(p.f().TimerTransition.actif);
+    EXPECT_EQ(p.f().TimerTransition.intervalle, 2000);
+    EXPECT_FALSE(p.f().TimerEntreCarte.actif);
+    p.f().FormClick(p.t.jeu);
+    EXPECT_FALSE(p.f().TimerTransition.actif);
+    EXPECT_TRUE(p.f().TimerEntreCarte.actif);
+    EXPECT_FALSE(p.d().pliAffiche);
+}
+
+TEST(Sequenceur, AfterTheLastTrickNothingMoves) {
+    Partie p(1, 1000);
+    p.Donner(1, GARDE_SANS);
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 19; }));
+    EXPECT_TRUE(p.AucuneMinuterie());
+    EXPECT_TRUE(p.f().PanelResultat.visible);
+    const auto scores = p.t.jeu.options.scoresTotaux;
+    const int points = p.d().demiPointsPreneur;
+    for (int n = 0; n < 3; ++n) {
+        p.f().FormClick(p.t.jeu);
+        p.f().FormKeyPress(p.t.jeu, ' ');
+        p.f().TableRonde.surEnfoncer(p.t.jeu);
+        p.f().Carte3D[1].surClic(p.t.jeu);
+        while (p.pilote.Pas()) {
+        }
+    }
+    EXPECT_EQ(p.d().numeroPli, 19);
+    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(p.f().CarteTable[s].visible);
+    EXPECT_TRUE(p.f().PanelResultat.visible);
+    EXPECT_EQ(p.t.jeu.options.scoresTotaux, scores);
+    EXPECT_EQ(p.d().demiPointsPreneur, points);
+    EXPECT_TRUE(p.AucuneMinuterie());
+}
+
+TEST(Sequenceur, FourPassesDealAgainWithTheNextFirstBidder) {
+    Partie p;
+    p.Donner(0, PASSE);
+    const TPosition premier = p.d().premierAParler;
+    const auto mains = p.d().mainsInitiales;
+    const auto scores = p.t.jeu.options.scoresTotaux;
+    p.f().FormClick(p.t.jeu);
+    EXPECT_EQ(p.d().numeroPli, 0);
+    EXPECT_EQ(p.d().premierAParler, PositionSuivante(premier));
+    EXPECT_NE(p.d().mainsInitiales, mains);
+    EXPECT_EQ(p.t.jeu.options.scoresTotaux, scores);
+    EXPECT_FALSE(p.f().PanelResultat.visible);
+}
+
+TEST(Sequenceur, GardeSansShowsTheTakerThenPlaysOnTheNextClick) {
+    Partie p;
+    p.Donner(3, GARDE_SANS);
+    p.t.jeu.textes.nomsPositions[3] = "NORD";
+    p.t.jeu.textes.nomsEncheres[GARDE_SANS] = "GARDE SANS";
+    p.f().FormClick(p.t.jeu);
+    const auto& f = p.f();
+    EXPECT_EQ(p.d().preneur, 3);
+    EXPECT_EQ(p.d().numeroPli, 1);
+    EXPECT_EQ(p.d().etatSuite, 1);
+    EXPECT_TRUE(f.PanelPreneur.visible);
+    EXPECT_EQ(f.PanelPreneur.caption, "NORD");
+    EXPECT_EQ(f.PanelEnchere.caption, "GARDE SANS");
+    EXPECT_EQ(f.nPointsAttaque.couleur, f.CadrePreneur[3].couleur);
+    EXPECT_EQ(f.CadrePreneur[3].geometrie.gauche, f.CarteTable[3].geometrie.gauche - 5);
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.PanelDec[s].visible);
+    for (int j = 1; j <= 6; ++j) EXPECT_FALSE(f.CarteChien[j].visible);
+    EXPECT_TRUE(p.AucuneMinuterie());
+    p.f().FormClick(p.t.jeu);
+    EXPECT_TRUE(f.TimerEntreCarte.actif);
+    EXPECT_TRUE(f.TableRonde.visible);
+    EXPECT_TRUE(f.CadrePreneur[3].visible);
+}
+
+// A computer taker's dog: the click that takes it away also starts the
+// first trick, whether on the table or on a dog card.
+TEST(Sequenceur, ComputerTakersDogClickStartsTheFirstTrick) {
+    for (bool surLeChien : {false, true}) {
+        Partie p;
+        p.Donner(2, PRISE);
+        p.f().FormClick(p.t.jeu);
+        EXPECT_TRUE(p.d().chienAffiche);
+        EXPECT_EQ(p.d().etatSuite, 2);
+        EXPECT_TRUE(p.f().CarteChien[1].visible);
+        EXPECT_TRUE(p.AucuneMinuterie());
+        if (surLeChien) p.f().CarteChien[4].surClic(p.t.jeu);
+        else p.f().FormClick(p.t.jeu);
+        EXPECT_FALSE(p.d().chienAffiche);
+        EXPECT_FALSE(p.f().CarteChien[1].visible);
+        EXPECT_EQ(p.d().etatSuite, 0);
+        EXPECT_TRUE(p.f().TimerEntreCarte.actif) << surLeChien;
+        EXPECT_TRUE(p.f().CadrePreneur[2].visible);
+        EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
+    }
+}
+
+TEST(Sequenceur, UsersDiscardWaitsForTheConfirmation) {
+    Partie p;
+    p.Donner(1, GARDE);
+    p.f().FormClick(p.t.jeu);
+    p.f().FormClick(p.t.jeu);
+    EXPECT_TRUE(p.d().ecartEnCours);
+    EXPECT_TRUE(p.f().Carte3D[24].visible);
+    // Continues change nothing while the discard is being chosen.
+    p.f().FormClick(p.t.jeu);
+    p.f().FormKeyPress(p.t.jeu, ' ');
+    EXPECT_TRUE(p.d().ecartEnCours);
+    EXPECT_TRUE(p.AucuneMinuterie());
+    ASSERT_TRUE(p.pilote.Pas());  // the driver's discard, confirmed
+    EXPECT_FALSE(p.d().ecartEnCours);
+    EXPECT_TRUE(p.f().TimerEntreCarte.actif);
+    EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
+}
+
+// The user's card goes on the table at the click; a card that may not be
+// played is ignored.
+TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
+    Partie p(400);
+    p.Donner(3, GARDE_SANS);
+    ASSERT_TRUE(p.Jusqua(
+        [&] { return p.d().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
+    EXPECT_EQ(p.f().info.caption, "A vous de jouer !");
+    int jouable = 0, interdite = 0;
+    for (int k = 1; k <= 18; ++k) {
+        if (!p.d().mains[1][k].enMain) continue;
+        (p.d().jouables[1][k] == 1 ? jouable : interdite) = k;
+    }
+    ASSERT_NE(jouable, 0);
+    const int avant = p.d().nbCartesPli;
+    if (interdite != 0) {
+        p.f().Carte3D[interdite].surClic(p.t.jeu);
+        EXPECT_EQ(p.d().nbCartesPli, avant);
+        EXPECT_TRUE(p.d().mains[1][interdite].enMain);
+    }
+    p.f().Carte3D[jouable].surClic(p.t.jeu);
+    EXPECT_FALSE(p.d().mains[1][jouable].enMain);
+    EXPECT_FALSE(p.f().Carte3D[jouable].visible);
+    EXPECT_TRUE(p.f().CarteTable[1].visible);
+    EXPECT_EQ(p.f().CarteTable[1].image, NomImageCarte(p.d().mains[1][jouable]));
+    if (avant < 3) {
+        EXPECT_TRUE(p.f().TimerEntreCarte.actif);
+    }
+}
+
+}  // namespace
