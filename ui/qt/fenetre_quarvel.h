@@ -50,6 +50,7 @@ private:
     void CreerMenus();
     QAction* CreerAction(TMenuItem* m, QMenu* dans);
     void RafraichirMenu(TMenuItem* m);
+    void RafraichirFocus();
 
     TJeu& jeu_;
     ChargeurImages images_;   // created with the window, freed with it
@@ -79,6 +80,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TfrmQuarvel& fenetre_;
