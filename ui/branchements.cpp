@@ -1,10 +1,38 @@
 #include "ui/branchements.h"
 
+#include <span>
+
 #include "contract/enchere.h"
+#include "contract/score.h"
 #include "game/contexte.h"
+#include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
 
 namespace quarvel {
+
+namespace {
+
+void BrancherReglages(TEtatQuarvel& f) {
+    for (const TChoix& c : choixNiveau)
+        (f.*c.item).surClic = [n = c.code](TJeu& j) { ChangerNiveau(j, n); };
+    auto brancherGroupe = [&f](std::span<const TChoix> groupe, std::int32_t TOptions::*champ) {
+        for (const TChoix& c : groupe)
+            (f.*c.item).surClic = [champ, n = c.code](TJeu& j) { ReglerOption(j, champ, n); };
+    };
+    brancherGroupe(choixForce, &TOptions::optionForceMain);
+    brancherGroupe(choixVitesse, &TOptions::optionVitesseJeuDeLaCarte);
+    brancherGroupe(choixAttente, &TOptions::optionAttenteEntreChaquePli);
+    for (const TBascule& b : bascules) (f.*b.item).surClic = [&b](TJeu& j) { BasculerOption(j, b); };
+
+    f.menuDeductions.surClic = BasculerDeductions;
+    f.SBVoirDeductions.surClic = BasculerDeductions;
+    f.menuCouleurFondEcran.surClic = ChoisirCouleurFondEcran;
+    f.menuCouleurTableRonde.surClic = ChoisirCouleurTableRonde;
+}
+
+}  // namespace
 
 void BrancherFenetre(TJeu& jeu) {
     auto& f = jeu.fenetre;
@@ -25,6 +53,20 @@ void BrancherFenetre(TJeu& jeu) {
         boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
     f.evMaMain.surClic = evMaMainClick;
     f.TimerEnchere.surTick = TimerEnchereTimer;
+
+    BrancherReglages(f);
+
+    // Running scores
+    f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;
+    f.SBVoirScoresGlobaux.surClic = BasculerScoresGlobaux;
+    for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
+
+    // Help, about and quit
+    auto aide = [](TJeu& j) { j.plateforme.OuvrirAide(j.textes.fichierAide); };
+    f.menuSommaire.surClic = aide;
+    f.SBAide.surClic = aide;
+    f.menuApropos.surClic = [](TJeu& j) { j.plateforme.MessageInfo(titreProduit, titreProduit); };
+    f.menuQuit.surClic = Quitter;
 }
 
 }  // namespace quarvel

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "ui/reglages.h"
+
 namespace quarvel::sim {
 
 namespace {
@@ -72,34 +74,12 @@ bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& er
     return !l.mode.empty();
 }
 
-void ReglagesParDefaut(TOptions& o) {
-    o = TOptions{};
-    o.niveau = 4;
-    o.optionCouleurFondEcran = 0x00404000;
-    o.optionCouleurTableRonde = 0x00008000;
-    o.optionCouleurFondEcranPlis = o.optionCouleurFondEcranMains = o.optionCouleurFondEcranScores = 0x00808080;
-    o.optionForceMain = 2;
-    o.optionVitesseJeuDeLaCarte = 3;
-    o.optionAttenteEntreChaquePli = 2;
-    o.optionVisibiliteConseilEnchere = o.optionVisibilitePointsPartieEnCours = o.optionVisibiliteDeductions = 1;
-    o.optionAuMoinsUneMainDePrise = 0;
-    o.optionProposePoignee = o.optionBarreOutils = o.optionBarreInfo = o.optionNiveauAdaptatif = 1;
-    o.optionNbDonnesChallenge = 12;
-    o.optionRepartitionDonne = 3;
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c) {
-            o.highScores[r][c] = 300;
-            o.nomsHighScores[r][c] = "Ambrin";
-        }
-    std::fill(o.frequences.begin() + 1, o.frequences.end(), 100);
-    o.verif = 1;
-}
-
 TSimulation::TSimulation(const TLigneCommande& l) {
     if (l.horlogeFixee) horloge_ = std::make_unique<HorlogePasAPas>(l.horloge);
     else horloge_ = std::make_unique<HorlogeSysteme>();
     jeu_ = std::make_unique<TJeu>(*horloge_, plateforme_, magasin_);
-    ReglagesParDefaut(jeu_->options);
+    // The defaults land in the store in memory, never in the user's.
+    OptionsParDefaut(*jeu_);
     jeu_->options.optionForceMain = l.force;
     jeu_->options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
 }

@@ -50,9 +50,6 @@ private:
     std::unique_ptr<TJeu> jeu_;
 };
 
-// The settings record at its defaults.
-void ReglagesParDefaut(TOptions& o);
-
 // ["ATOUT21","ATOUT7",...]: picture names of slots 1..n.
 template <class T>
 std::string JsonCartes(const T& cartes, int n) {

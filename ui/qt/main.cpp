@@ -6,8 +6,8 @@
 #include "game/contexte.h"
 #include "game/demarrage.h"
 #include "ui/disposition.h"
-#include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 
 using namespace quarvel;
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
-    MagasinMemoire magasin;
+    qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
 
     // 2.
