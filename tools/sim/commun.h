@@ -34,18 +34,8 @@ public:
     TJeu& jeu() { return *jeu_; }
 
 private:
-    class TPlateformeMuette final : public IPlateforme {
-    public:
-        void MessageInfo(const std::string&, const std::string&) override {}
-        bool Confirmer(const std::string&, const std::string&) override { return true; }
-        bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
-        void OuvrirAide(const std::string&) override {}
-        void ImprimerFenetre(const std::string&) override {}
-        void FermerApplication() override {}
-        void Sablier(bool) override {}
-    };
     std::unique_ptr<IHorloge> horloge_;
-    TPlateformeMuette plateforme_;
+    PlateformeMuette plateforme_;
     MagasinMemoire magasin_;
     std::unique_ptr<TJeu> jeu_;
 };
