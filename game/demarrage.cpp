@@ -16,6 +16,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     // 3.
     jeu.contrat.nbDonnesPasse = 0;
     // 4. Settings and texts.
+    ChargerTextes(jeu);
     // 5.
     f.couleur = jeu.options.optionCouleurFondEcran;
     f.menuPreviousTrick.enabled = false;

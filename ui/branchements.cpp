@@ -16,6 +16,10 @@ void BrancherFenetre(TJeu& jeu) {
     f.SBNewGame.surClic = nouvelle;
     f.menuGameAgain.surClic = rejouer;
     f.SBGameAgain.surClic = rejouer;
+
+    // Help
+    f.menuSommaire.surClic = AfficherAide;
+    f.SBAide.surClic = AfficherAide;
 }
 
 }  // namespace quarvel
