@@ -219,7 +219,7 @@ void AfficherAide(TJeu& jeu) {
     if (!jeu.textes.fichierAide.empty()) jeu.plateforme.OuvrirAide(jeu.textes.fichierAide);
 }
 
-TTablesTextes TablesTextes() { return {bulles, captions, menus, fenetres}; }
+TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
 std::string Message(const TJeu& jeu, std::string_view cle) {
     const int langue = jeu.options.langue;

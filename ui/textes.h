@@ -59,6 +59,7 @@ struct TTexteFenetre {
 
 // The tables, for the windows still to come and for the tests.
 struct TTablesTextes {
+    std::span<const TTexte> messages;        // messages of the moment, by key
     std::span<const TTexte> bulles;          // hints of the main window, by control
     std::span<const TTexte> captions;        // buttons and panels of the main window
     std::span<const TTexte> menus;           // menu items of the main window
