@@ -7,20 +7,9 @@
 
 namespace {
 
-class PlateformeMuette final : public quarvel::IPlateforme {
-public:
-    void MessageInfo(const std::string&, const std::string&) override {}
-    bool Confirmer(const std::string&, const std::string&) override { return true; }
-    bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
-    void OuvrirAide(const std::string&) override {}
-    void ImprimerFenetre(const std::string&) override {}
-    void FermerApplication() override {}
-    void Sablier(bool) override {}
-};
-
 void BM_DistribuerDonne(benchmark::State& state) {
     quarvel::HorlogePasAPas horloge(0);
-    PlateformeMuette plateforme;
+    quarvel::PlateformeMuette plateforme;
     quarvel::MagasinMemoire magasin;
     auto jeu = std::make_unique<quarvel::TJeu>(horloge, plateforme, magasin);
     int jouables = 0;

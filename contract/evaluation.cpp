@@ -83,26 +83,13 @@ constexpr TLigne ligneExcusePetit{5, 14, 49, 55, 75, 83, 6, 7};
 constexpr TLigne ligneUnBout{6, 16, 69, 75, 103, 113, 7, 8};
 constexpr TLigne ligneSansBout{7, 18, 79, 85, 123, 129, 8, 9};
 
-const TLigne& Ligne(const TComptes& n) {
-    switch (n.bouts) {
+const TLigne& Ligne(int bouts, bool a21) {
+    switch (bouts) {
         case 3: return ligneTroisBouts;
-        case 2: return n.a21 ? ligneDeuxAvec21 : ligneExcusePetit;
+        case 2: return a21 ? ligneDeuxAvec21 : ligneExcusePetit;
         case 1: return ligneUnBout;
         default: return ligneSansBout;
     }
-}
-
-TEnchere Decider(const TComptes& n) {
-    const TLigne& l = Ligne(n);
-    // 2. A short trump suit passes whatever its honours.
-    if (n.atouts < l.atoutsMin || 2 * n.atouts + n.hauts < l.seuilDouble) return PASSE;
-    // 3-4.
-    const int s = Points(n, n.atouts);
-    if (s <= l.passeMax) return PASSE;
-    if (s <= l.priseMax) return PRISE;
-    if (s <= l.gardeMax) return GARDE;
-    if (s <= l.hautMax) return n.atouts >= l.atoutsGardeSans ? GARDE_SANS : GARDE;
-    return n.atouts >= l.atoutsContre ? GARDE_CONTRE : GARDE_SANS;
 }
 
 }  // namespace
@@ -116,7 +103,24 @@ int ValeurAtouts(const TMain& main) {
 
 int PointsMain(const TMain& main, int nbAtouts) { return Points(Compter(main), nbAtouts); }
 
-TEnchere EvaluerMain(const TMain& main) { return Decider(Compter(main)); }
+TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points) {
+    const TLigne& l = Ligne(bouts, a21);
+    // 2. A short trump suit passes whatever its honours.
+    if (atouts < l.atoutsMin || 2 * atouts + hauts < l.seuilDouble) return PASSE;
+    // 4. The brackets of the row; the top two also ask for trump length.
+    if (points <= l.passeMax) return PASSE;
+    if (points <= l.priseMax) return PRISE;
+    if (points <= l.gardeMax) return GARDE;
+    if (points <= l.hautMax) return atouts >= l.atoutsGardeSans ? GARDE_SANS : GARDE;
+    return atouts >= l.atoutsContre ? GARDE_CONTRE : GARDE_SANS;
+}
+
+TEnchere EvaluerMain(const TMain& main) {
+    // 1, 3. Counts and points in one pass (the points are cheap arithmetic
+    // on the counts, so they are had even when the gate fails).
+    const TComptes n = Compter(main);
+    return EnchereSelonComptes(n.bouts, n.a21, n.atouts, n.hauts, Points(n, n.atouts));
+}
 
 TEnchere EvaluerMain(const TJeu& jeu, TPosition s) { return EvaluerMain(jeu.donne.mains[s]); }
 

@@ -16,6 +16,9 @@ int ValeurAtouts(const TMain& main);
 // ValeurAtouts, the plain cards, and the long-trump bonus of nbAtouts
 // (the caller passes the trumps without the Excuse).
 int PointsMain(const TMain& main, int nbAtouts);
+// The decision from a hand's counts: bouts held (and whether the 21 is one
+// of them), trumps T (ranks 1..21), high trumps H (13..21) and the points S.
+TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points);
 // The bid the hand is worth, PASSE .. GARDE CONTRE; one pass over the hand.
 TEnchere EvaluerMain(const TMain& main);
 TEnchere EvaluerMain(const TJeu& jeu, TPosition s);

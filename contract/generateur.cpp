@@ -31,11 +31,14 @@ bool Accepter(TJeu& jeu, bool jouable) {
     int m = 0;
     for (int s = 1; s <= 4; ++s) m += ev[s] == PASSE;
     if (jeu.options.optionAuMoinsUneMainDePrise != 0 && m == 4) rejete = true;
-    // 6. At most three all-pass deals in a row.
+    // 6-7. At most three all-pass deals in a row. Only a deal that would be
+    // dealt moves the count: a rejected candidate with a bidding hand must
+    // not reset it, or a fourth all-pass deal could follow.
     auto& n = jeu.contrat.nbDonnesPasse;
-    if (!rejete && m == 4 && ++n >= 4) rejete = true;
-    // 7.
-    if (m < 4) n = 0;
+    if (!rejete) {
+        if (m < 4) n = 0;
+        else if (++n >= 4) rejete = true;
+    }
     // 8.
     return !rejete;
 }

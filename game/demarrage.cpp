@@ -17,8 +17,9 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     f.caption = "QUARVEL 99";
     // 3.
     jeu.contrat.nbDonnesPasse = 0;
-    // 4. Settings, then the texts, then the settings shown once more over them.
+    // 4. Settings, then the texts, then the settings shown over them.
     ChargerOptions(jeu);
+    ChargerTextes(jeu);
     AppliquerOptions(jeu);
     // 5.
     f.couleur = jeu.options.optionCouleurFondEcran;

@@ -25,10 +25,11 @@ int TaillePoints(const TJeu& jeu, int points) {
     return Arrondi(points * ppp / 72.0);
 }
 
-namespace {
 TRect Echelonner(const TRect& d, double f) {
     return {Arrondi(d.gauche * f), Arrondi(d.haut * f), Arrondi(d.largeur * f), Arrondi(d.hauteur * f)};
 }
+
+namespace {
 
 // Centres a panel on a table card.
 void CentrerSur(TControle& panneau, const TControle& carte) {

@@ -28,6 +28,19 @@ public:
     virtual void Sablier(bool actif) = 0;
 };
 
+// A platform with no one in front of it, for the simulator and the benches:
+// every box is answered Yes or cancelled and nothing is shown.
+class PlateformeMuette final : public IPlateforme {
+public:
+    void MessageInfo(const std::string&, const std::string&) override {}
+    bool Confirmer(const std::string&, const std::string&) override { return true; }
+    bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
+    void OuvrirAide(const std::string&) override {}
+    void ImprimerFenetre(const std::string&) override {}
+    void FermerApplication() override {}
+    void Sablier(bool) override {}
+};
+
 // The screen the layout scales to.
 struct TEcran {
     int largeur = 800;

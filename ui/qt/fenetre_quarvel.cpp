@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
@@ -48,7 +49,7 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
 
 }  // namespace
 
-WidgetControle::WidgetControle(TfrmQuarvel& fenetre, TControle& c, QWidget* parent)
+WidgetControle::WidgetControle(HoteControles& fenetre, TControle& c, QWidget* parent)
     : QWidget(parent), fenetre_(fenetre), c_(c) {
     setObjectName(QString::fromStdString(c.nom));
     if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image) setAttribute(Qt::WA_TranslucentBackground);
@@ -77,7 +78,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
         if (texte.isEmpty()) return;
         p.setFont(Police(c_));
         p.setPen(c_.couleurTexte == SANS_COULEUR ? defaut : VersQColor(c_.couleurTexte));
-        int drapeaux = Qt::AlignCenter;
+        int drapeaux = c_.aGauche ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
         if (c_.retourALaLigne) drapeaux |= Qt::TextWordWrap;
         p.drawText(r.adjusted(2, 1, -2, -1), drapeaux, texte);
     };
@@ -109,8 +110,15 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.rect = r;
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
+            if (hasFocus()) o.state |= QStyle::State_HasFocus;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
             dessinerTexte(c_.enabled ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
+            if (hasFocus()) {
+                QStyleOptionFocusRect f;
+                f.initFrom(this);
+                f.rect = r.adjusted(3, 3, -3, -3);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+            }
             break;
         }
         case TGenre::BoutonOutil: {
@@ -128,6 +136,21 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 p.setOpacity(1);
             }
             dessinerTexte(Qt::black);
+            break;
+        }
+        case TGenre::Groupe: {
+            // An etched frame, its caption over the top line.
+            QStyleOptionFrame o;
+            o.initFrom(this);
+            o.rect = r.adjusted(0, 6, 0, 0);
+            o.frameShape = QFrame::StyledPanel;
+            o.lineWidth = 1;
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, this);
+            if (!texte.isEmpty()) {
+                p.setFont(Police(c_));
+                p.setPen(Qt::black);
+                p.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, texte);
+            }
             break;
         }
         case TGenre::Panel:
@@ -161,6 +184,17 @@ void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
     appuye_ = false;
     update();
     if (clic && c_.surClic) fenetre_.Executer([&] { c_.surClic(fenetre_.jeu()); });
+}
+
+void WidgetControle::keyPressEvent(QKeyEvent* e) {
+    // A button that holds the focus is pressed by Enter or the space bar.
+    const int k = e->key();
+    const bool touche = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (c_.genre != TGenre::Bouton || !c_.enabled || !c_.surClic || !touche || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    fenetre_.Executer([&] { c_.surClic(fenetre_.jeu()); });
 }
 
 TfrmQuarvel::TfrmQuarvel(TJeu& jeu, QWidget* parent) : QMainWindow(parent), jeu_(jeu) {
@@ -276,6 +310,7 @@ void TfrmQuarvel::Rafraichir() {
     fond_->setPalette(pal);
     for (WidgetControle* w : widgets_) w->Rafraichir();
     for (TMenuItem* m : f.barreMenus) RafraichirMenu(m);
+    RafraichirFocus();
     for (auto& m : minuteries_) {
         if (!m.etat->actif) {
             m.qt->stop();
@@ -285,6 +320,17 @@ void TfrmQuarvel::Rafraichir() {
             m.qt->setInterval(m.etat->intervalle);
         }
         m.armements = m.etat->armements;
+    }
+}
+
+void TfrmQuarvel::RafraichirFocus() {
+    const TControle* cible = jeu_.fenetre.focus;
+    WidgetControle* w = cible ? parNom_.value(QString::fromStdString(cible->nom)) : nullptr;
+    if (w && w->isVisible()) {
+        if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+    } else if (qobject_cast<WidgetControle*>(focusWidget())) {
+        // The control that had the focus is gone: keys go back to the window.
+        setFocus(Qt::OtherFocusReason);
     }
 }
 
