@@ -35,7 +35,9 @@ std::string Format(const char* f, double a, double b, double c, double d, double
 }  // namespace
 
 std::string Usage() {
-    return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n";
+    return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n"
+           "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6] [--au-moins-une-prise] [--horloge MS]"
+           " [--json]\n";
 }
 
 bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur) {
@@ -54,6 +56,13 @@ bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& er
             if (!valeur(1, 100'000'000, v)) return false;
             l.mode = "generer";
             l.nombre = static_cast<int>(v);
+        } else if (a == "--donnes") {
+            if (!valeur(1, 100'000'000, v)) return false;
+            l.mode = "donnes";
+            l.nombre = static_cast<int>(v);
+        } else if (a == "--niveau") {
+            if (!valeur(1, 4, v)) return false;
+            l.niveau = static_cast<int>(v);
         } else if (a == "--force") {
             if (!valeur(1, 6, v)) return false;
             l.force = static_cast<int>(v);
@@ -82,6 +91,7 @@ TSimulation::TSimulation(const TLigneCommande& l) {
     OptionsParDefaut(*jeu_);
     jeu_->options.optionForceMain = l.force;
     jeu_->options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
+    if (l.niveau != 0) jeu_->options.niveau = l.niveau;
 }
 
 void TMesures::Ajouter(int candidats, double ms) {

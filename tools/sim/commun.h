@@ -13,9 +13,10 @@
 namespace quarvel::sim {
 
 struct TLigneCommande {
-    std::string mode;            // "generer"
+    std::string mode;            // "generer" or "donnes"
     int nombre = 0;              // N of the mode
     int force = 2;               // optionForceMain
+    int niveau = 0;              // 1..4, 0 the default level
     bool auMoinsUnePrise = false;
     bool horlogeFixee = false;
     std::int64_t horloge = 0;    // ms after midnight of the first reading
@@ -65,5 +66,6 @@ private:
 };
 
 int ModeGenerer(const TLigneCommande& l);
+int ModeDonnes(const TLigneCommande& l);
 
 }  // namespace quarvel::sim

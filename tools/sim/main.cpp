@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (l.mode == "generer") return ModeGenerer(l);
+    if (l.mode == "donnes") return ModeDonnes(l);
     return 2;
 }
