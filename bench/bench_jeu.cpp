@@ -1,0 +1,77 @@
+// Whole deals through the driver (random play for every seat), and the cost
+// of finding the playable cards.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/contexte.h"
+#include "game/demarrage.h"
+#include "game/jeu_carte.h"
+#include "game/nouvelle_donne.h"
+#include "game/pilote.h"
+#include "ui/disposition.h"
+#include "ui/magasin.h"
+#include "ui/reglages.h"
+
+namespace {
+
+using namespace quarvel;
+
+struct Table {
+    explicit Table(bool auMoinsUnePrise) : horloge(40'000'000), jeu(horloge, plateforme, magasin) {
+        CalculerEchelles(jeu, TEcran{});
+        CreerFenetrePrincipale(jeu);
+        jeu.options.optionAuMoinsUneMainDePrise = auMoinsUnePrise ? 1 : 0;
+        AppliquerOptions(jeu);
+    }
+    HorlogePasAPas horloge;
+    PlateformeMuette plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu;
+};
+
+// One deal dealt, bid and, unless thrown in, played to the result panel.
+void BM_DonneComplete(benchmark::State& state) {
+    auto table = std::make_unique<Table>(state.range(0) != 0);
+    TPilote pilote(table->jeu);
+    std::int64_t jouees = 0;
+    for (auto _ : state) {
+        NouvelleDonne(table->jeu, false);
+        jouees += pilote.JouerDonne() == TFinDonne::Jouee ? 1 : 0;
+    }
+    state.counters["donnes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["jouees%"] = 100.0 * static_cast<double>(jouees) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DonneComplete)->ArgName("auMoinsUnePrise")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The deal states at which a computer seat was about to choose its card,
+// each in a game of its own.
+std::vector<std::unique_ptr<Table>> EtatsDeJeu(int n) {
+    Table source(true);
+    TPilote pilote(source.jeu);
+    std::vector<std::unique_ptr<Table>> etats;
+    NouvelleDonne(source.jeu, false);
+    while (static_cast<int>(etats.size()) < n) {
+        const auto& d = source.jeu.donne;
+        if (source.jeu.fenetre.TimerEntreCarte.actif && d.numeroPli <= 18 && d.joueurCourant != d.positionHumain) {
+            etats.push_back(std::make_unique<Table>(true));
+            etats.back()->jeu.donne = d;
+        }
+        if (!pilote.Pas()) NouvelleDonne(source.jeu, false);
+    }
+    return etats;
+}
+
+void BM_CartesJouables(benchmark::State& state) {
+    const auto etats = EtatsDeJeu(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TJeu& jeu = etats[i++ % etats.size()]->jeu;
+        CartesJouables(jeu, jeu.donne.joueurCourant);
+        benchmark::DoNotOptimize(jeu.donne.jouables);
+    }
+}
+BENCHMARK(BM_CartesJouables);
+
+}  // namespace
