@@ -110,14 +110,13 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.rect = r;
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
-            if (hasFocus()) o.state |= QStyle::State_HasFocus;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
             dessinerTexte(c_.enabled ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
             if (hasFocus()) {
-                QStyleOptionFocusRect f;
-                f.initFrom(this);
-                f.rect = r.adjusted(3, 3, -3, -3);
-                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+                // The dotted frame of the button that Enter presses.
+                p.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(3, 3, -4, -4));
             }
             break;
         }
