@@ -3,6 +3,8 @@
 #include "game/contexte.h"
 #include "ui/branchements.h"
 #include "ui/disposition.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
 
 namespace quarvel {
 
@@ -15,8 +17,10 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     f.caption = "QUARVEL 99";
     // 3.
     jeu.contrat.nbDonnesPasse = 0;
-    // 4. Settings and texts.
+    // 4. Settings, then the texts, then the settings shown over them.
+    ChargerOptions(jeu);
     ChargerTextes(jeu);
+    AppliquerOptions(jeu);
     // 5.
     f.couleur = jeu.options.optionCouleurFondEcran;
     f.menuPreviousTrick.enabled = false;
@@ -31,6 +35,20 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     jeu.suivi.regleDisponible.fill(true);
     // 7. jeuDeCartes is a constant table, filled before main.
     // 8.
+    AppliquerOptions(jeu);
+}
+
+void DemanderQuitter(TJeu& jeu) {
+    // 1-2.
+    if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgQuitter"))) return;
+    // 3.
+    jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgABientot"));
+    jeu.plateforme.FermerApplication();
+}
+
+void Quitter(TJeu& jeu) {
+    SauverOptions(jeu);
+    DemanderQuitter(jeu);
 }
 
 }  // namespace quarvel

@@ -1,4 +1,5 @@
-// Creation of the main window's state, in the order the game relies on.
+// Creation of the main window's state, in the order the game relies on,
+// and the end of the program.
 #pragma once
 
 namespace quarvel {
@@ -8,5 +9,11 @@ struct TJeu;
 // FormCreate of the main window. The Qt side makes the picture loader
 // (step 1) before calling this.
 void CreerFenetrePrincipale(TJeu& jeu);
+
+// Asks for confirmation, says goodbye and ends the program; No leaves
+// everything as it was.
+void DemanderQuitter(TJeu& jeu);
+// menuQuit: the settings are saved before the question.
+void Quitter(TJeu& jeu);
 
 }  // namespace quarvel

@@ -1,9 +1,38 @@
 #include "ui/branchements.h"
 
+#include <span>
+
+#include "contract/enchere.h"
+#include "contract/score.h"
 #include "game/contexte.h"
+#include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
 
 namespace quarvel {
+
+namespace {
+
+void BrancherReglages(TEtatQuarvel& f) {
+    for (const TChoix& c : choixNiveau)
+        (f.*c.item).surClic = [n = c.code](TJeu& j) { ChangerNiveau(j, n); };
+    auto brancherGroupe = [&f](std::span<const TChoix> groupe, std::int32_t TOptions::*champ) {
+        for (const TChoix& c : groupe)
+            (f.*c.item).surClic = [champ, n = c.code](TJeu& j) { ReglerOption(j, champ, n); };
+    };
+    brancherGroupe(choixForce, &TOptions::optionForceMain);
+    brancherGroupe(choixVitesse, &TOptions::optionVitesseJeuDeLaCarte);
+    brancherGroupe(choixAttente, &TOptions::optionAttenteEntreChaquePli);
+    for (const TBascule& b : bascules) (f.*b.item).surClic = [&b](TJeu& j) { BasculerOption(j, b); };
+
+    f.menuDeductions.surClic = BasculerDeductions;
+    f.SBVoirDeductions.surClic = BasculerDeductions;
+    f.menuCouleurFondEcran.surClic = ChoisirCouleurFondEcran;
+    f.menuCouleurTableRonde.surClic = ChoisirCouleurTableRonde;
+}
+
+}  // namespace
 
 void BrancherFenetre(TJeu& jeu) {
     auto& f = jeu.fenetre;
@@ -17,9 +46,26 @@ void BrancherFenetre(TJeu& jeu) {
     f.menuGameAgain.surClic = rejouer;
     f.SBGameAgain.surClic = rejouer;
 
-    // Help
+    // Auction: the bid bar, the advice and the pace of the computer bids
+    const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
+                                                      &f.ButtonGardeSans, &f.ButtonGardeContre};
+    for (int code = PASSE; code <= GARDE_CONTRE; ++code)
+        boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
+    f.evMaMain.surClic = evMaMainClick;
+    f.TimerEnchere.surTick = TimerEnchereTimer;
+
+    BrancherReglages(f);
+
+    // Running scores
+    f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;
+    f.SBVoirScoresGlobaux.surClic = BasculerScoresGlobaux;
+    for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
+
+    // Help, about and quit
     f.menuSommaire.surClic = AfficherAide;
     f.SBAide.surClic = AfficherAide;
+    f.menuApropos.surClic = [](TJeu& j) { j.plateforme.MessageInfo(titreProduit, titreProduit); };
+    f.menuQuit.surClic = Quitter;
 }
 
 }  // namespace quarvel

@@ -9,19 +9,25 @@
 
 namespace quarvel {
 
+// What a read found: the value, no value of that name, or a value of the
+// other kind (text where bytes were expected, or the reverse, or anything
+// the store cannot make sense of).
 enum class TLecture { Ok, Absente, MauvaisType };
 
 class IMagasin {
 public:
     virtual ~IMagasin() = default;
-    // Opens the key, creating it when it does not exist.
-    virtual bool Ouvrir() = 0;
+    // Opens the key, creating it when it does not exist, and picks up what
+    // another run may have written since.
+    virtual void Ouvrir() = 0;
     virtual TLecture LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) = 0;
     virtual TLecture LireTexte(const std::string& nom, std::string& texte) = 0;
+    // Writes are held until Valider.
     virtual void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) = 0;
     virtual void EcrireTexte(const std::string& nom, const std::string& texte) = 0;
-    // Makes the writes since Ouvrir durable, all or nothing. On failure,
-    // false with the name of the first value that could not be written.
+    // Makes the writes since the last Valider durable, all or nothing: on
+    // failure the store keeps what it held before, and `valeurEnEchec` names
+    // the value that could not be written.
     virtual bool Valider(std::string& valeurEnEchec) = 0;
 };
 
@@ -30,45 +36,48 @@ class MagasinMemoire final : public IMagasin {
 public:
     using TValeur = std::variant<std::vector<std::uint8_t>, std::string>;
 
-    bool Ouvrir() override { return true; }
+    void Ouvrir() override { ++ouvertures; }
     TLecture LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) override {
-        auto it = valeurs.find(nom);
-        if (it == valeurs.end()) return TLecture::Absente;
-        if (auto* b = std::get_if<std::vector<std::uint8_t>>(&it->second)) {
-            octets = *b;
-            return TLecture::Ok;
-        }
-        return TLecture::MauvaisType;
+        return Lire(nom, octets);
     }
-    TLecture LireTexte(const std::string& nom, std::string& texte) override {
-        auto it = valeurs.find(nom);
-        if (it == valeurs.end()) return TLecture::Absente;
-        if (auto* t = std::get_if<std::string>(&it->second)) {
-            texte = *t;
-            return TLecture::Ok;
-        }
-        return TLecture::MauvaisType;
-    }
+    TLecture LireTexte(const std::string& nom, std::string& texte) override { return Lire(nom, texte); }
     void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) override {
-        if (nom == ecritureEnEchec) echec_ = true;
-        if (!echec_) valeurs[nom] = octets;
+        Ecrire(nom, octets);
     }
-    void EcrireTexte(const std::string& nom, const std::string& texte) override {
-        if (nom == ecritureEnEchec) echec_ = true;
-        if (!echec_) valeurs[nom] = texte;
-    }
+    void EcrireTexte(const std::string& nom, const std::string& texte) override { Ecrire(nom, texte); }
     bool Valider(std::string& valeurEnEchec) override {
-        const bool ok = !echec_;
-        if (!ok) valeurEnEchec = ecritureEnEchec;
-        echec_ = false;
+        const bool ok = echec_.empty();
+        if (ok)
+            for (auto& [nom, v] : enAttente_) valeurs[nom] = std::move(v);
+        else
+            valeurEnEchec = echec_;
+        enAttente_.clear();
+        echec_.clear();
         return ok;
     }
 
     std::map<std::string, TValeur> valeurs;
     std::string ecritureEnEchec;   // tests: the write of this value fails
+    int ouvertures = 0;
 
 private:
-    bool echec_ = false;
+    template <class T>
+    TLecture Lire(const std::string& nom, T& lu) const {
+        auto it = valeurs.find(nom);
+        if (it == valeurs.end()) return TLecture::Absente;
+        if (const T* v = std::get_if<T>(&it->second)) {
+            lu = *v;
+            return TLecture::Ok;
+        }
+        return TLecture::MauvaisType;
+    }
+    void Ecrire(const std::string& nom, TValeur v) {
+        if (!ecritureEnEchec.empty() && nom == ecritureEnEchec && echec_.empty()) echec_ = nom;
+        enAttente_[nom] = std::move(v);
+    }
+
+    std::map<std::string, TValeur> enAttente_;
+    std::string echec_;
 };
 
 }  // namespace quarvel

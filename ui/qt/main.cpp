@@ -3,8 +3,8 @@
 
 #include "game/contexte.h"
 #include "ui/disposition.h"
-#include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
+#include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
 
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
-    MagasinMemoire magasin;
+    qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
     jeu.textes.dossierProgramme = QCoreApplication::applicationDirPath().toStdString() + "/";
 

@@ -1,0 +1,617 @@
+// The settings record, its store and the commands that change it.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "game/demarrage.h"
+#include "game/nouvelle_donne.h"
+#include "ui/reglages.h"
+
+using namespace quarvel;
+
+namespace {
+
+using Octets = std::vector<std::uint8_t>;
+
+Octets Quatre(std::uint32_t x) {
+    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8), static_cast<std::uint8_t>(x >> 16),
+            static_cast<std::uint8_t>(x >> 24)};
+}
+
+const Octets& Binaire(const MagasinMemoire& m, const std::string& nom) {
+    return std::get<Octets>(m.valeurs.at(nom));
+}
+
+// The names of the store, typed out independently of the program's table.
+std::vector<std::string> NomsAttendus() {
+    std::vector<std::string> n = {"verif",
+                                  "niveau",
+                                  "optionCouleurFondEcran",
+                                  "optionCouleurTableRonde",
+                                  "optionCouleurFondEcranPlis",
+                                  "optionCouleurFondEcranMains",
+                                  "optionCouleurFondEcranScores",
+                                  "optionForceMain",
+                                  "optionVitesseJeuDeLaCarte",
+                                  "optionAttenteEntreChaquePli",
+                                  "optionVisibiliteConseilEnchere",
+                                  "optionVisibilitePointsPartieEnCours",
+                                  "optionVisibiliteDeductions",
+                                  "optionAuMoinsUneMainDePrise",
+                                  "optionProposePoignee",
+                                  "optionBarreOutils",
+                                  "optionBarreInfo",
+                                  "optionNiveauAdaptatif",
+                                  "optionNbDonnesChallenge",
+                                  "optionRepartitionDonne"};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            n.push_back("highScoreChallenge" + std::to_string(r * 10 + c));
+            n.push_back("nomHighScoreChallenge" + std::to_string(r * 10 + c));
+        }
+    for (int i = 1; i <= 100; ++i) n.push_back("fr" + std::to_string(i));
+    for (int p = 1; p <= 4; ++p) n.push_back("scoreTotal" + std::to_string(p));
+    return n;
+}
+
+void ExpectDefauts(const TOptions& o) {
+    EXPECT_EQ(o.niveau, 4);
+    EXPECT_EQ(o.optionCouleurFondEcran, 0x00404000u);
+    EXPECT_EQ(o.optionCouleurTableRonde, 0x00008000u);
+    EXPECT_EQ(o.optionCouleurFondEcranPlis, 0x00808080u);
+    EXPECT_EQ(o.optionCouleurFondEcranMains, 0x00808080u);
+    EXPECT_EQ(o.optionCouleurFondEcranScores, 0x00808080u);
+    EXPECT_EQ(o.optionForceMain, 2);
+    EXPECT_EQ(o.optionVitesseJeuDeLaCarte, 3);
+    EXPECT_EQ(o.optionAttenteEntreChaquePli, 2);
+    EXPECT_EQ(o.optionVisibiliteConseilEnchere, 1);
+    EXPECT_EQ(o.optionVisibilitePointsPartieEnCours, 1);
+    EXPECT_EQ(o.optionVisibiliteDeductions, 1);
+    EXPECT_EQ(o.optionAuMoinsUneMainDePrise, 0);
+    EXPECT_EQ(o.optionProposePoignee, 1);
+    EXPECT_EQ(o.optionBarreOutils, 1);
+    EXPECT_EQ(o.optionBarreInfo, 1);
+    EXPECT_EQ(o.optionNiveauAdaptatif, 1);
+    EXPECT_EQ(o.optionNbDonnesChallenge, 12);
+    EXPECT_EQ(o.optionRepartitionDonne, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_EQ(o.highScores[r][c], 300);
+            EXPECT_EQ(o.nomsHighScores[r][c], "Ambrin");
+        }
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(o.frequences[i], 100) << i;
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(o.scoresTotaux[p], 0);
+}
+
+// A store as a previous run left it: the defaults, with a few changes.
+void RemplirMagasin(test::JeuDeTest& t) {
+    ChargerOptions(t.jeu);
+    t.jeu.options.niveau = 1;
+    t.jeu.options.optionVitesseJeuDeLaCarte = 5;
+    t.jeu.options.scoresTotaux[2] = -150;
+    t.jeu.options.nomsHighScores[2][3] = "Zoé";
+    SauverOptions(t.jeu);
+}
+
+}  // namespace
+
+TEST(Magasin, FirstRunWritesEveryDefault) {
+    test::JeuDeTest t;
+    ChargerOptions(t.jeu);
+    ExpectDefauts(t.jeu.options);
+    EXPECT_EQ(t.jeu.options.verif, 1);
+
+    const auto noms = NomsAttendus();
+    ASSERT_EQ(noms.size(), 148u);
+    EXPECT_EQ(t.magasin.valeurs.size(), 148u);
+    for (const auto& n : noms) EXPECT_TRUE(t.magasin.valeurs.count(n)) << n;
+    EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
+    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(4));
+    EXPECT_EQ(Binaire(t.magasin, "optionCouleurFondEcran"), (Octets{0x00, 0x40, 0x40, 0x00}));
+    EXPECT_EQ(Binaire(t.magasin, "optionBarreInfo"), Octets{1});
+    EXPECT_EQ(Binaire(t.magasin, "optionAuMoinsUneMainDePrise"), Octets{0});
+    EXPECT_EQ(Binaire(t.magasin, "highScoreChallenge34"), Quatre(300));
+    EXPECT_EQ(std::get<std::string>(t.magasin.valeurs.at("nomHighScoreChallenge34")), "Ambrin");
+    EXPECT_EQ(Binaire(t.magasin, "fr100"), Quatre(100));
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal4"), Quatre(0));
+    EXPECT_TRUE(t.plateforme.messages.empty());
+}
+
+TEST(Magasin, ReadsBackWhatWasSaved) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0xFFFFFF6Au));   // -150, two's complement
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.niveau, 1);
+    EXPECT_EQ(autre.options.optionVitesseJeuDeLaCarte, 5);
+    EXPECT_EQ(autre.options.scoresTotaux[2], -150);
+    EXPECT_EQ(autre.options.nomsHighScores[2][3], "Zoé");
+    EXPECT_TRUE(autre.fenetre.menuDebutant.checked);
+    EXPECT_TRUE(autre.fenetre.menuInstantane.checked);
+    EXPECT_EQ(autre.fenetre.TimerEntreCarte.intervalle, 1);
+}
+
+TEST(Magasin, MissingMarkerResetsEverything) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs.erase("verif");
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(autre);
+    ExpectDefauts(autre.options);
+    EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0));
+    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(4));
+}
+
+TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs.erase("niveau");
+    t.magasin.valeurs.erase("nomHighScoreChallenge23");
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.niveau, 0);
+    for (auto* m : {&autre.fenetre.menuDebutant, &autre.fenetre.menuAmateur, &autre.fenetre.menuBon,
+                    &autre.fenetre.menuPro})
+        EXPECT_FALSE(m->checked) << m->nom;
+    // The other values are read as they are; an absent name reads empty.
+    EXPECT_EQ(autre.options.scoresTotaux[2], -150);
+    EXPECT_EQ(autre.options.nomsHighScores[2][3], "");
+    EXPECT_TRUE(t.plateforme.messages.empty());
+}
+
+TEST(Magasin, AbsentBinaryKeepsTheFieldAbsentTextEmptiesIt) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs.erase("scoreTotal2");
+    t.magasin.valeurs.erase("nomHighScoreChallenge11");
+    t.jeu.options.nomsHighScores[1][1] = "gardé ?";
+    ChargerOptions(t.jeu);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[2], -150);   // the value already held
+    EXPECT_EQ(t.jeu.options.nomsHighScores[1][1], "");
+}
+
+struct CasValeurFautive {
+    const char* nom;
+    MagasinMemoire::TValeur valeur;
+    const char* motDuMessage;
+};
+
+class ValeurFautiveTest : public ::testing::TestWithParam<CasValeurFautive> {};
+
+// The read stops at the faulty value: the values before it are read, the
+// later fields keep what they held, and the user is told its name.
+TEST_P(ValeurFautiveTest, StopsTheReadAndNamesTheValue) {
+    const CasValeurFautive& c = GetParam();
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs[c.nom] = c.valeur;
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    autre.options.langue = 2;
+    autre.options.scoresTotaux[4] = 77;   // read after any of the faulty values
+    ChargerOptions(autre);
+
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find(std::string("\"") + c.nom + "\""), std::string::npos)
+        << t.plateforme.messages[0];
+    EXPECT_NE(t.plateforme.messages[0].find(c.motDuMessage), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.plateforme.titres[0], "QUARVEL 99");
+    EXPECT_EQ(autre.options.verif, 1);
+    EXPECT_EQ(autre.options.scoresTotaux[4], 77);
+    // The marker said the store was initialised: no reset to the defaults.
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0xFFFFFF6Au));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ValeurFautiveTest,
+    ::testing::Values(CasValeurFautive{"optionForceMain", std::string("3"), "wrong kind"},
+                      CasValeurFautive{"nomHighScoreChallenge12", Octets{65, 66}, "wrong kind"},
+                      CasValeurFautive{"niveau", Octets{1, 0, 0, 0, 0}, "too long"},
+                      CasValeurFautive{"optionBarreOutils", Octets{1, 0}, "too long"},
+                      CasValeurFautive{"fr37", Octets{100, 0, 0, 0, 9, 9, 9, 9}, "too long"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Magasin, FieldsBeforeTheFaultKeepTheirNewValues) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs["optionVitesseJeuDeLaCarte"] = std::string("5");
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    autre.options.optionAttenteEntreChaquePli = 3;
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.niveau, 1);                        // before
+    EXPECT_EQ(autre.options.optionForceMain, 2);               // before
+    EXPECT_EQ(autre.options.optionVitesseJeuDeLaCarte, 0);     // the faulty one
+    EXPECT_EQ(autre.options.optionAttenteEntreChaquePli, 3);   // after
+    // Before a language is chosen the message is in both.
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("pas du bon type"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("wrong kind"), std::string::npos);
+}
+
+TEST(Magasin, ShortValueReplacesTheLowBytes) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs["optionCouleurTableRonde"] = Octets{0x01, 0x02};
+    t.magasin.valeurs["scoreTotal3"] = Octets{0xFF};
+    t.magasin.valeurs["optionBarreInfo"] = Octets{};
+    t.jeu.options.optionCouleurTableRonde = 0xAABBCCDD;
+    t.jeu.options.scoresTotaux[3] = -1000;   // 0xFFFFFC18
+    t.jeu.options.optionBarreInfo = 7;
+    ChargerOptions(t.jeu);
+    EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0xAABB0201u);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[3], static_cast<std::int32_t>(0xFFFFFCFFu));
+    EXPECT_EQ(t.jeu.options.optionBarreInfo, 7);
+    EXPECT_TRUE(t.plateforme.messages.empty());
+}
+
+TEST(Magasin, OutOfRangeCodesAreKeptAndMarkNothing) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs["optionForceMain"] = Quatre(7);
+    t.magasin.valeurs["optionVitesseJeuDeLaCarte"] = Quatre(0);
+    t.magasin.valeurs["optionAttenteEntreChaquePli"] = Quatre(0xFFFFFFFFu);
+    t.magasin.valeurs["optionBarreOutils"] = Octets{2};
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    auto& f = autre.fenetre;
+    f.menuLent.checked = true;
+    f.menuCinqSecondes.checked = true;
+    f.TimerEntreCarte.intervalle = 123;
+    f.TimerTransition.intervalle = 456;
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.optionForceMain, 7);
+    EXPECT_EQ(autre.options.optionAttenteEntreChaquePli, -1);
+    for (const auto& c : choixForce) EXPECT_FALSE((f.*c.item).checked);
+    // Neither the marks nor the timers move for an unknown code.
+    EXPECT_TRUE(f.menuLent.checked);
+    EXPECT_TRUE(f.menuCinqSecondes.checked);
+    EXPECT_EQ(f.TimerEntreCarte.intervalle, 123);
+    EXPECT_EQ(f.TimerTransition.intervalle, 456);
+    EXPECT_TRUE(autre.options.attenteAutomatique);
+    // Any non-zero byte is true.
+    EXPECT_TRUE(f.PanelBarreOutils.visible);
+    EXPECT_TRUE(f.menuBarreOutils.checked);
+    SauverOptions(autre);
+    EXPECT_EQ(Binaire(t.magasin, "optionBarreOutils"), Octets{2});
+}
+
+TEST(Magasin, FailedWriteIsToldAndLeavesThePreviousStore) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    const auto avant = t.magasin.valeurs;
+    t.magasin.ecritureEnEchec = "fr50";
+    t.jeu.options.langue = 1;
+    ReglerOption(t.jeu, &TOptions::optionForceMain, 6);
+
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("\"fr50\""), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("Impossible d'enregistrer"), std::string::npos);
+    EXPECT_EQ(t.magasin.valeurs, avant);
+    // The game goes on with the new setting.
+    EXPECT_EQ(t.jeu.options.optionForceMain, 6);
+    EXPECT_TRUE(t.jeu.fenetre.menuForceGardeContre.checked);
+
+    t.magasin.ecritureEnEchec.clear();
+    SauverOptions(t.jeu);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_EQ(Binaire(t.magasin, "optionForceMain"), Quatre(6));
+}
+
+// ---- What AppliquerOptions shows
+
+struct CasMinuterie {
+    int code;
+    const char* item;
+    int intervalle;
+};
+
+TEST(AppliquerOptions, SpeedsAndPausesSetTheirMarkAndTimer) {
+    const CasMinuterie vitesses[] = {{1, "menuEscargot", 1000}, {2, "menuLent", 400}, {3, "menuNormal", 200},
+                                     {4, "menuRapide", 100},    {5, "menuInstantane", 1}};
+    const CasMinuterie pauses[] = {{1, "menuUneSeconde", 1000}, {2, "menuDeuxSecondes", 2000},
+                                   {3, "menuCinqSecondes", 5000}};
+    test::JeuDeTest t;
+    auto& f = t.jeu.fenetre;
+    ChargerOptions(t.jeu);
+    for (const auto& c : vitesses) {
+        t.jeu.options.optionVitesseJeuDeLaCarte = c.code;
+        AppliquerOptions(t.jeu);
+        EXPECT_EQ(f.TimerEntreCarte.intervalle, c.intervalle) << c.item;
+        for (const auto& autre : vitesses) EXPECT_EQ(f.Menu(autre.item)->checked, &autre == &c) << autre.item;
+    }
+    for (const auto& c : pauses) {
+        t.jeu.options.optionAttenteEntreChaquePli = c.code;
+        AppliquerOptions(t.jeu);
+        EXPECT_EQ(f.TimerTransition.intervalle, c.intervalle) << c.item;
+        EXPECT_TRUE(f.Menu(c.item)->checked);
+        EXPECT_FALSE(f.menuClickObligatoire.checked);
+        EXPECT_TRUE(t.jeu.options.attenteAutomatique);
+    }
+    t.jeu.options.optionAttenteEntreChaquePli = 0;
+    AppliquerOptions(t.jeu);
+    EXPECT_FALSE(t.jeu.options.attenteAutomatique);
+    EXPECT_TRUE(f.menuClickObligatoire.checked);
+    EXPECT_FALSE(f.menuCinqSecondes.checked);
+    EXPECT_EQ(f.TimerTransition.intervalle, 5000);
+}
+
+TEST(AppliquerOptions, PanelsAndColoursFollowTheRecord) {
+    test::JeuDeTest t;
+    auto& f = t.jeu.fenetre;
+    auto& o = t.jeu.options;
+    CreerFenetrePrincipale(t.jeu);
+    EXPECT_EQ(f.couleur, 0x00404000);
+    EXPECT_EQ(f.TableRonde.couleur, 0x00008000);
+    EXPECT_TRUE(f.PanelDeductions.visible && f.SBVoirDeductions.presse && f.menuDeductions.checked);
+    EXPECT_TRUE(f.menuPro.checked && f.menuForceNormale.checked && f.menuNormal.checked && f.menuDeuxSecondes.checked);
+
+    o.optionCouleurFondEcran = 0x00112233;
+    o.optionCouleurTableRonde = 0x00445566;
+    o.optionVisibiliteConseilEnchere = 0;
+    o.optionVisibilitePointsPartieEnCours = 0;
+    o.optionVisibiliteDeductions = 0;
+    o.optionBarreOutils = 0;
+    o.optionBarreInfo = 0;
+    o.optionProposePoignee = 0;
+    o.optionNiveauAdaptatif = 0;
+    o.optionAuMoinsUneMainDePrise = 1;
+    AppliquerOptions(t.jeu);
+    EXPECT_EQ(f.couleur, 0x00112233);
+    EXPECT_EQ(f.TableRonde.couleur, 0x00445566);
+    EXPECT_FALSE(f.evMaMain.visible || f.menuConseilEnch.checked);
+    EXPECT_FALSE(f.PanneauScores.visible || f.menuPointsPartieEnCours.checked);
+    EXPECT_FALSE(f.PanelDeductions.visible || f.SBVoirDeductions.presse || f.menuDeductions.checked);
+    EXPECT_FALSE(f.PanelBarreOutils.visible || f.menuBarreOutils.checked);
+    EXPECT_FALSE(f.panelBarreInfo.visible || f.menuBarreInfo.checked);
+    EXPECT_FALSE(f.menuProposerPoignee.checked || f.menuOptionNiveauAdaptatif.checked);
+    EXPECT_TRUE(f.menuAtLeast.checked);
+}
+
+// ---- The menu commands
+
+struct CasCommande {
+    const char* item;
+    std::int32_t TOptions::*champ;
+    std::int32_t code;
+    const char* valeur;
+};
+
+TEST(Commandes, EachItemSetsItsFieldAppliesAndSaves) {
+    const CasCommande cas[] = {
+        {"menuForceDefense", &TOptions::optionForceMain, 1, "optionForceMain"},
+        {"menuForceNormale", &TOptions::optionForceMain, 2, "optionForceMain"},
+        {"menuForcePrise", &TOptions::optionForceMain, 3, "optionForceMain"},
+        {"menuForceGarde", &TOptions::optionForceMain, 4, "optionForceMain"},
+        {"menuForceGardeSans", &TOptions::optionForceMain, 5, "optionForceMain"},
+        {"menuForceGardeContre", &TOptions::optionForceMain, 6, "optionForceMain"},
+        {"menuEscargot", &TOptions::optionVitesseJeuDeLaCarte, 1, "optionVitesseJeuDeLaCarte"},
+        {"menuLent", &TOptions::optionVitesseJeuDeLaCarte, 2, "optionVitesseJeuDeLaCarte"},
+        {"menuNormal", &TOptions::optionVitesseJeuDeLaCarte, 3, "optionVitesseJeuDeLaCarte"},
+        {"menuRapide", &TOptions::optionVitesseJeuDeLaCarte, 4, "optionVitesseJeuDeLaCarte"},
+        {"menuInstantane", &TOptions::optionVitesseJeuDeLaCarte, 5, "optionVitesseJeuDeLaCarte"},
+        {"menuClickObligatoire", &TOptions::optionAttenteEntreChaquePli, 0, "optionAttenteEntreChaquePli"},
+        {"menuUneSeconde", &TOptions::optionAttenteEntreChaquePli, 1, "optionAttenteEntreChaquePli"},
+        {"menuDeuxSecondes", &TOptions::optionAttenteEntreChaquePli, 2, "optionAttenteEntreChaquePli"},
+        {"menuCinqSecondes", &TOptions::optionAttenteEntreChaquePli, 3, "optionAttenteEntreChaquePli"},
+        {"menuDebutant", &TOptions::niveau, 1, "niveau"},
+        {"menuAmateur", &TOptions::niveau, 2, "niveau"},
+        {"menuBon", &TOptions::niveau, 3, "niveau"},
+        {"menuPro", &TOptions::niveau, 4, "niveau"},
+    };
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    for (const auto& c : cas) {
+        TMenuItem* m = t.jeu.fenetre.Menu(c.item);
+        ASSERT_TRUE(m && m->surClic) << c.item;
+        // Start from another code so the change shows.
+        t.jeu.options.*c.champ = c.code == 2 ? 3 : 2;
+        AppliquerOptions(t.jeu);
+        m->surClic(t.jeu);
+        EXPECT_EQ(t.jeu.options.*c.champ, c.code) << c.item;
+        EXPECT_TRUE(m->checked) << c.item;
+        EXPECT_EQ(Binaire(t.magasin, c.valeur), Quatre(static_cast<std::uint32_t>(c.code))) << c.item;
+    }
+}
+
+struct CasBascule {
+    const char* item;
+    std::uint8_t TOptions::*champ;
+    const char* valeur;
+};
+
+TEST(Commandes, TogglesFlipTheirByteAndSave) {
+    const CasBascule cas[] = {
+        {"menuOptionNiveauAdaptatif", &TOptions::optionNiveauAdaptatif, "optionNiveauAdaptatif"},
+        {"menuAtLeast", &TOptions::optionAuMoinsUneMainDePrise, "optionAuMoinsUneMainDePrise"},
+        {"menuConseilEnch", &TOptions::optionVisibiliteConseilEnchere, "optionVisibiliteConseilEnchere"},
+        {"menuPointsPartieEnCours", &TOptions::optionVisibilitePointsPartieEnCours,
+         "optionVisibilitePointsPartieEnCours"},
+        {"menuDeductions", &TOptions::optionVisibiliteDeductions, "optionVisibiliteDeductions"},
+        {"menuProposerPoignee", &TOptions::optionProposePoignee, "optionProposePoignee"},
+        {"menuBarreOutils", &TOptions::optionBarreOutils, "optionBarreOutils"},
+        {"menuBarreInfo", &TOptions::optionBarreInfo, "optionBarreInfo"},
+    };
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    for (const auto& c : cas) {
+        TMenuItem* m = t.jeu.fenetre.Menu(c.item);
+        ASSERT_TRUE(m && m->surClic) << c.item;
+        const std::uint8_t avant = t.jeu.options.*c.champ;
+        for (std::uint8_t attendu : {static_cast<std::uint8_t>(avant ? 0 : 1), avant}) {
+            m->surClic(t.jeu);
+            EXPECT_EQ(t.jeu.options.*c.champ, attendu) << c.item;
+            EXPECT_EQ(m->checked, attendu != 0) << c.item;
+            EXPECT_EQ(Binaire(t.magasin, c.valeur), Octets{attendu}) << c.item;
+        }
+    }
+}
+
+TEST(Commandes, ItemsToggledByTheirMarkFollowTheMarkNotTheField) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    auto& f = t.jeu.fenetre;
+    // The mark says off while the field says on: the click turns it on.
+    f.menuProposerPoignee.checked = false;
+    ASSERT_EQ(t.jeu.options.optionProposePoignee, 1);
+    f.menuProposerPoignee.surClic(t.jeu);
+    EXPECT_EQ(t.jeu.options.optionProposePoignee, 1);
+    EXPECT_TRUE(f.menuProposerPoignee.checked);
+    // A stored byte of 2 is "on": the click turns it off with 0.
+    t.jeu.options.optionBarreInfo = 2;
+    AppliquerOptions(t.jeu);
+    f.menuBarreInfo.surClic(t.jeu);
+    EXPECT_EQ(t.jeu.options.optionBarreInfo, 0);
+    EXPECT_FALSE(f.panelBarreInfo.visible);
+}
+
+TEST(Commandes, MenuAndToolButtonToggleTheDeductionsAlike) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    auto& f = t.jeu.fenetre;
+    ASSERT_TRUE(f.PanelDeductions.visible);
+    f.SBVoirDeductions.surClic(t.jeu);
+    EXPECT_FALSE(f.PanelDeductions.visible || f.SBVoirDeductions.presse || f.menuDeductions.checked);
+    EXPECT_EQ(Binaire(t.magasin, "optionVisibiliteDeductions"), Octets{0});
+    f.menuDeductions.surClic(t.jeu);
+    EXPECT_TRUE(f.PanelDeductions.visible && f.SBVoirDeductions.presse && f.menuDeductions.checked);
+    EXPECT_EQ(Binaire(t.magasin, "optionVisibiliteDeductions"), Octets{1});
+}
+
+struct CasNiveau {
+    int numeroPli;
+    bool accepte;
+};
+
+class ChangerNiveauTest : public ::testing::TestWithParam<CasNiveau> {};
+
+TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
+    const CasNiveau c = GetParam();
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    t.jeu.options.langue = 1;
+    t.jeu.donne.numeroPli = c.numeroPli;
+    t.jeu.fenetre.menuDebutant.surClic(t.jeu);
+
+    EXPECT_EQ(t.jeu.options.niveau, c.accepte ? 1 : 4);
+    EXPECT_EQ(t.jeu.fenetre.menuDebutant.checked, c.accepte);
+    EXPECT_EQ(t.jeu.fenetre.menuPro.checked, !c.accepte);
+    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(c.accepte ? 1 : 4));
+    if (c.accepte) {
+        EXPECT_TRUE(t.plateforme.messages.empty());
+    } else {
+        ASSERT_EQ(t.plateforme.messages.size(), 1u);
+        EXPECT_EQ(t.plateforme.messages[0], "Vous ne pouvez pas changer de niveau en pleine partie !");
+        EXPECT_EQ(t.plateforme.titres[0], "QUARVEL 99");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plis, ChangerNiveauTest,
+                         ::testing::Values(CasNiveau{0, true}, CasNiveau{1, false}, CasNiveau{10, false},
+                                           CasNiveau{18, false}, CasNiveau{19, true}),
+                         [](const auto& info) { return "pli" + std::to_string(info.param.numeroPli); });
+
+TEST(Commandes, CancelledColourStillAppliesAndSaves) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    auto& f = t.jeu.fenetre;
+    // An unsaved, unshown change that the command must carry along.
+    t.jeu.options.optionBarreInfo = 0;
+    t.plateforme.couleurConfirmee = false;
+    f.menuCouleurTableRonde.surClic(t.jeu);
+    EXPECT_EQ(t.plateforme.couleurProposee, 0x00008000u);
+    EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0x00008000u);
+    EXPECT_FALSE(f.panelBarreInfo.visible);
+    EXPECT_EQ(Binaire(t.magasin, "optionBarreInfo"), Octets{0});
+
+    t.plateforme.couleurConfirmee = true;
+    t.plateforme.couleurChoisie = 0x00102030;
+    f.menuCouleurFondEcran.surClic(t.jeu);
+    EXPECT_EQ(t.plateforme.couleurProposee, 0x00404000u);
+    EXPECT_EQ(f.couleur, 0x00102030);
+    EXPECT_EQ(Binaire(t.magasin, "optionCouleurFondEcran"), (Octets{0x30, 0x20, 0x10, 0x00}));
+}
+
+TEST(Commandes, SecondaryWindowColourGoesToItsBackgroundAtOnce) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    std::int64_t fond = t.jeu.options.optionCouleurFondEcranPlis;
+    t.plateforme.couleurConfirmee = true;
+    t.plateforme.couleurChoisie = 0x00ABCDEF;
+    ChoisirCouleurOption(t.jeu, fond, &TOptions::optionCouleurFondEcranPlis, &fond);
+    EXPECT_EQ(fond, 0x00ABCDEF);
+    EXPECT_EQ(Binaire(t.magasin, "optionCouleurFondEcranPlis"), Quatre(0x00ABCDEF));
+    t.plateforme.couleurConfirmee = false;
+    ChoisirCouleurOption(t.jeu, fond, &TOptions::optionCouleurFondEcranPlis, &fond);
+    EXPECT_EQ(fond, 0x00ABCDEF);
+}
+
+// ---- Tool bar, help, about, quit
+
+TEST(BarreOutils, ReplayAndScoresLatchAsOneGroup) {
+    test::JeuDeTest t(5000);
+    CreerFenetrePrincipale(t.jeu);
+    auto& f = t.jeu.fenetre;
+    f.SBNewGame.surClic(t.jeu);
+    EXPECT_FALSE(f.SBGameAgain.presse || f.SBVoirScoresGlobaux.presse);
+    f.SBVoirScoresGlobaux.surClic(t.jeu);
+    EXPECT_TRUE(f.SBVoirScoresGlobaux.presse);
+    EXPECT_TRUE(f.panelScoreTotal[1].visible);
+    f.SBGameAgain.surClic(t.jeu);
+    EXPECT_TRUE(f.SBGameAgain.presse);
+    EXPECT_FALSE(f.SBVoirScoresGlobaux.presse);
+    f.SBVoirScoresGlobaux.surClic(t.jeu);
+    EXPECT_TRUE(f.SBVoirScoresGlobaux.presse);
+    EXPECT_FALSE(f.SBGameAgain.presse);
+    // Either may be released: both up.
+    f.panelScoreTotal[3].surClic(t.jeu);
+    EXPECT_FALSE(f.SBGameAgain.presse || f.SBVoirScoresGlobaux.presse);
+    // The deductions button does not belong to the group.
+    EXPECT_TRUE(f.SBVoirDeductions.presse);
+}
+
+TEST(Aide, HelpAndAboutBoxes) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    t.jeu.textes.fichierAide = "quarvelus.html";
+    t.jeu.fenetre.menuSommaire.surClic(t.jeu);
+    t.jeu.fenetre.SBAide.surClic(t.jeu);
+    EXPECT_EQ(t.plateforme.aides, (std::vector<std::string>{"quarvelus.html", "quarvelus.html"}));
+    t.jeu.fenetre.menuApropos.surClic(t.jeu);
+    EXPECT_EQ(t.plateforme.messages, std::vector<std::string>{"QUARVEL 99"});
+}
+
+TEST(Quitter, NoLeavesTheDealUntouched) {
+    test::JeuDeTest t(7000);
+    CreerFenetrePrincipale(t.jeu);
+    t.jeu.options.langue = 1;
+    t.jeu.fenetre.menuNewGame.surClic(t.jeu);
+    const TDonne avant = t.jeu.donne;
+    t.jeu.options.scoresTotaux[1] = 42;   // saved before the question
+    t.plateforme.reponseOui = false;
+    t.jeu.fenetre.menuQuit.surClic(t.jeu);
+
+    EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Voulez-vous vraiment arrêter ?"});
+    EXPECT_TRUE(t.plateforme.messages.empty());
+    EXPECT_FALSE(t.plateforme.ferme);
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(42));
+    EXPECT_EQ(t.jeu.donne.numeroPli, avant.numeroPli);
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 18; ++k) EXPECT_TRUE(t.jeu.donne.mains[s][k] == avant.mains[s][k]);
+    EXPECT_EQ(t.jeu.donne.encheres, avant.encheres);
+}
+
+TEST(Quitter, YesSaysGoodbyeThenCloses) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    t.jeu.options.langue = 2;
+    t.plateforme.reponseOui = true;
+    t.jeu.fenetre.menuQuit.surClic(t.jeu);
+    EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Do you really want to quit ?"});
+    EXPECT_EQ(t.plateforme.messages, std::vector<std::string>{"See you !!!"});
+    EXPECT_EQ(t.plateforme.titres, (std::vector<std::string>{"QUARVEL 99", "QUARVEL 99"}));
+    EXPECT_TRUE(t.plateforme.ferme);
+}

@@ -1,0 +1,217 @@
+// The INI store round-trips the settings, survives a damaged file and tells
+// a failed write; the window's menu and tool bar toggle the same setting.
+#include <QtTest>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "game/contexte.h"
+#include "game/demarrage.h"
+#include "ui/disposition.h"
+#include "ui/magasin.h"
+#include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/magasin_qt.h"
+#include "ui/qt/plateforme_qt.h"
+#include "ui/reglages.h"
+
+using namespace quarvel;
+
+namespace {
+
+// Records the boxes instead of showing them.
+class PlateformeMuette final : public IPlateforme {
+public:
+    void MessageInfo(const std::string&, const std::string& texte) override { messages.push_back(texte); }
+    bool Confirmer(const std::string&, const std::string&) override { return false; }
+    bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
+    void OuvrirAide(const std::string&) override {}
+    void ImprimerFenetre(const std::string&) override {}
+    void FermerApplication() override {}
+    void Sablier(bool) override {}
+    std::vector<std::string> messages;
+};
+
+struct JeuSur {
+    explicit JeuSur(IMagasin& m) : horloge(1000), jeu(horloge, plateforme, m) {}
+    HorlogePasAPas horloge;
+    PlateformeMuette plateforme;
+    TJeu jeu;
+};
+
+// Every stored field to a value of its own, unlike any default.
+void Marquer(TOptions& o) {
+    int k = 1;
+    for (const TValeurStockee& v : ValeursStockees()) {
+        const TChamp champ = v.champ(o);
+        if (auto* t = std::get_if<std::string*>(&champ)) **t = "nom é" + std::to_string(k) + ", \"x\" @y";
+        else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(k);
+        else *std::get<std::uint32_t*>(champ) = 0x80000000u + static_cast<std::uint32_t>(k) * 0x01010101u;
+        ++k;
+    }
+}
+
+}  // namespace
+
+class TestReglages : public QObject {
+    Q_OBJECT
+private slots:
+    void allerRetourDes148Valeurs();
+    void fichierAbimeNePlantePas();
+    void nombreTapeALaMainEstDuMauvaisType();
+    void ecritureImpossibleSignalee();
+    void menuEtBoutonBasculentPareil();
+};
+
+void TestReglages::allerRetourDes148Valeurs() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    {
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);   // a fresh store: the defaults
+        QCOMPARE(j.jeu.options.niveau, 4);
+        Marquer(j.jeu.options);
+        j.jeu.options.verif = 1;
+        SauverOptions(j.jeu);
+        QVERIFY(j.plateforme.messages.empty());
+    }
+    QSettings brut(fichier, QSettings::IniFormat);
+    QCOMPARE(brut.allKeys().size(), 148);
+    QCOMPARE(brut.value("verif").typeId(), QMetaType::QByteArray);
+    QCOMPARE(brut.value("verif").toByteArray(), QByteArray("\x01", 1));
+    QCOMPARE(brut.value("nomHighScoreChallenge11").typeId(), QMetaType::QString);
+    QCOMPARE(brut.value("niveau").toByteArray(), QByteArray("\x02\x02\x02\x82", 4));
+
+    qt::MagasinQt magasin(fichier);
+    JeuSur relu(magasin);
+    ChargerOptions(relu.jeu);
+    TOptions attendu;
+    Marquer(attendu);
+    attendu.verif = 1;
+    for (const TValeurStockee& v : ValeursStockees()) {
+        const TChamp a = v.champ(attendu), b = v.champ(relu.jeu.options);
+        const bool egal = std::visit([&](auto* x) { return *x == *std::get<std::decay_t<decltype(x)>>(b); }, a);
+        QVERIFY2(egal, v.nom.c_str());
+    }
+    QVERIFY(relu.plateforme.messages.empty());
+}
+
+void TestReglages::fichierAbimeNePlantePas() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("abime.ini");
+    QRandomGenerator hasard(12345);
+    for (int essai = 0; essai < 20; ++essai) {
+        QByteArray octets;
+        for (int i = 0; i < 4000; ++i) octets.append(static_cast<char>(hasard.bounded(256)));
+        // Half of the files start like a real store, to reach the value parser.
+        if (essai % 2)
+            octets.prepend("[General]\nverif=@ByteArray(\\x1)\nniveau=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3QZz\\0)\n"
+                           "optionForceMain=@ByteArray(\\x3\\0\\0\\0\\0\\0)\nfr1=@Invalid()\n");
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        f.close();
+
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);
+        // Whatever was read, a save makes the store whole again.
+        SauverOptions(j.jeu);
+        qt::MagasinQt repare(fichier);
+        JeuSur k(repare);
+        k.jeu.options = j.jeu.options;
+        ChargerOptions(k.jeu);
+        QVERIFY(k.plateforme.messages.empty());
+        QCOMPARE(k.jeu.options.niveau, j.jeu.options.niveau);
+        QCOMPARE(k.jeu.options.frequences, j.jeu.options.frequences);
+    }
+}
+
+void TestReglages::nombreTapeALaMainEstDuMauvaisType() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("main.ini");
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nverif=@ByteArray(\\x1)\nniveau=2\n");
+    f.close();
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    j.jeu.options.langue = 2;
+    ChargerOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("\"niveau\""));
+    QCOMPARE(j.jeu.options.niveau, 0);
+}
+
+void TestReglages::ecritureImpossibleSignalee() {
+    QTemporaryDir dossier;
+    // The store's folder is a plain file: nothing can be written there.
+    const QString obstacle = dossier.filePath("obstacle");
+    QFile f(obstacle);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qt::MagasinQt magasin(obstacle + "/QUARVEL 99.ini");
+    JeuSur j(magasin);
+    j.jeu.options.langue = 1;
+    ChargerOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("\"verif\""));
+    // The game goes on with the defaults, and every later save is told too.
+    QCOMPARE(j.jeu.options.niveau, 4);
+    SauverOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(2));
+
+    // A store that can be written again reports success once more.
+    QFile::remove(obstacle);
+    QVERIFY(QDir(dossier.path()).mkdir("obstacle"));
+    SauverOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(2));
+    QVERIFY(QFile::exists(obstacle + "/QUARVEL 99.ini"));
+}
+
+void TestReglages::menuEtBoutonBasculentPareil() {
+    HorlogePasAPas horloge(1000);
+    qt::PlateformeQt plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu(horloge, plateforme, magasin);
+    CalculerEchelles(jeu, TEcran{1024, 768, 96});
+    CreerFenetrePrincipale(jeu);
+    qt::TfrmQuarvel fenetre(jeu);
+    plateforme.fenetrePrincipale = &fenetre;
+    fenetre.resize(1024, 740);
+    fenetre.Rafraichir();
+    fenetre.show();
+
+    auto* panneau = fenetre.Widget("PanelDeductions");
+    auto* bouton = fenetre.Widget("SBVoirDeductions");
+    QAction* menu = fenetre.Action("menuDeductions");
+    QVERIFY(panneau && bouton && menu);
+    QVERIFY(panneau->isVisible() && menu->isChecked() && bouton->controle().presse);
+
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QVERIFY(!panneau->isVisible());
+    QVERIFY(!menu->isChecked());
+    QVERIFY(!bouton->controle().presse);
+    menu->trigger();
+    QVERIFY(panneau->isVisible());
+    QVERIFY(menu->isChecked());
+    QVERIFY(bouton->controle().presse);
+    menu->trigger();
+    QVERIFY(!panneau->isVisible() && !menu->isChecked() && !bouton->controle().presse);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QVERIFY(panneau->isVisible() && menu->isChecked() && bouton->controle().presse);
+    QCOMPARE(std::get<std::vector<std::uint8_t>>(magasin.valeurs.at("optionVisibiliteDeductions")),
+             std::vector<std::uint8_t>{1});
+
+    // A level item clicked mid-deal keeps its former mark in the menu too.
+    jeu.donne.numeroPli = 5;
+    QAction* debutant = fenetre.Action("menuDebutant");
+    debutant->trigger();
+    QVERIFY(!debutant->isChecked());
+    QVERIFY(fenetre.Action("menuPro")->isChecked());
+}
+
+QTEST_MAIN(TestReglages)
+#include "test_reglages.moc"

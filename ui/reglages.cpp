@@ -1,0 +1,335 @@
+#include "ui/reglages.h"
+
+#include <span>
+
+#include "game/contexte.h"
+#include "ui/magasin.h"
+#include "ui/textes.h"
+
+namespace quarvel {
+
+namespace {
+
+// ---- The table of stored values
+
+TValeurStockee Octet(std::string nom, std::uint8_t TOptions::*champ, std::uint32_t defaut) {
+    return {std::move(nom), TGenreValeur::Binaire1, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut,
+            {}, false};
+}
+
+TValeurStockee Entier(std::string nom, std::function<std::int32_t&(TOptions&)> champ, std::uint32_t defaut) {
+    // A 4-byte value is the field's bytes: signed fields are read and
+    // written through their unsigned twin, which may alias them.
+    return {std::move(nom), TGenreValeur::Binaire4,
+            [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut, {},
+            false};
+}
+
+TValeurStockee Couleur(std::string nom, std::uint32_t TOptions::*champ, std::uint32_t defaut) {
+    return {std::move(nom), TGenreValeur::Binaire4, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut,
+            {}, false};
+}
+
+TValeurStockee Texte(std::string nom, std::function<std::string&(TOptions&)> champ, std::string defaut) {
+    return {std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
+            std::move(defaut), false};
+}
+
+template <std::int32_t TOptions::*champ>
+std::int32_t& Membre(TOptions& o) {
+    return o.*champ;
+}
+
+std::vector<TValeurStockee> Construire() {
+    std::vector<TValeurStockee> t;
+    TValeurStockee verif = Octet("verif", &TOptions::verif, 0);
+    verif.marqueur = true;
+    t.push_back(std::move(verif));
+    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4));
+    t.push_back(Couleur("optionCouleurFondEcran", &TOptions::optionCouleurFondEcran, 0x00404000));
+    t.push_back(Couleur("optionCouleurTableRonde", &TOptions::optionCouleurTableRonde, 0x00008000));
+    t.push_back(Couleur("optionCouleurFondEcranPlis", &TOptions::optionCouleurFondEcranPlis, 0x00808080));
+    t.push_back(Couleur("optionCouleurFondEcranMains", &TOptions::optionCouleurFondEcranMains, 0x00808080));
+    t.push_back(Couleur("optionCouleurFondEcranScores", &TOptions::optionCouleurFondEcranScores, 0x00808080));
+    t.push_back(Entier("optionForceMain", Membre<&TOptions::optionForceMain>, 2));
+    t.push_back(Entier("optionVitesseJeuDeLaCarte", Membre<&TOptions::optionVitesseJeuDeLaCarte>, 3));
+    t.push_back(Entier("optionAttenteEntreChaquePli", Membre<&TOptions::optionAttenteEntreChaquePli>, 2));
+    t.push_back(Octet("optionVisibiliteConseilEnchere", &TOptions::optionVisibiliteConseilEnchere, 1));
+    t.push_back(Octet("optionVisibilitePointsPartieEnCours", &TOptions::optionVisibilitePointsPartieEnCours, 1));
+    t.push_back(Octet("optionVisibiliteDeductions", &TOptions::optionVisibiliteDeductions, 1));
+    t.push_back(Octet("optionAuMoinsUneMainDePrise", &TOptions::optionAuMoinsUneMainDePrise, 0));
+    t.push_back(Octet("optionProposePoignee", &TOptions::optionProposePoignee, 1));
+    t.push_back(Octet("optionBarreOutils", &TOptions::optionBarreOutils, 1));
+    t.push_back(Octet("optionBarreInfo", &TOptions::optionBarreInfo, 1));
+    t.push_back(Octet("optionNiveauAdaptatif", &TOptions::optionNiveauAdaptatif, 1));
+    t.push_back(Entier("optionNbDonnesChallenge", Membre<&TOptions::optionNbDonnesChallenge>, 12));
+    t.push_back(Entier("optionRepartitionDonne", Membre<&TOptions::optionRepartitionDonne>, 3));
+    // The high-score table cell by cell, the score then the name.
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const std::string rc = std::to_string(r) + std::to_string(c);
+            t.push_back(Entier("highScoreChallenge" + rc,
+                               [r, c](TOptions& o) -> std::int32_t& { return o.highScores[r][c]; }, 300));
+            t.push_back(Texte("nomHighScoreChallenge" + rc,
+                              [r, c](TOptions& o) -> std::string& { return o.nomsHighScores[r][c]; }, "Ambrin"));
+        }
+    for (int i = 1; i <= NB_FREQUENCES; ++i)
+        t.push_back(Entier("fr" + std::to_string(i), [i](TOptions& o) -> std::int32_t& { return o.frequences[i]; },
+                           100));
+    for (int p = 1; p <= 4; ++p)
+        t.push_back(Entier("scoreTotal" + std::to_string(p),
+                           [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0));
+    return t;
+}
+
+int Largeur(TGenreValeur g) { return g == TGenreValeur::Binaire1 ? 1 : 4; }
+
+// ---- The store's own errors, told in the language of the moment (in both
+// before a choice: the store is read before the user picks one).
+
+enum class TErreur { MauvaisType, TropLongue, Ecriture };
+
+void SignalerErreur(TJeu& jeu, TErreur e, const std::string& nom) {
+    const std::string v = "\"" + nom + "\"";
+    std::string fr, en;
+    switch (e) {
+        case TErreur::MauvaisType:
+            fr = "La valeur " + v + " des réglages enregistrés n'est pas du bon type : la lecture des réglages "
+                 "s'arrête là.";
+            en = "The stored setting " + v + " is of the wrong kind: reading the settings stopped there.";
+            break;
+        case TErreur::TropLongue:
+            fr = "La valeur " + v + " des réglages enregistrés est trop longue : la lecture des réglages s'arrête là.";
+            en = "The stored setting " + v + " is too long: reading the settings stopped there.";
+            break;
+        case TErreur::Ecriture:
+            fr = "Impossible d'enregistrer la valeur " + v + " : les réglages n'ont pas été enregistrés.";
+            en = "The setting " + v + " could not be written: the settings were not saved.";
+            break;
+    }
+    const int langue = jeu.options.langue;
+    const std::string texte = langue == 1 ? fr : langue == 2 ? en : fr + "\n\n" + en;
+    jeu.plateforme.MessageInfo(titreProduit, texte);
+}
+
+// ---- Reading and writing one value
+
+// A shorter value replaces only the low-order bytes of the field.
+void PoserOctetsBas(std::uint32_t& champ, const std::vector<std::uint8_t>& octets) {
+    for (std::size_t k = 0; k < octets.size(); ++k) {
+        const unsigned decalage = 8u * static_cast<unsigned>(k);
+        champ = (champ & ~(0xFFu << decalage)) | (static_cast<std::uint32_t>(octets[k]) << decalage);
+    }
+}
+
+// False when the read must stop at this value.
+bool LireValeur(TJeu& jeu, const TValeurStockee& v) {
+    const TChamp champ = v.champ(jeu.options);
+    if (v.genre == TGenreValeur::Texte) {
+        std::string texte;
+        const TLecture l = jeu.magasin.LireTexte(v.nom, texte);
+        if (l == TLecture::MauvaisType) {
+            SignalerErreur(jeu, TErreur::MauvaisType, v.nom);
+            return false;
+        }
+        // An absent name reads as empty.
+        *std::get<std::string*>(champ) = l == TLecture::Ok ? texte : std::string();
+        return true;
+    }
+    std::vector<std::uint8_t> octets;
+    const TLecture l = jeu.magasin.LireBinaire(v.nom, octets);
+    if (l == TLecture::Absente) return true;
+    if (l == TLecture::MauvaisType) {
+        SignalerErreur(jeu, TErreur::MauvaisType, v.nom);
+        return false;
+    }
+    if (static_cast<int>(octets.size()) > Largeur(v.genre)) {
+        SignalerErreur(jeu, TErreur::TropLongue, v.nom);
+        return false;
+    }
+    if (v.genre == TGenreValeur::Binaire1) {
+        if (!octets.empty()) *std::get<std::uint8_t*>(champ) = octets[0];
+    } else {
+        PoserOctetsBas(*std::get<std::uint32_t*>(champ), octets);
+    }
+    return true;
+}
+
+void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
+    const TChamp champ = v.champ(jeu.options);
+    switch (v.genre) {
+        case TGenreValeur::Texte:
+            jeu.magasin.EcrireTexte(v.nom, *std::get<std::string*>(champ));
+            break;
+        case TGenreValeur::Binaire1:
+            jeu.magasin.EcrireBinaire(v.nom, {*std::get<std::uint8_t*>(champ)});
+            break;
+        case TGenreValeur::Binaire4: {
+            const std::uint32_t x = *std::get<std::uint32_t*>(champ);
+            jeu.magasin.EcrireBinaire(v.nom, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
+                                              static_cast<std::uint8_t>(x >> 16), static_cast<std::uint8_t>(x >> 24)});
+            break;
+        }
+    }
+}
+
+void RemettreDefaut(TOptions& o, const TValeurStockee& v) {
+    const TChamp champ = v.champ(o);
+    if (auto* t = std::get_if<std::string*>(&champ)) **t = v.defautTexte;
+    else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
+    else *std::get<std::uint32_t*>(champ) = v.defaut;
+}
+
+// ---- Showing the record
+
+// The item of `code` checked, the others of its group cleared; a code
+// outside the group marks nothing.
+void CocherGroupe(TEtatQuarvel& f, std::span<const TChoix> groupe, std::int32_t code) {
+    for (const TChoix& c : groupe) (f.*c.item).checked = c.code == code;
+}
+
+const TChoix* Trouver(std::span<const TChoix> groupe, std::int32_t code) {
+    for (const TChoix& c : groupe)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+// Both the interval and the marks are left as they were for an unknown code.
+void CocherAvecMinuterie(TEtatQuarvel& f, std::span<const TChoix> groupe, std::int32_t code, TMinuterie& timer) {
+    const TChoix* c = Trouver(groupe, code);
+    if (!c) return;
+    CocherGroupe(f, groupe, code);
+    if (c->intervalle != 0) timer.intervalle = c->intervalle;
+}
+
+void AppliquerEtSauver(TJeu& jeu) {
+    AppliquerOptions(jeu);
+    SauverOptions(jeu);
+}
+
+}  // namespace
+
+const std::vector<TValeurStockee>& ValeursStockees() {
+    static const std::vector<TValeurStockee> table = Construire();
+    return table;
+}
+
+void ChargerOptions(TJeu& jeu) {
+    auto& o = jeu.options;
+    // 1.
+    jeu.magasin.Ouvrir();
+    // 2-3. A value of the wrong kind or too long stops the read there: the
+    // fields before it keep what was read, the later ones what they held.
+    for (const TValeurStockee& v : ValeursStockees())
+        if (!LireValeur(jeu, v)) break;
+    // 4. A fresh store gets the defaults, the marker first.
+    if (o.verif == 0) {
+        o.verif = 1;
+        OptionsParDefaut(jeu);
+    }
+    // 5.
+    AppliquerOptions(jeu);
+}
+
+void SauverOptions(TJeu& jeu) {
+    jeu.magasin.Ouvrir();
+    for (const TValeurStockee& v : ValeursStockees()) EcrireValeur(jeu, v);
+    // The whole record lands at once or not at all; a failure is told and
+    // the game goes on with the record it has.
+    std::string enEchec;
+    if (!jeu.magasin.Valider(enEchec)) SignalerErreur(jeu, TErreur::Ecriture, enEchec);
+}
+
+void OptionsParDefaut(TJeu& jeu) {
+    for (const TValeurStockee& v : ValeursStockees())
+        if (!v.marqueur) RemettreDefaut(jeu.options, v);
+    SauverOptions(jeu);
+}
+
+void AppliquerOptions(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    auto& o = jeu.options;
+    // 1.
+    f.couleur = o.optionCouleurFondEcran;
+    f.TableRonde.couleur = o.optionCouleurTableRonde;
+    // 2.
+    CocherGroupe(f, choixForce, o.optionForceMain);
+    // 3.
+    CocherGroupe(f, choixNiveau, o.niveau);
+    // 4.
+    f.menuOptionNiveauAdaptatif.checked = o.optionNiveauAdaptatif != 0;
+    f.menuAtLeast.checked = o.optionAuMoinsUneMainDePrise != 0;
+    // 5.
+    f.evMaMain.visible = f.menuConseilEnch.checked = o.optionVisibiliteConseilEnchere != 0;
+    // 6.
+    f.PanneauScores.visible = f.menuPointsPartieEnCours.checked = o.optionVisibilitePointsPartieEnCours != 0;
+    // 7.
+    f.PanelDeductions.visible = f.SBVoirDeductions.presse = f.menuDeductions.checked =
+        o.optionVisibiliteDeductions != 0;
+    // 8.
+    CocherAvecMinuterie(f, choixVitesse, o.optionVitesseJeuDeLaCarte, f.TimerEntreCarte);
+    // 9.
+    o.attenteAutomatique = true;
+    if (o.optionAttenteEntreChaquePli == 0) o.attenteAutomatique = false;
+    CocherAvecMinuterie(f, choixAttente, o.optionAttenteEntreChaquePli, f.TimerTransition);
+    // 10.
+    f.menuProposerPoignee.checked = o.optionProposePoignee != 0;
+    // 11.
+    f.PanelBarreOutils.visible = f.menuBarreOutils.checked = o.optionBarreOutils != 0;
+    // 12.
+    f.panelBarreInfo.visible = f.menuBarreInfo.checked = o.optionBarreInfo != 0;
+}
+
+void ChangerNiveau(TJeu& jeu, int n) {
+    // 1. Not while the tricks are being played: the former mark stays.
+    const int pli = jeu.donne.numeroPli;
+    if (pli != 0 && pli != 19) {
+        MessageBoite(jeu, "msgChangementNiveau");
+        return;
+    }
+    // 2.
+    jeu.options.niveau = n;
+    AppliquerEtSauver(jeu);
+}
+
+void BasculerDeductions(TJeu& jeu) {
+    auto& v = jeu.options.optionVisibiliteDeductions;
+    v = v ? 0 : 1;
+    AppliquerEtSauver(jeu);
+}
+
+void ReglerOption(TJeu& jeu, std::int32_t TOptions::*champ, std::int32_t code) {
+    jeu.options.*champ = code;
+    AppliquerEtSauver(jeu);
+}
+
+void BasculerOption(TJeu& jeu, const TBascule& b) {
+    std::uint8_t& champ = jeu.options.*b.champ;
+    if (b.selonCoche) {
+        TMenuItem& item = jeu.fenetre.*b.item;
+        item.checked = !item.checked;
+        champ = item.checked ? 1 : 0;
+    } else {
+        champ = champ ? 0 : 1;
+    }
+    AppliquerEtSauver(jeu);
+}
+
+void ChoisirCouleurOption(TJeu& jeu, std::int64_t actuelle, std::uint32_t TOptions::*champ, std::int64_t* fond) {
+    std::uint32_t choisie = 0;
+    if (jeu.plateforme.ChoisirCouleur(static_cast<std::uint32_t>(actuelle), choisie)) {
+        jeu.options.*champ = choisie;
+        if (fond) *fond = choisie;
+    }
+    AppliquerEtSauver(jeu);
+}
+
+void ChoisirCouleurFondEcran(TJeu& jeu) {
+    ChoisirCouleurOption(jeu, jeu.fenetre.couleur, &TOptions::optionCouleurFondEcran);
+}
+
+void ChoisirCouleurTableRonde(TJeu& jeu) {
+    ChoisirCouleurOption(jeu, jeu.fenetre.TableRonde.couleur, &TOptions::optionCouleurTableRonde);
+}
+
+}  // namespace quarvel
