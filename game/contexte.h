@@ -9,6 +9,7 @@
 #include "game/donne.h"
 #include "game/hasard.h"
 #include "ui/etat_quarvel.h"
+#include "ui/etat_splash.h"
 #include "ui/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
@@ -40,6 +41,7 @@ struct TJeu {
     double facteur = 1.0;     // M / 800, for every position, size and font
     int decalageX = 0;        // centres the design on screens wider than 4:3
 
+    TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
 
     IHorloge& horloge;

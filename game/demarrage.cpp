@@ -19,6 +19,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     jeu.contrat.nbDonnesPasse = 0;
     // 4. Settings, then the texts, then the settings shown once more over them.
     ChargerOptions(jeu);
+    ChargerTextes(jeu);
     AppliquerOptions(jeu);
     // 5.
     f.couleur = jeu.options.optionCouleurFondEcran;

@@ -53,9 +53,8 @@ void BrancherFenetre(TJeu& jeu) {
     for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
 
     // Help, about and quit
-    auto aide = [](TJeu& j) { j.plateforme.OuvrirAide(j.textes.fichierAide); };
-    f.menuSommaire.surClic = aide;
-    f.SBAide.surClic = aide;
+    f.menuSommaire.surClic = AfficherAide;
+    f.SBAide.surClic = AfficherAide;
     f.menuApropos.surClic = [](TJeu& j) { j.plateforme.MessageInfo(titreProduit, titreProduit); };
     f.menuQuit.surClic = Quitter;
 }

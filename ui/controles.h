@@ -11,7 +11,7 @@ namespace quarvel {
 
 struct TJeu;
 
-enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label };
+enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
@@ -40,6 +40,7 @@ struct TControle {
     int taillePolice = 11;              // pixels
     bool gras = false;
     bool retourALaLigne = false;
+    bool aGauche = false;               // text left-aligned rather than centred
     int biseau = 0;                     // 0 none, 1 raised, 2 lowered, 3 lowered twice
     bool presse = false;                // latched tool button / pushed state
     TCurseur curseur = TCurseur::Defaut;

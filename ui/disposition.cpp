@@ -20,10 +20,11 @@ void CalculerEchelles(TJeu& jeu, const TEcran& ecran) {
     jeu.decalageX = static_cast<int>((ecran.largeur - largeurUtile) / 2.0);
 }
 
-namespace {
 TRect Echelonner(const TRect& d, double f) {
     return {Arrondi(d.gauche * f), Arrondi(d.haut * f), Arrondi(d.largeur * f), Arrondi(d.hauteur * f)};
 }
+
+namespace {
 
 // Centres a panel on a table card.
 void CentrerSur(TControle& panneau, const TControle& carte) {

@@ -1,6 +1,7 @@
 // Scaling of the 800 x 600 design to the screen, and the start-up layout.
 #pragma once
 
+#include "ui/controles.h"
 #include "ui/plateforme.h"
 
 namespace quarvel {
@@ -14,6 +15,9 @@ int Arrondi(double x);
 // A screen wider than 4:3 is treated as one of width height x 4/3, centred,
 // so that the whole table stays on the screen.
 void CalculerEchelles(TJeu& jeu, const TEcran& ecran);
+
+// A design rectangle multiplied by `f`, every side rounded.
+TRect Echelonner(const TRect& d, double f);
 
 // Scales every control of the main window and computes the card size and
 // the spacing of the hand.

@@ -6,12 +6,8 @@ namespace quarvel {
 
 namespace {
 
-struct TMessage {
-    std::string_view cle, francais, anglais;
-};
-
 // Messages chosen at the moment they are shown.
-constexpr TMessage messages[] = {
+constexpr TTexte messages[] = {
     {"msgChangementNiveau", "Vous ne pouvez pas changer de niveau en pleine partie !",
      "You can only change level at the beginning of a new deal !"},
     {"msgExcuseInterdite", "Vous ne pouvez pas sélectionner l'Excuse !", "You can't choose the Fool !"},
@@ -36,23 +32,210 @@ constexpr TMessage messages[] = {
     {"msgABientot", "A bientôt !!!", "See you !!!"},
 };
 
+// Hints of the main window, shown as tool tips. The four count cells of the
+// deductions panel are made at run time and named celluleCompte1..4.
+constexpr TTexte bulles[] = {
+    {"PanelPreneur", "Position du Preneur", "Position of the Taker"},
+    {"PanelEnchere", "Enchère du Preneur", "Bid of the Taker"},
+    {"nPointsAttaque", "Points du Preneur", "Taker score"},
+    {"nBoutsPreneur", "Nombre de bouts du Preneur", "Oudlers number of Taker"},
+    {"nContrat", "Contrat à réaliser (nombre de points)", "Contract (number of points to get)"},
+    {"nBoutsDefense", "Nombre de bouts en Défense", "Oudlers number of Defense"},
+    {"nPointsDefense", "Points de la Défense", "Defense score"},
+    {"PanelAtoutMax", "Atout maximal pas encore joué", "Maximal Trump"},
+    {"PanelAtExt", "Nombre d'atouts restant dehors", "Trumps number outside your hand"},
+    {"celluleCompte1", "Nombre de piques restant dehors", "Number of Spades outside"},
+    {"celluleCompte2", "Nombre de coeurs restant dehors", "Number of Hearts outside"},
+    {"celluleCompte3", "Nombre de trèfles restant dehors", "Number of Clubs outside"},
+    {"celluleCompte4", "Nombre de carreaux restant dehors", "Number of Diamonds outside"},
+    {"SBNewGame", "Nouvelle partie", "New deal"},
+    {"SBGameAgain", "Redémarrer la partie", "Re-start the deal"},
+    {"SBVoirScoresGlobaux", "Scores globaux", "Global scores"},
+    {"SBVoirDeductions", "Déductions", "Deductions"},
+    {"SBAide", "Aide de Quarvel", "Quarvel Help"},
+};
+
+// Captions of the secondary windows; an empty control is the window itself.
+constexpr TTexteFenetre fenetres[] = {
+    {"TfrmPoignee", "", "Sélectionnez les cartes à mettre dans la Poignée !", "Choose cards to create your Poignée !"},
+    {"TfrmPoignee", "PanelBoutonParesseux", "Bouton paresseux...", "Lazy button..."},
+    {"TfrmPoignee", "PanelAnnulerPoignee", "Annuler la Poignée !", "Cancel the Poignée !"},
+    {"TfrmPliPrecedent", "", "Voici le pli précédent...", "Here is the previous trick..."},
+    {"TfrmTousPlis", "", "Voici les 18 plis de la partie !", "Here are the 18 tricks of the deal !"},
+    {"TfrmTousPlis", "buttonImprimerPlis", "IMPRIMER", "PRINT"},
+    {"TfrmMains", "", "Les 4 mains et le chien...", "The 4 hands and the dog..."},
+    {"TfrmMains", "PanelChien", "LE CHIEN", "THE DOG"},
+    {"TfrmMains", "PanelEcart", "L'ECART", "THE DISCARD"},
+    {"TfrmMains", "buttonImprimerMains", "IMPRIMER", "PRINT"},
+    {"TfrmScoreDetaille", "", "Score détaillé de la partie", "Score of this deal"},
+    {"TfrmScoreDetaille", "panelPreneur", "PRENEUR", "TAKER"},
+    {"TfrmScoreDetaille", "panelPoints", "Points réalisés", "Points"},
+    {"TfrmScoreDetaille", "panelDefContrat", "CONTRAT", "CONTRACT"},
+    {"TfrmScoreDetaille", "panelDefPrimePetit", "Prime du Petit au bout", "Bonus : Petit in the last trick"},
+    {"TfrmScoreDetaille", "panelDefNbBouts", "Nombre de BOUTS", "Oudlers nubmer"},
+    {"TfrmScoreDetaille", "panelDefPrimePoignee", "Prime de Poignée", "Bonus of Poignee"},
+    {"TfrmScoreDetaille", "buttonImprimer", "IMPRIMER", "PRINT"},
+};
+
+// Menu captions of the main window; "&" marks the access letter.
+constexpr TTexte menus[] = {
+    {"menuNewGame", "&Nouvelle partie", "&New deal"},
+    {"menuGameAgain", "&Redémarrer la partie", "&Re-start the deal"},
+    {"menuInitScores", "&Initialiser les scores", "&Init scores"},
+    {"menuQuit", "&Quitter", "&Quit"},
+    {"menuVoir", "&Voir/Cacher", "Sho&w/Hide"},
+    {"menuScoresGlobaux", "Les &Scores globaux", "&Global scores"},
+    {"menuConseilEnch", "Le &Conseil d'enchère", "Bid &Advice"},
+    {"menuPointsPartieEnCours", "Les &Points de la partie en cours", "&Scores of current deal"},
+    {"menuDeductions", "&Déductions", "&Deductions"},
+    {"menuPreviousTrick", "&Le pli précédent", "&Previous trick"},
+    {"menuLevel", "&Niveau", "&Level"},
+    {"menuDebutant", "&Débutant", "&Beginner"},
+    {"menuAmateur", "&Amateur", "&Medium"},
+    {"menuBon", "&Bon", "&Advanced"},
+    {"menuPro", "&Pro", "&Pro"},
+    {"menuOptionNiveauAdaptatif", "Adap&tatif", "A&daptative"},
+    {"menuForce", "&Force de votre main", "&Strenght of Your Hand"},
+    {"menuForceNormale", "&Normale (aléatoire)", "&Normal (random)"},
+    {"menuForcePrise", "&Prise", "&Take"},
+    {"menuForceGarde", "&Garde", "&Guard"},
+    {"menuForceGardeSans", "Garde &Sans", "Guard &Without"},
+    {"menuForceGardeContre", "Garde &Contre", "Guard &Against"},
+    {"menuForceDefense", "&Défense (faible)", "&Defense (weak)"},
+    {"menuAtLeast", "&Au moins une main quelconque de PRISE !", "&At least a hand TAKING !"},
+    {"menuVitesses", "Vitesse&s", "&Speeds"},
+    {"menuJeuDeLaCarte", "&Jeu de la carte", "&Card throw"},
+    {"menuInstantane", "&Instantané", "&Very quick"},
+    {"menuRapide", "&Rapide", "&Quick"},
+    {"menuNormal", "&Normal", "&Normal"},
+    {"menuLent", "&Lent", "&Slow"},
+    {"menuEscargot", "&Escargot", "&Very slow"},
+    {"menuAttenteEntreChaquePli", "&Attente entre chaque pli", "&Laps time between each trick:"},
+    {"menuCinqSecondes", "&Cinq secondes", "&Five seconds"},
+    {"menuDeuxSecondes", "&Deux secondes", "&Two seconds"},
+    {"menuUneSeconde", "&Une seconde", "&One second"},
+    {"menuClickObligatoire", "Click &Obligatoire", "&Mandatory click"},
+    {"menuOptions", "&Options", "&Options"},
+    {"menuCouleurFondEcran", "&Couleur du fond d'écran", "&Background color"},
+    {"menuProposerPoignee", "&Proposer l'annonce des Poignées", "&Automatic announce of Poignées"},
+    {"menuCouleurTableRonde", "Couleur de la table de jeu", "&Color of the table"},
+    {"menuBarreOutils", "&Barre d'outils", "&Toolbar"},
+    {"menuBarreInfo", "B&arre d'information", "Infobar"},
+    {"menuAide", "&Aide", "&Help"},
+    {"menuSommaire", "&Sommaire", "&Contents"},
+    {"menuApropos", "&à-propos", "&About"},
+};
+
+// Captions of the main window's buttons and panels.
+constexpr TTexte captions[] = {
+    {"PanelInfoDeductions", "Déductions", "Deductions"},
+    {"PanelLancement", "Cliquez ici pour commencer à jouer !", "Click here to start playing !"},
+    {"PanelPoigneeSimple", "Poignée SIMPLE", "SINGLE POIGNEE"},
+    {"PanelPoigneeDouble", "Poignée DOUBLE", "DOUBLE POIGNEE"},
+    {"PanelPoigneeTriple", "Poignée TRIPLE", "TRIPLE POIGNEE"},
+    {"PanelPoigneeAucune", "Aucune", "NO ONE !"},
+    {"PanelConfirmeEcart", "Accepter cet écart", "Confirm discard"},
+    {"PanelPanelNewPartie", "NOUVELLE DONNE", "NEW DEAL"},
+    {"panelRejouerDonne", "REJOUER LA DONNE", "SAME DEAL"},
+    {"PanelVoirMains", "VOIR LES MAINS", "SEE HANDS"},
+    {"PanelScoreDetaille", "SCORES", "SCORES"},
+    {"PanelVoirPlis", "VOIR LES 18 PLIS", "SEE TRICKS"},
+};
+
+// The text tables, indexed by seat 1..4 and by bid 0..4.
+struct TPaire {
+    std::string_view francais, anglais;
+};
+constexpr TPaire positions[] = {{"", ""}, {"SUD", "SOUTH"}, {"EST", "EAST"}, {"NORD", "NORTH"}, {"OUEST", "WEST"}};
+constexpr TPaire encheres[] = {{"PASSE", "PASS"},
+                               {"PRISE", "TAKE"},
+                               {"GARDE", "GUARD"},
+                               {"GARDE SANS", "GUARD WITHOUT"},
+                               {"GARDE CONTRE", "GUARD AGAINST"}};
+constexpr TPaire conseil = {"Conseil", "Advice"};
+
+bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
+
+std::string Choisir(int langue, std::string_view francais, std::string_view anglais) {
+    return std::string(langue == 1 ? francais : anglais);
+}
+
+std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
+    std::string cle(fenetre);
+    if (!controle.empty()) cle.append(".").append(controle);
+    return cle;
+}
+
+// Step 5 of ChargerTextes: every table of the chosen language.
+void ChargerTables(TJeu& jeu, int langue) {
+    auto& f = jeu.fenetre;
+    auto& t = jeu.textes;
+    for (const auto& b : bulles)
+        if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
+    for (const auto& x : fenetres) t.fenetres[CleFenetre(x.fenetre, x.controle)] = Choisir(langue, x.francais, x.anglais);
+    for (int s = 1; s <= 4; ++s) t.nomsPositions[s] = Choisir(langue, positions[s].francais, positions[s].anglais);
+    for (int e = 0; e <= 4; ++e) t.nomsEncheres[e] = Choisir(langue, encheres[e].francais, encheres[e].anglais);
+    t.motConseil = Choisir(langue, conseil.francais, conseil.anglais);
+    for (const auto& m : menus)
+        if (TMenuItem* item = f.Menu(std::string(m.cle))) item->caption = Choisir(langue, m.francais, m.anglais);
+    for (const auto& c : captions)
+        if (TControle* x = f.Controle(std::string(c.cle))) x->caption = Choisir(langue, c.francais, c.anglais);
+}
+
 }  // namespace
+
+const std::string& TTextes::Fenetre(std::string_view fenetre, std::string_view controle) const {
+    static const std::string vide;
+    const auto it = fenetres.find(CleFenetre(fenetre, controle));
+    return it == fenetres.end() ? vide : it->second;
+}
+
+void ChargerTextes(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    auto& t = jeu.textes;
+    const int langue = jeu.options.langue;
+    const bool choisie = LangueChoisie(langue);
+    // 1. The two texts of the quit dialog.
+    if (choisie) {
+        t.msgQuitter = Message(jeu, "msgQuitter");
+        t.msgABientot = Message(jeu, "msgABientot");
+    }
+    // 2. The first menu reads the same in both languages.
+    f.menuQuarvel.caption = "&Quarvel";
+    // 3. The help of the language, beside the program.
+    if (langue == 1) t.fichierAide = t.dossierProgramme + "quarvelfr.html";
+    if (langue == 2) t.fichierAide = t.dossierProgramme + "quarvelus.html";
+    // 4.
+    f.caption = titreProduit;
+    // 5. Hints, secondary windows, text tables, menus and buttons.
+    if (choisie) ChargerTables(jeu, langue);
+    // 6. The bid buttons carry the bid names, empty before a choice.
+    const std::array<TControle*, 5> boutons = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
+                                               &f.ButtonGardeContre};
+    for (int e = 0; e <= 4; ++e) boutons[e]->caption = choisie ? t.nomsEncheres[e] : std::string();
+}
+
+void AfficherAide(TJeu& jeu) {
+    if (!jeu.textes.fichierAide.empty()) jeu.plateforme.OuvrirAide(jeu.textes.fichierAide);
+}
+
+TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
 std::string Message(const TJeu& jeu, std::string_view cle) {
     const int langue = jeu.options.langue;
-    if (langue != 1 && langue != 2) return {};
+    if (!LangueChoisie(langue)) return {};
     for (const auto& m : messages)
-        if (m.cle == cle) return std::string(langue == 1 ? m.francais : m.anglais);
+        if (m.cle == cle) return Choisir(langue, m.francais, m.anglais);
     return {};
 }
 
 void MessageInfo(TJeu& jeu, std::string_view cle) {
-    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
+    if (!LangueChoisie(jeu.options.langue)) return;
     jeu.fenetre.info.caption = Message(jeu, cle);
 }
 
 void MessageBoite(TJeu& jeu, std::string_view cle) {
-    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
+    if (!LangueChoisie(jeu.options.langue)) return;
     jeu.plateforme.MessageInfo(titreProduit, Message(jeu, cle));
 }
 

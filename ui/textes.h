@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,24 @@ struct TTextes {
     std::string motConseil;
     std::string msgQuitter, msgABientot;
     std::string fichierAide;                    // help file beside the program; empty before a choice
+    // Folder of the program, ending with '/'; set once at start by the program.
+    std::string dossierProgramme;
+    // Captions of the secondary windows and of their controls, by window
+    // ("TfrmMains") and control ("PanelChien"); the window's own caption
+    // has an empty control name. Empty before a choice.
+    std::map<std::string, std::string, std::less<>> fenetres;
+
+    // The caption of `controle` of the secondary window `fenetre`, or of the
+    // window itself when `controle` is empty; empty when unknown.
+    const std::string& Fenetre(std::string_view fenetre, std::string_view controle = {}) const;
 };
+
+// Writes the captions, menu captions, hints and text tables of every window
+// for options.langue. With langue 0 only the language-neutral texts are set.
+void ChargerTextes(TJeu& jeu);
+
+// menuSommaire, SBAide: the help of the chosen language in the help viewer.
+void AfficherAide(TJeu& jeu);
 
 // The message `cle` ("msgAVousDeJouer" ...) in the language of the moment:
 // French for langue 1, English for 2, nothing for any other value.
@@ -28,5 +47,24 @@ std::string Message(const TJeu& jeu, std::string_view cle);
 void MessageInfo(TJeu& jeu, std::string_view cle);
 // Shows a message in a plain box; before a language is chosen no box is shown.
 void MessageBoite(TJeu& jeu, std::string_view cle);
+
+// One text in both languages, on one line of a table.
+struct TTexte {
+    std::string_view cle, francais, anglais;
+};
+// One text of a secondary window, by window and control name.
+struct TTexteFenetre {
+    std::string_view fenetre, controle, francais, anglais;
+};
+
+// The tables, for the windows still to come and for the tests.
+struct TTablesTextes {
+    std::span<const TTexte> messages;        // messages of the moment, by key
+    std::span<const TTexte> bulles;          // hints of the main window, by control
+    std::span<const TTexte> captions;        // buttons and panels of the main window
+    std::span<const TTexte> menus;           // menu items of the main window
+    std::span<const TTexteFenetre> fenetres; // secondary windows
+};
+TTablesTextes TablesTextes();
 
 }  // namespace quarvel

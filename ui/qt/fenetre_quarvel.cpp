@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
@@ -48,7 +49,7 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
 
 }  // namespace
 
-WidgetControle::WidgetControle(TfrmQuarvel& fenetre, TControle& c, QWidget* parent)
+WidgetControle::WidgetControle(HoteControles& fenetre, TControle& c, QWidget* parent)
     : QWidget(parent), fenetre_(fenetre), c_(c) {
     setObjectName(QString::fromStdString(c.nom));
     if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image) setAttribute(Qt::WA_TranslucentBackground);
@@ -77,7 +78,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
         if (texte.isEmpty()) return;
         p.setFont(Police(c_));
         p.setPen(c_.couleurTexte == SANS_COULEUR ? defaut : VersQColor(c_.couleurTexte));
-        int drapeaux = Qt::AlignCenter;
+        int drapeaux = c_.aGauche ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
         if (c_.retourALaLigne) drapeaux |= Qt::TextWordWrap;
         p.drawText(r.adjusted(2, 1, -2, -1), drapeaux, texte);
     };
@@ -128,6 +129,21 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 p.setOpacity(1);
             }
             dessinerTexte(Qt::black);
+            break;
+        }
+        case TGenre::Groupe: {
+            // An etched frame, its caption over the top line.
+            QStyleOptionFrame o;
+            o.initFrom(this);
+            o.rect = r.adjusted(0, 6, 0, 0);
+            o.frameShape = QFrame::StyledPanel;
+            o.lineWidth = 1;
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, this);
+            if (!texte.isEmpty()) {
+                p.setFont(Police(c_));
+                p.setPen(Qt::black);
+                p.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, texte);
+            }
             break;
         }
         case TGenre::Panel:

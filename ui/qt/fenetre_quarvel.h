@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QHash>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "ui/qt/images.h"
@@ -23,7 +24,17 @@ namespace quarvel::qt {
 
 class WidgetControle;
 
-class TfrmQuarvel : public QMainWindow {
+// A window whose controls are WidgetControle: it lends them its pictures and
+// runs their handlers, then renders what the handlers changed.
+class HoteControles {
+public:
+    virtual ~HoteControles() = default;
+    virtual ChargeurImages& images() = 0;
+    virtual TJeu& jeu() = 0;
+    virtual void Executer(const std::function<void()>& f) = 0;
+};
+
+class TfrmQuarvel : public QMainWindow, public HoteControles {
     Q_OBJECT
 public:
     explicit TfrmQuarvel(TJeu& jeu, QWidget* parent = nullptr);
@@ -32,15 +43,14 @@ public:
     // Brings every widget, action and timer in line with the records.
     void Rafraichir();
     // Runs a game handler, then renders its effects.
-    template <class F>
-    void Executer(F&& f) {
+    void Executer(const std::function<void()>& f) override {
         f();
         Rafraichir();
     }
     WidgetControle* Widget(const QString& nom) const;
     QAction* Action(const QString& nom) const;
-    ChargeurImages& images() { return images_; }
-    TJeu& jeu() { return jeu_; }
+    ChargeurImages& images() override { return images_; }
+    TJeu& jeu() override { return jeu_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -71,7 +81,7 @@ private:
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
-    WidgetControle(TfrmQuarvel& fenetre, TControle& c, QWidget* parent);
+    WidgetControle(HoteControles& fenetre, TControle& c, QWidget* parent);
     TControle& controle() { return c_; }
     void Rafraichir();
 
@@ -81,7 +91,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    TfrmQuarvel& fenetre_;
+    HoteControles& fenetre_;
     TControle& c_;
     bool appuye_ = false;
 };

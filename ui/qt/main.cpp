@@ -1,45 +1,35 @@
 // QUARVEL 99: French Tarot against three computer players.
 #include <QApplication>
-#include <QFont>
-#include <QScreen>
 
 #include "game/contexte.h"
-#include "game/demarrage.h"
 #include "ui/disposition.h"
-#include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/fenetres.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
+#include "ui/qt/polices.h"
 
 using namespace quarvel;
 
 int main(int argc, char* argv[]) {
-    // 1.
+    // 1. The application and its title; the fonts the windows name.
     QApplication app(argc, argv);
-    QApplication::setApplicationName("QUARVEL 99");
+    QApplication::setApplicationName(titreProduit);
     QApplication::setOrganizationName("Mervane");
-    // The fonts the design names, mapped to free ones of the same metrics.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    QApplication::setQuitOnLastWindowClosed(true);
+    qt::InstallerPolices();
 
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
+    jeu.textes.dossierProgramme = QCoreApplication::applicationDirPath().toStdString() + "/";
 
-    // 2.
+    // 2. Scale factors, before any window exists.
     CalculerEchelles(jeu, qt::LireEcran());
 
-    // 3.
-    CreerFenetrePrincipale(jeu);
-    qt::TfrmQuarvel frmQuarvel(jeu);
-    plateforme.fenetrePrincipale = &frmQuarvel;
-    plateforme.fenetreApplication = &frmQuarvel;
-    jeu.fenetre.visible = true;
-    frmQuarvel.Rafraichir();
-    // Without a window manager a maximised window keeps its size: give it the screen.
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) frmQuarvel.setGeometry(ecran->availableGeometry());
-    frmQuarvel.showMaximized();
+    // 3. The windows, in order; only the start-up window is shown. Closing
+    //    it, or the main window, ends the program.
+    qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
 
     // 4.
     return app.exec();

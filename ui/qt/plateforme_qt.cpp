@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "ui/qt/couleurs.h"
+#include "ui/textes.h"
 
 namespace quarvel::qt {
 
@@ -25,7 +30,34 @@ bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie
     return true;
 }
 
-void PlateformeQt::OuvrirAide(const std::string&) {}
+// The help is an HTML file beside the program, shown in a window of its own
+// that belongs to the main window (closing the main window still ends the
+// program).
+void PlateformeQt::OuvrirAide(const std::string& fichier) {
+    if (!aide_) {
+        aide_ = new QTextBrowser(fenetrePrincipale);
+        aide_->setWindowFlag(Qt::Window);
+        aide_->setObjectName("fenetreAide");
+        aide_->setAttribute(Qt::WA_DeleteOnClose, false);
+        aide_->setOpenExternalLinks(false);
+        aide_->resize(760, 640);
+    }
+    const QString nom = QString::fromStdString(fichier);
+    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), nom);
+    aide_->setWindowTitle(QString::fromUtf8(titreProduit));
+    if (info.isFile() && info.isReadable()) {
+        aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    } else {
+        aide_->setHtml(QStringLiteral("<h2>%1</h2><p>Le fichier d'aide est introuvable :<br>"
+                                      "The help file cannot be found:</p><p><tt>%2</tt></p>")
+                           .arg(QString::fromUtf8(titreProduit), info.absoluteFilePath().toHtmlEscaped()));
+    }
+    aide_->show();
+    aide_->raise();
+    aide_->activateWindow();
+}
+
+QTextBrowser* PlateformeQt::FenetreAide() const { return aide_; }
 
 void PlateformeQt::ImprimerFenetre(const std::string&) {}
 

@@ -7,6 +7,8 @@
 
 #include "ui/plateforme.h"
 
+class QTextBrowser;
+
 namespace quarvel::qt {
 
 class PlateformeQt final : public IPlateforme {
@@ -21,6 +23,11 @@ public:
 
     QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
     QPointer<QWidget> fenetreApplication;  // closing it ends the program
+    // The help window, made at the first call and shown again after.
+    QTextBrowser* FenetreAide() const;
+
+private:
+    QPointer<QTextBrowser> aide_;
 };
 
 TEcran LireEcran();

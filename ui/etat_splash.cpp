@@ -1,0 +1,78 @@
+#include "ui/etat_splash.h"
+
+#include "game/contexte.h"
+#include "ui/disposition.h"
+#include "ui/reglages.h"
+
+namespace quarvel {
+
+TEtatSplash::TEtatSplash() {
+    auto ajouter = [this](TControle& c, const char* nom, TGenre genre, TRect design,
+                          TControle* parent) -> TControle& {
+        c.nom = nom;
+        c.genre = genre;
+        c.design = design;
+        c.parent = parent;
+        c.visible = true;
+        controles.push_back(&c);
+        return c;
+    };
+    ajouter(FrameSplash, "FrameSplash", TGenre::Groupe, {12, 8, 401, 251}, nullptr);
+    ajouter(ImgLogo, "ImgLogo", TGenre::Image, {10, 14, 32, 32}, &FrameSplash).image = "logo";
+    // The label sizes to its text: wide enough for the title at 32 pixels.
+    auto& l = ajouter(lblCompanyProduct, "lblCompanyProduct", TGenre::Label, {53, 15, 330, 37}, &FrameSplash);
+    l.police = "Times New Roman";
+    l.taillePolice = 32;
+    l.aGauche = true;
+    for (auto [c, nom, gauche, caption] :
+         {std::tuple{&PanelStartFrench, "PanelStartFrench", 19, "Version française"},
+          std::tuple{&PanelStartEnglish, "PanelStartEnglish", 212, "English version"}}) {
+        auto& b = ajouter(*c, nom, TGenre::Bouton, {gauche, 206, 176, 30}, &FrameSplash);
+        b.caption = caption;
+        b.police = "Times New Roman";
+        b.taillePolice = 16;
+        b.gras = true;
+        b.curseur = TCurseur::Main;
+    }
+}
+
+namespace {
+
+// Both buttons: the language of the run, its texts on every window and the
+// settings applied, then the main window in place of this one.
+void ChoisirLangue(TJeu& jeu, int langue) {
+    // 1.
+    jeu.options.langue = langue;
+    // 2.
+    ChargerTextes(jeu);
+    // 3.
+    AppliquerOptions(jeu);
+    // 4.
+    jeu.splash.visible = false;
+    // 5. The main window opens maximised.
+    jeu.fenetre.visible = true;
+}
+
+}  // namespace
+
+void CreerFenetreSplash(TJeu& jeu) {
+    auto& s = jeu.splash;
+    // 1. Scaled like the main window, centred on the screen.
+    s.geometrie = Echelonner(s.design, jeu.facteur);
+    s.geometrie.gauche = (jeu.ecran.largeur - s.geometrie.largeur) / 2;
+    s.geometrie.haut = (jeu.ecran.hauteur - s.geometrie.hauteur) / 2;
+    for (TControle* c : s.controles) {
+        c->geometrie = Echelonner(c->design, jeu.facteur);
+        c->taillePolice = Arrondi(c->taillePolice * jeu.facteur);
+    }
+    // 2.
+    s.lblCompanyProduct.caption = titreProduit;
+    // 3.
+    s.PanelStartFrench.surClic = PanelStartFrenchClick;
+    s.PanelStartEnglish.surClic = PanelStartEnglishClick;
+}
+
+void PanelStartFrenchClick(TJeu& jeu) { ChoisirLangue(jeu, 1); }
+void PanelStartEnglishClick(TJeu& jeu) { ChoisirLangue(jeu, 2); }
+
+}  // namespace quarvel
