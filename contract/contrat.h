@@ -17,6 +17,13 @@ struct TEtatContrat {
     std::int32_t poignee = 0;                // the user's handful declaration, 0 none
     bool propositionPoignee = false;         // a handful offer waits for an answer
     bool scoresVisibles = false;             // the running scores are on the table
+
+    // The discard. Row positions 1..24 of the user's choice hold hand slot
+    // k (1..18) or dog slot j (stored 18 + j).
+    std::array<bool, 25> selectionEcart{};
+    std::int32_t nbCartesEcart = 0;
+    std::array<std::int32_t, 25> positionEcart{};
+    std::array<std::int32_t, 7> origineEcart{};   // 1..18 hand slot as dealt, 19..24 dog slot, -1 unset
 };
 
 }  // namespace quarvel
