@@ -13,7 +13,9 @@ struct TEtatContrat {
     std::array<TEnchere, 5> evaluations{};   // bid each hand is worth, by seat
     TEnchere meilleureEnchere = 0;
     std::int32_t nbEncheres = 0;
+    TPosition enchereEnAttente = 0;          // computer seat whose bid the next tick shows
     std::int32_t nbDonnesPasse = 0;          // all-pass deals in a row (deal generator)
+    TPosition echangeDonne = 0;              // seat whose hand went to seat 1 in the last new deal, 0 none
     std::int32_t poignee = 0;                // the user's handful declaration, 0 none
     bool propositionPoignee = false;         // a handful offer waits for an answer
     bool scoresVisibles = false;             // the running scores are on the table

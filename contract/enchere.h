@@ -1,4 +1,5 @@
-// The auction: one round of bids, computer bids paced by TimerEnchere.
+// The auction: one round of bids, computer bids paced by TimerEnchere, the
+// user's bid from the bid bar.
 #pragma once
 
 #include "game/cartes.h"
@@ -9,10 +10,12 @@ struct TJeu;
 
 // Gives the turn to bid to seat s.
 void DemanderEnchere(TJeu& jeu, TPosition s);
-// Seat s announces bid e (from a button, the advice, or a computer tick).
-void AnnoncerEnchere(TJeu& jeu, TPosition s, TEnchere e);
+// The user's bid, code 0..4 (the five buttons and the advice).
+void AnnoncerEnchere(TJeu& jeu, int code);
 // Handler of TimerEnchere: shows the pending computer bid.
 void TimerEnchereTimer(TJeu& jeu);
+// evMaMain: makes the advised bid.
+void evMaMainClick(TJeu& jeu);
 // The taker of the finished auction (0 when all passed); also sets contrat.
 TPosition DeterminerPreneur(TJeu& jeu);
 

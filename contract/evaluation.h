@@ -1,4 +1,6 @@
-// Evaluation of a hand into the bid it is worth.
+// Evaluation of a hand into the bid it is worth: the whole of the computer
+// players' bidding knowledge and the source of the user's bid advice. It
+// reads the suit and rank of the eighteen slots only.
 #pragma once
 
 #include "game/donne.h"
@@ -7,6 +9,20 @@ namespace quarvel {
 
 struct TJeu;
 
+// Strength points of one card.
+int ValeurCarte(const TCarte& c);
+// Points of the trump-suit cards (Excuse included) plus their length bonus.
+int ValeurAtouts(const TMain& main);
+// ValeurAtouts, the plain cards, and the long-trump bonus of nbAtouts
+// (the caller passes the trumps without the Excuse).
+int PointsMain(const TMain& main, int nbAtouts);
+// The decision from a hand's counts: bouts held (and whether the 21 is one
+// of them), trumps T (ranks 1..21), high trumps H (13..21) and the points S.
+TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points);
+// The bid the hand is worth, PASSE .. GARDE CONTRE; one pass over the hand.
 TEnchere EvaluerMain(const TMain& main);
+TEnchere EvaluerMain(const TJeu& jeu, TPosition s);
+// evaluations[1..4] := the evaluation of each seat's hand.
+void EvaluerMains(TJeu& jeu);
 
 }  // namespace quarvel

@@ -3,8 +3,76 @@
 #include <string>
 
 #include "game/contexte.h"
+#include "ui/disposition.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
 
 namespace quarvel {
+
+namespace {
+constexpr int coefficient[] = {0, 1, 2, 4, 6};  // by contract 1..4
+constexpr int FREQUENCE_MIN = 60, FREQUENCE_MAX = 150, PAS_FREQUENCE = 5;
+}  // namespace
+
+int ScorePreneur(const TJeu& jeu) {
+    const auto& d = jeu.donne;
+    // 1. The taker's points, halves to the even neighbour.
+    const int p = Arrondi(d.demiPointsPreneur * 0.5);
+    // 2.
+    const int e = p - d.pointsAFaire;
+    const bool fait = e >= 0;
+    // 3.
+    int v = fait ? e + 25 : e - 25;
+    // 4.
+    if (d.petitAuBout == 1) v += 10;
+    if (d.petitAuBout == 2) v -= 10;
+    // 5.
+    v *= (d.contrat >= 1 && d.contrat <= 4) ? coefficient[d.contrat] : 0;
+    // 6. The handful bonus goes to the side that wins, unmultiplied.
+    const int k = jeu.contrat.poignee;
+    if (k >= 1) v += fait ? 10 * (k + 1) : -10 * (k + 1);
+    // 7.
+    return 3 * v;
+}
+
+void FinDeDonne(TJeu& jeu) {
+    auto& d = jeu.donne;
+    auto& f = jeu.fenetre;
+    auto& o = jeu.options;
+    // 1.
+    const int r = ScorePreneur(jeu);
+    const int parDefenseur = r / 3;
+    const bool humainPreneur = d.preneur == d.positionHumain;
+    const int u = humainPreneur ? r : -parDefenseur;
+    const bool gagne = u > 0;
+    // 2. A replay is never counted.
+    if (d.donneRejouee) {
+        MessageBoite(jeu, "msgScoresNonComptes");
+    } else {
+        for (int s = 1; s <= 4; ++s) o.scoresTotaux[s] += s == d.preneur ? r : -parDefenseur;
+    }
+    // 3.
+    const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
+                                           : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
+    if (o.langue == 1 || o.langue == 2)
+        f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) + Message(jeu, "msgPoints") +
+                                       "\n" + Message(jeu, conclusion);
+    // 4.
+    f.PanelPanelNewPartie.visible = true;
+    f.PanelResultat.visible = true;
+    // 5. Rules that served the winning side are used more often, the others less.
+    for (const auto& [regle, siege] : jeu.suivi.journalRegles) {
+        if (regle < 1 || regle > NB_FREQUENCES) continue;
+        auto& fr = o.frequences[regle];
+        const bool bienServi = gagne ? siege == d.preneur : siege != d.preneur;
+        fr = bienServi ? std::min(FREQUENCE_MAX, fr + PAS_FREQUENCE) : std::max(FREQUENCE_MIN, fr - PAS_FREQUENCE);
+    }
+    // 6.
+    SauverOptions(jeu);
+    // 7.
+    jeu.contrat.scoresVisibles = false;
+    BasculerScoresGlobaux(jeu);
+}
 
 void BasculerScoresGlobaux(TJeu& jeu) {
     auto& f = jeu.fenetre;
@@ -17,6 +85,16 @@ void BasculerScoresGlobaux(TJeu& jeu) {
         if (visibles) f.panelScoreTotal[s].caption = std::to_string(jeu.options.scoresTotaux[s]);
         f.panelScoreTotal[s].visible = visibles;
     }
+}
+
+void InitialiserScores(TJeu& jeu) {
+    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
+    if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgInitialiserScores"))) return;
+    for (int s = 1; s <= 4; ++s) {
+        jeu.options.scoresTotaux[s] = 0;
+        jeu.fenetre.panelScoreTotal[s].caption = "0";
+    }
+    SauverOptions(jeu);
 }
 
 }  // namespace quarvel

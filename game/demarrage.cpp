@@ -17,7 +17,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     f.caption = "QUARVEL 99";
     // 3.
     jeu.contrat.nbDonnesPasse = 0;
-    // 4. Settings, then the texts, then the settings shown once more over them.
+    // 4. Settings, then the texts, then the settings shown over them.
     ChargerOptions(jeu);
     ChargerTextes(jeu);
     AppliquerOptions(jeu);

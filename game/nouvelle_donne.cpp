@@ -1,5 +1,6 @@
 #include "game/nouvelle_donne.h"
 
+#include "contract/enchere.h"
 #include "contract/generateur.h"
 #include "contract/score.h"
 #include "game/contexte.h"
@@ -68,7 +69,8 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // 16.
     f.curseur = TCurseur::Defaut;
     jeu.plateforme.Sablier(false);
-    // 17. The auction starts with the first seat to speak.
+    // 17.
+    DemanderEnchere(jeu, d.premierAParler);
 }
 
 void ViderTable(TJeu& jeu) {
@@ -86,6 +88,7 @@ void ViderTable(TJeu& jeu) {
     for (int k = 1; k <= 24; ++k) f.Carte3D[k].visible = false;
     for (int c = 1; c <= 6; ++c) f.CarteChien[c].visible = false;
     f.BarreEnchere.visible = false;
+    f.focus = nullptr;
     f.PanelConfirmeEcart.visible = false;
     for (int k = 1; k <= 24; ++k) {
         f.Carte3D[k].curseur = TCurseur::NonAutorise;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "contract/enchere.h"
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
@@ -44,6 +45,14 @@ void BrancherFenetre(TJeu& jeu) {
     f.SBNewGame.surClic = nouvelle;
     f.menuGameAgain.surClic = rejouer;
     f.SBGameAgain.surClic = rejouer;
+
+    // Auction: the bid bar, the advice and the pace of the computer bids
+    const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
+                                                      &f.ButtonGardeSans, &f.ButtonGardeContre};
+    for (int code = PASSE; code <= GARDE_CONTRE; ++code)
+        boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
+    f.evMaMain.surClic = evMaMainClick;
+    f.TimerEnchere.surTick = TimerEnchereTimer;
 
     BrancherReglages(f);
 

@@ -20,6 +20,11 @@ void CalculerEchelles(TJeu& jeu, const TEcran& ecran) {
     jeu.decalageX = static_cast<int>((ecran.largeur - largeurUtile) / 2.0);
 }
 
+int TaillePoints(const TJeu& jeu, int points) {
+    const int ppp = jeu.ecran.pixelsParPouce > 0 ? jeu.ecran.pixelsParPouce : 96;
+    return Arrondi(points * ppp / 72.0);
+}
+
 TRect Echelonner(const TRect& d, double f) {
     return {Arrondi(d.gauche * f), Arrondi(d.haut * f), Arrondi(d.largeur * f), Arrondi(d.hauteur * f)};
 }

@@ -19,6 +19,10 @@ void CalculerEchelles(TJeu& jeu, const TEcran& ecran);
 // A design rectangle multiplied by `f`, every side rounded.
 TRect Echelonner(const TRect& d, double f);
 
+// A font size in points, set while the program runs, in pixels of the
+// screen (such sizes follow the screen's pixels per inch, not the layout).
+int TaillePoints(const TJeu& jeu, int points);
+
 // Scales every control of the main window and computes the card size and
 // the spacing of the hand.
 void DisposerFenetre(TJeu& jeu);

@@ -19,6 +19,7 @@ struct TEtatQuarvel {
     TCurseur curseur = TCurseur::Defaut;
     bool visible = false;
     bool maximise = true;
+    TControle* focus = nullptr;          // the control with the keyboard focus, if any
     std::function<void(TJeu&)> FormClick;                  // background click
     std::function<void(TJeu&, char)> FormKeyPress;         // key typed
 

@@ -177,7 +177,10 @@ TEST_F(NouvelleDonneTest, FirstDealIsBidFirstBySeatFourAndRotates) {
     EXPECT_EQ(t.jeu.donne.entame, 4);
     EXPECT_EQ(t.jeu.donne.numeroPli, 0);
     EXPECT_EQ(t.jeu.donne.preneur, 0);
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
+    // Seat 4 has been given the turn: its bid waits for the bid timer.
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
+    EXPECT_NE(t.jeu.donne.encheres[4], PAS_ENCORE);
+    EXPECT_TRUE(t.jeu.fenetre.TimerEnchere.actif);
     NouvelleDonne(t.jeu, false);
     EXPECT_EQ(t.jeu.donne.premierAParler, 1);
 }

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
@@ -110,8 +109,15 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.rect = r;
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
+            if (hasFocus()) o.state |= QStyle::State_HasFocus;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
             dessinerTexte(c_.enabled ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
+            if (hasFocus()) {
+                QStyleOptionFocusRect f;
+                f.initFrom(this);
+                f.rect = r.adjusted(3, 3, -3, -3);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+            }
             break;
         }
         case TGenre::BoutonOutil: {
@@ -132,13 +138,13 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             break;
         }
         case TGenre::Groupe: {
-            // An etched frame, its caption over the top line.
-            QStyleOptionFrame o;
-            o.initFrom(this);
-            o.rect = r.adjusted(0, 6, 0, 0);
-            o.frameShape = QFrame::StyledPanel;
-            o.lineWidth = 1;
-            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, this);
+            // An etched frame: a dark line with a light one inside it.
+            const QRect cadre = r.adjusted(0, 6, -2, -2);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0, 0, 0, 110));
+            p.drawRect(cadre);
+            p.setPen(QColor(255, 255, 255, 170));
+            p.drawRect(cadre.translated(1, 1));
             if (!texte.isEmpty()) {
                 p.setFont(Police(c_));
                 p.setPen(Qt::black);
@@ -177,6 +183,17 @@ void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
     appuye_ = false;
     update();
     if (clic && c_.surClic) fenetre_.Executer([&] { c_.surClic(fenetre_.jeu()); });
+}
+
+void WidgetControle::keyPressEvent(QKeyEvent* e) {
+    // A button that holds the focus is pressed by Enter or the space bar.
+    const int k = e->key();
+    const bool touche = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (c_.genre != TGenre::Bouton || !c_.enabled || !c_.surClic || !touche || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    fenetre_.Executer([&] { c_.surClic(fenetre_.jeu()); });
 }
 
 TfrmQuarvel::TfrmQuarvel(TJeu& jeu, QWidget* parent) : QMainWindow(parent), jeu_(jeu) {
@@ -292,6 +309,7 @@ void TfrmQuarvel::Rafraichir() {
     fond_->setPalette(pal);
     for (WidgetControle* w : widgets_) w->Rafraichir();
     for (TMenuItem* m : f.barreMenus) RafraichirMenu(m);
+    RafraichirFocus();
     for (auto& m : minuteries_) {
         if (!m.etat->actif) {
             m.qt->stop();
@@ -301,6 +319,17 @@ void TfrmQuarvel::Rafraichir() {
             m.qt->setInterval(m.etat->intervalle);
         }
         m.armements = m.etat->armements;
+    }
+}
+
+void TfrmQuarvel::RafraichirFocus() {
+    const TControle* cible = jeu_.fenetre.focus;
+    WidgetControle* w = cible ? parNom_.value(QString::fromStdString(cible->nom)) : nullptr;
+    if (w && w->isVisible()) {
+        if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+    } else if (qobject_cast<WidgetControle*>(focusWidget())) {
+        // The control that had the focus is gone: keys go back to the window.
+        setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void CreerMenus();
     QAction* CreerAction(TMenuItem* m, QMenu* dans);
     void RafraichirMenu(TMenuItem* m);
+    void RafraichirFocus();
 
     TJeu& jeu_;
     ChargeurImages images_;   // created with the window, freed with it
@@ -89,6 +90,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     HoteControles& fenetre_;

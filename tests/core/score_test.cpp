@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "contract/score.h"
+#include "fixture.h"
+#include "game/demarrage.h"
+#include "ui/disposition.h"
+
+using namespace quarvel;
+using quarvel::test::JeuDeTest;
+
+namespace {
+struct CasScore {
+    const char* nom;
+    TEnchere contrat;
+    int demiPoints, pointsAFaire, petitAuBout, poignee;
+    int attendu;  // ScorePreneur
+};
+
+class ScorePreneurTest : public ::testing::TestWithParam<CasScore> {};
+}  // namespace
+
+TEST_P(ScorePreneurTest, ComputesTheTakerResult) {
+    const CasScore& c = GetParam();
+    JeuDeTest t;
+    auto& d = t.jeu.donne;
+    d.contrat = c.contrat;
+    d.demiPointsPreneur = c.demiPoints;
+    d.pointsAFaire = c.pointsAFaire;
+    d.petitAuBout = c.petitAuBout;
+    t.jeu.contrat.poignee = c.poignee;
+    EXPECT_EQ(ScorePreneur(t.jeu), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrats, ScorePreneurTest,
+    ::testing::Values(
+        // 45.5 rounds to the even 46: E = 5, d = 30 x 2.
+        CasScore{"GardeDeuxBouts", GARDE, 91, 41, 0, 0, 180},
+        // 50.5 rounds to 50: one point short.
+        CasScore{"PriseUnPointDeMoins", PRISE, 101, 51, 0, 0, -78},
+        CasScore{"GardeSansPetitAuBoutPoignee", GARDE_SANS, 120, 36, 1, 1, 768},
+        CasScore{"GardeSansPetitPerduAuBout", GARDE_SANS, 120, 36, 2, 1, 528},
+        // Failed GARDE CONTRE with a triple handful: ((E - 25) x 6 - 40) x 3.
+        CasScore{"GardeContreChuteTriple", GARDE_CONTRE, 60, 56, 0, 3, ((30 - 56 - 25) * 6 - 40) * 3},
+        // Exactly made: d = 25.
+        CasScore{"PriseJuste", PRISE, 112, 56, 0, 0, 75},
+        // 55.5 rounds to 56.
+        CasScore{"PriseDemiPointArrondi", PRISE, 111, 56, 0, 0, 75}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+namespace {
+class FinDeDonneTest : public ::testing::Test {
+protected:
+    FinDeDonneTest() {
+        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CreerFenetrePrincipale(t.jeu);
+        t.jeu.options.langue = 1;
+        auto& d = t.jeu.donne;
+        d.preneur = 2;
+        d.contrat = GARDE;
+        d.demiPointsPreneur = 91;
+        d.pointsAFaire = 41;
+        d.numeroPli = 19;
+        t.jeu.options.frequences.fill(100);
+    }
+    int Somme() const {
+        const auto& s = t.jeu.options.scoresTotaux;
+        return std::accumulate(s.begin() + 1, s.end(), 0);
+    }
+    JeuDeTest t;
+};
+}  // namespace
+
+TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
+    t.jeu.options.scoresTotaux = {0, 10, -20, 5, 5};
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[2], -20 + 180);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[1], 10 - 60);
+    EXPECT_EQ(Somme(), 0);
+    const auto& f = t.jeu.fenetre;
+    EXPECT_TRUE(f.PanelResultat.visible);
+    EXPECT_TRUE(f.PanelPanelNewPartie.visible);
+    EXPECT_EQ(f.PanelTexteResultat.caption,
+              "Résultat du Preneur : 180 points.\nAie, vous n'avez pas pu faire chuter le Preneur...");
+    // The running scores are shown, with their new values.
+    EXPECT_TRUE(t.jeu.contrat.scoresVisibles);
+    EXPECT_TRUE(f.panelScoreTotal[2].visible);
+    EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
+    EXPECT_TRUE(f.menuScoresGlobaux.checked);
+    // Saved: the store holds the new running score of seat 2.
+    std::vector<std::uint8_t> octets;
+    ASSERT_EQ(t.magasin.LireBinaire("scoreTotal2", octets), TLecture::Ok) << "name of the stored running score";
+}
+
+TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
+    const struct {
+        TPosition preneur;
+        int demiPoints;
+        const char* fin;
+    } cas[] = {{1, 91, "Bravo, vous avez gagné contre la Défense !"},
+               {1, 60, "AIIIIE, la Défense vous a fait chuter !"},
+               {3, 60, "Bravo, votre Défense a fait chuter le Preneur !"},
+               {3, 91, "Aie, vous n'avez pas pu faire chuter le Preneur..."}};
+    for (const auto& c : cas) {
+        t.jeu.donne.preneur = c.preneur;
+        t.jeu.donne.demiPointsPreneur = c.demiPoints;
+        FinDeDonne(t.jeu);
+        const std::string& texte = t.jeu.fenetre.PanelTexteResultat.caption;
+        EXPECT_EQ(texte.substr(texte.find('\n') + 1), c.fin);
+        EXPECT_EQ(Somme(), 0);
+    }
+    t.jeu.options.langue = 2;
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption, "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");
+}
+
+TEST_F(FinDeDonneTest, ReplayIsNotCountedButStillLearns) {
+    t.jeu.donne.donneRejouee = true;
+    t.jeu.options.scoresTotaux = {0, 1, 2, 3, -6};
+    t.jeu.suivi.journalRegles = {{7, 2}, {7, 2}, {9, 1}, {12, 3}};
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.options.scoresTotaux, (std::array<std::int32_t, 5>{0, 1, 2, 3, -6}));
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_EQ(t.plateforme.messages[0],
+              "Les points n'ont pas été comptabilisés dans les scores globaux car cette donne a été rejouée ou "
+              "redémarrée !");
+    // The user, a defender, has not won: the rules the defenders' seats
+    // applied are raised, those of the taker lowered, once per entry.
+    EXPECT_EQ(t.jeu.options.frequences[7], 90);
+    EXPECT_EQ(t.jeu.options.frequences[9], 105);
+    EXPECT_EQ(t.jeu.options.frequences[12], 105);
+    EXPECT_TRUE(t.jeu.fenetre.PanelResultat.visible);
+}
+
+TEST_F(FinDeDonneTest, FrequenciesStayBetween60And150) {
+    t.jeu.options.frequences[4] = 148;
+    t.jeu.options.frequences[5] = 62;
+    t.jeu.suivi.journalRegles = {{4, 1}, {4, 1}, {5, 2}, {5, 2}};
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.options.frequences[4], 150);
+    EXPECT_EQ(t.jeu.options.frequences[5], 60);
+}
+
+TEST_F(FinDeDonneTest, InitialiserScoresAsksFirst) {
+    t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
+    t.plateforme.reponseOui = false;
+    InitialiserScores(t.jeu);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[1], 30);
+    ASSERT_EQ(t.plateforme.questions.size(), 1u);
+    EXPECT_EQ(t.plateforme.questions[0], "Voulez-vous réellement remettre les scores à 0 ?");
+    t.plateforme.reponseOui = true;
+    InitialiserScores(t.jeu);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(t.jeu.options.scoresTotaux[s], 0);
+        EXPECT_EQ(t.jeu.fenetre.panelScoreTotal[s].caption, "0");
+        EXPECT_FALSE(t.jeu.fenetre.panelScoreTotal[s].visible);  // visibility unchanged
+    }
+}
+
+TEST_F(FinDeDonneTest, ScorePanelsToggleAndViderTableHidesThem) {
+    BasculerScoresGlobaux(t.jeu);
+    EXPECT_TRUE(t.jeu.fenetre.panelScoreTotal[3].visible);
+    EXPECT_TRUE(t.jeu.fenetre.SBVoirScoresGlobaux.presse);
+    BasculerScoresGlobaux(t.jeu);
+    EXPECT_FALSE(t.jeu.fenetre.panelScoreTotal[3].visible);
+    EXPECT_FALSE(t.jeu.fenetre.menuScoresGlobaux.checked);
+}

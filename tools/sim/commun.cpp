@@ -1,0 +1,109 @@
+#include "commun.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "ui/reglages.h"
+
+namespace quarvel::sim {
+
+namespace {
+
+bool LireEntier(const std::string& texte, std::int64_t min, std::int64_t max, std::int64_t& v) {
+    const char* fin = texte.data() + texte.size();
+    const auto r = std::from_chars(texte.data(), fin, v);
+    return r.ec == std::errc() && r.ptr == fin && v >= min && v <= max;
+}
+
+// Nearest-rank percentile of a sorted list.
+template <class T>
+T Centile(const std::vector<T>& tries, double p) {
+    if (tries.empty()) return T{};
+    const auto rang = static_cast<std::size_t>(std::ceil(p * static_cast<double>(tries.size())));
+    return tries[std::clamp<std::size_t>(rang, 1, tries.size()) - 1];
+}
+
+std::string Format(const char* f, double a, double b, double c, double d, double e, double g, double h) {
+    char tampon[512];
+    std::snprintf(tampon, sizeof tampon, f, a, b, c, d, e, g, h);
+    return tampon;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n";
+}
+
+bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto valeur = [&](std::int64_t min, std::int64_t max, std::int64_t& v) {
+            if (i + 1 < argc && LireEntier(argv[i + 1], min, max, v)) {
+                ++i;
+                return true;
+            }
+            erreur = a + " expects a number from " + std::to_string(min) + " to " + std::to_string(max);
+            return false;
+        };
+        std::int64_t v = 0;
+        if (a == "--generer") {
+            if (!valeur(1, 100'000'000, v)) return false;
+            l.mode = "generer";
+            l.nombre = static_cast<int>(v);
+        } else if (a == "--force") {
+            if (!valeur(1, 6, v)) return false;
+            l.force = static_cast<int>(v);
+        } else if (a == "--horloge") {
+            if (!valeur(0, HorlogePasAPas::kJour - 1, v)) return false;
+            l.horlogeFixee = true;
+            l.horloge = v;
+        } else if (a == "--au-moins-une-prise") {
+            l.auMoinsUnePrise = true;
+        } else if (a == "--json") {
+            l.json = true;
+        } else {
+            erreur = "unknown argument " + a;
+            return false;
+        }
+    }
+    if (l.mode.empty()) erreur = "no mode given";
+    return !l.mode.empty();
+}
+
+TSimulation::TSimulation(const TLigneCommande& l) {
+    if (l.horlogeFixee) horloge_ = std::make_unique<HorlogePasAPas>(l.horloge);
+    else horloge_ = std::make_unique<HorlogeSysteme>();
+    jeu_ = std::make_unique<TJeu>(*horloge_, plateforme_, magasin_);
+    // The defaults land in the store in memory, never in the user's.
+    OptionsParDefaut(*jeu_);
+    jeu_->options.optionForceMain = l.force;
+    jeu_->options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
+}
+
+void TMesures::Ajouter(int candidats, double ms) {
+    candidats_.push_back(candidats);
+    ms_.push_back(ms);
+}
+
+std::string TMesures::Resume(bool json) const {
+    auto c = candidats_;
+    auto m = ms_;
+    std::sort(c.begin(), c.end());
+    std::sort(m.begin(), m.end());
+    const double total = std::accumulate(c.begin(), c.end(), 0.0);
+    const double secondes = std::accumulate(m.begin(), m.end(), 0.0) / 1000.0;
+    const double parSeconde = secondes > 0 ? total / secondes : 0.0;
+    const char* f = json ? "{\"resume\": {\"donnes\": %.0f, \"candidats\": %.0f, \"candidats_par_seconde\": %.0f, "
+                           "\"candidats_mediane\": %.0f, \"candidats_p99\": %.0f, \"ms_mediane\": %.4f, "
+                           "\"ms_p99\": %.4f}}"
+                         : "resume: %.0f donnes, %.0f candidats, %.0f candidats/s; candidats par donne: "
+                           "mediane %.0f, p99 %.0f; ms par donne: mediane %.4f, p99 %.4f";
+    return Format(f, static_cast<double>(c.size()), total, parSeconde, Centile(c, 0.5), Centile(c, 0.99),
+                  Centile(m, 0.5), Centile(m, 0.99));
+}
+
+}  // namespace quarvel::sim
