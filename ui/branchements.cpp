@@ -2,11 +2,14 @@
 
 #include <span>
 
+#include "contract/chien.h"
 #include "contract/enchere.h"
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
+#include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
+#include "game/sequenceur.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
 
@@ -43,8 +46,25 @@ void BrancherFenetre(TJeu& jeu) {
     f.PanelLancement.surClic = nouvelle;
     f.menuNewGame.surClic = nouvelle;
     f.SBNewGame.surClic = nouvelle;
+    f.PanelPanelNewPartie.surClic = nouvelle;
     f.menuGameAgain.surClic = rejouer;
     f.SBGameAgain.surClic = rejouer;
+    f.panelRejouerDonne.surClic = rejouer;
+
+    // Every input that means "go on"; the space bar is the only key.
+    f.FormClick = Continuer;
+    f.TableRonde.surEnfoncer = Continuer;
+    for (int s = 1; s <= 4; ++s) f.PanelDec[s].surClic = Continuer;
+    f.FormKeyPress = [](TJeu& j, char c) {
+        if (c == ' ') Continuer(j);
+    };
+
+    // The card play
+    f.TimerEntreCarte.surTick = TourDeJeu;
+    f.TimerTransition.surTick = TimerTransitionTimer;
+    for (int k = 1; k <= 24; ++k) f.Carte3D[k].surClic = [k](TJeu& j) { JeuHumain(j, k); };
+    for (int c = 1; c <= 6; ++c) f.CarteChien[c].surClic = PasserChien;
+    f.PanelConfirmeEcart.surClic = ValiderEcart;
 
     // Auction: the bid bar, the advice and the pace of the computer bids
     const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
@@ -60,6 +80,7 @@ void BrancherFenetre(TJeu& jeu) {
     f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;
     f.SBVoirScoresGlobaux.surClic = BasculerScoresGlobaux;
     for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
+    f.menuInitScores.surClic = InitialiserScores;
 
     // Help, about and quit
     f.menuSommaire.surClic = AfficherAide;

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
@@ -138,13 +137,13 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             break;
         }
         case TGenre::Groupe: {
-            // An etched frame, its caption over the top line.
-            QStyleOptionFrame o;
-            o.initFrom(this);
-            o.rect = r.adjusted(0, 6, 0, 0);
-            o.frameShape = QFrame::StyledPanel;
-            o.lineWidth = 1;
-            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, this);
+            // An etched frame: a dark line with a light one inside it.
+            const QRect cadre = r.adjusted(0, 6, -2, -2);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0, 0, 0, 110));
+            p.drawRect(cadre);
+            p.setPen(QColor(255, 255, 255, 170));
+            p.drawRect(cadre.translated(1, 1));
             if (!texte.isEmpty()) {
                 p.setFont(Police(c_));
                 p.setPen(Qt::black);

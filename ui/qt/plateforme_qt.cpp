@@ -40,7 +40,11 @@ void PlateformeQt::OuvrirAide(const std::string& fichier) {
         aide_->setObjectName("fenetreAide");
         aide_->setAttribute(Qt::WA_DeleteOnClose, false);
         aide_->setOpenExternalLinks(false);
-        aide_->resize(760, 640);
+        // Centred on the screen: without a window manager nobody else places it.
+        QRect zone(0, 0, 760, 640);
+        if (QScreen* s = fenetrePrincipale ? fenetrePrincipale->screen() : QGuiApplication::primaryScreen())
+            zone.moveCenter(s->availableGeometry().center());
+        aide_->setGeometry(zone);
     }
     const QString nom = QString::fromStdString(fichier);
     const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), nom);

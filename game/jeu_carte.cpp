@@ -1,0 +1,306 @@
+#include "game/jeu_carte.h"
+
+#include <algorithm>
+#include <string>
+
+#include "contract/chien.h"
+#include "contract/score.h"
+#include "game/contexte.h"
+#include "game/sequenceur.h"
+#include "ui/textes.h"
+
+namespace quarvel {
+
+namespace {
+
+// Marks every card of seat s that `garder` accepts as playable with `code`;
+// returns how many were marked.
+template <typename F>
+int Marquer(TDonne& d, TPosition s, std::int32_t code, F garder) {
+    int n = 0;
+    for (int k = 1; k <= 18; ++k) {
+        const TCarte& c = d.mains[s][k];
+        if (!c.enMain || !garder(c)) continue;
+        d.jouables[s][k] = 1;
+        d.raisonsJeu[s][k].code = code;
+        ++n;
+    }
+    return n;
+}
+
+// The trumps of seat s must beat `aBattre` when any of them can: the lower
+// ones are struck off and the rest get code 2; otherwise all stay, code 3.
+// Returns true when some trump beats it.
+bool Surcouper(TDonne& d, TPosition s, std::int32_t aBattre) {
+    bool peutBattre = false;
+    for (int k = 1; k <= 18; ++k)
+        if (d.jouables[s][k] == 1 && d.mains[s][k].rang > aBattre) peutBattre = true;
+    for (int k = 1; k <= 18; ++k) {
+        if (d.jouables[s][k] != 1) continue;
+        if (!peutBattre) {
+            d.raisonsJeu[s][k].code = 3;
+            d.raisonsJeu[s][k].atout = aBattre;
+        } else if (d.mains[s][k].rang < aBattre) {
+            d.jouables[s][k] = 0;
+            d.raisonsJeu[s][k].code = -1;
+        } else {
+            d.raisonsJeu[s][k].code = 2;
+        }
+    }
+    return peutBattre;
+}
+
+void JouablesCouleurDemandee(TDonne& d, TPosition s) {
+    const TCouleur demandee = d.couleurDemandee;
+    // 3.1 Follow the suit led.
+    if (Marquer(d, s, -1, [&](const TCarte& c) { return c.couleur == demandee; }) > 0) return;
+    // 3.2 Trump, overtrumping when possible.
+    if (Marquer(d, s, 1, EstAtoutVrai) > 0) {
+        for (int k = 1; k <= 18; ++k)
+            if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
+        if (d.atoutMaxPli != 0 && Surcouper(d, s, d.atoutMaxPli)) {
+            for (int k = 1; k <= 18; ++k)
+                if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].atout = d.atoutMaxPli;
+        }
+        return;
+    }
+    // 3.3 Neither the suit nor a trump: any card.
+    Marquer(d, s, 4, [](const TCarte&) { return true; });
+    for (int k = 1; k <= 18; ++k)
+        if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
+}
+
+void JouablesAtoutDemande(TDonne& d, TPosition s) {
+    // 4. Trumps led: a trump, above the highest on the table when possible.
+    if (Marquer(d, s, -1, EstAtoutVrai) > 0) {
+        Surcouper(d, s, std::max(d.rangDemande, d.atoutMaxPli));
+        return;
+    }
+    // 5. No trump: any card.
+    Marquer(d, s, 5, [](const TCarte&) { return true; });
+}
+
+bool EntameExcuse(const TDonne& d) { return d.nbCartesPli == 1 && EstExcuse(d.pliEnCours[d.entame]); }
+
+// Half points of the trick, with the Excuse exchanges (steps 3 and 4).
+void CompterPointsDuPli(TDonne& d, TPosition w) {
+    int points = 0;
+    for (int s = 1; s <= 4; ++s) points += DemiPoints(d.pliEnCours[s]);
+    (w == d.preneur ? d.demiPointsPreneur : d.demiPointsDefense) += points;
+    for (int i = 1; i <= 4; ++i) {
+        if (!EstExcuse(d.pliEnCours[i])) continue;
+        const int transfert = i == d.preneur ? 8 : (w == d.preneur ? -8 : 0);
+        d.demiPointsPreneur += transfert;
+        d.demiPointsDefense -= transfert;
+    }
+}
+
+// Step 5: the Excuse of the last trick changes camp.
+void ExcuseAuDernierPli(TDonne& d) {
+    for (int i = 1; i <= 4; ++i) {
+        if (!EstExcuse(d.pliEnCours[i])) continue;
+        const int sens = i == d.preneur ? -1 : 1;
+        d.demiPointsPreneur += 8 * sens;
+        d.demiPointsDefense -= 8 * sens;
+        d.boutsPreneur += sens;
+        d.boutsDefense -= sens;
+    }
+}
+
+// Step 6: the dog, or the discard, by the contract.
+void CompterChien(TDonne& d) {
+    const TEnchere contrat = d.encheres[d.preneur];
+    const bool pourPreneur = contrat != GARDE_CONTRE;
+    const bool boutsComptes = contrat == GARDE_SANS || contrat == GARDE_CONTRE;
+    for (int j = 1; j <= 6; ++j) {
+        const TCarte& c = d.chien[j];
+        (pourPreneur ? d.demiPointsPreneur : d.demiPointsDefense) += DemiPoints(c);
+        if (boutsComptes && EstBout(c)) ++(pourPreneur ? d.boutsPreneur : d.boutsDefense);
+    }
+}
+
+// Step 8: the oudlers of the trick; the Excuse stays with the seat that played it.
+void CompterBoutsDuPli(TDonne& d, TPosition w) {
+    for (int i = 1; i <= 4; ++i) {
+        const TCarte& c = d.pliEnCours[i];
+        if (c.couleur != ATOUT || !EstBout(c)) continue;
+        const TPosition camp = EstExcuse(c) ? i : w;
+        ++(camp == d.preneur ? d.boutsPreneur : d.boutsDefense);
+    }
+}
+
+}  // namespace
+
+void CartesJouables(TJeu& jeu, TPosition s) {
+    auto& d = jeu.donne;
+    // 1.
+    d.jouables[s].fill(0);
+    for (int p = 1; p <= 4; ++p)
+        for (auto& r : d.raisonsJeu[p]) r.code = -1;
+    // 2-5.
+    if (d.nbCartesPli == 0 || EntameExcuse(d))
+        Marquer(d, s, 0, [](const TCarte&) { return true; });
+    else if (d.couleurDemandee != ATOUT)
+        JouablesCouleurDemandee(d, s);
+    else
+        JouablesAtoutDemande(d, s);
+    // 6. The Excuse is never forbidden.
+    for (int k = 1; k <= 18; ++k) {
+        if (d.mains[s][k].enMain && EstExcuse(d.mains[s][k])) {
+            d.jouables[s][k] = 1;
+            d.raisonsJeu[s][k].code = -1;
+        }
+    }
+    // 7.
+    if (s == d.positionHumain)
+        for (int k = 1; k <= 18; ++k)
+            jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
+}
+
+void JouerCarte(TJeu& jeu, TPosition s, int k) {
+    auto& d = jeu.donne;
+    TCarte& c = d.mains[s][k];
+    // 1.
+    NoterCarteJouee(jeu, s, k);
+    // 2.
+    c.enMain = false;
+    if (s == d.positionHumain) jeu.fenetre.Carte3D[k].visible = false;
+    // 3.
+    AfficherCarteTable(jeu, s, k);
+    // 4.
+    d.pliEnCours[s] = TCarte{c.rang, c.couleur, false};
+    // 5. The second card of an Excuse-led trick fixes the suit to follow.
+    if (d.nbCartesPli == 0 || EntameExcuse(d)) {
+        d.couleurDemandee = c.couleur;
+        d.rangDemande = c.rang;
+    }
+    // 6. A trump led never enters atoutMaxPli itself.
+    if (d.nbCartesPli != 0 && EstAtoutVrai(c)) {
+        const TCarte& entame = d.pliEnCours[d.entame];
+        if (entame.couleur != ATOUT && c.rang > d.atoutMaxPli) d.atoutMaxPli = c.rang;
+        if (entame.couleur == ATOUT && std::max(entame.rang, d.atoutMaxPli) < c.rang) d.atoutMaxPli = c.rang;
+    }
+}
+
+void AfficherCarteTable(TJeu& jeu, TPosition s, int k) {
+    auto& image = jeu.fenetre.CarteTable[s];
+    image.visible = true;
+    image.image = NomImageCarte(jeu.donne.mains[s][k]);
+}
+
+void JeuHumain(TJeu& jeu, int k) {
+    auto& d = jeu.donne;
+    // 1.
+    if (d.etatSuite == 1) {
+        Continuer(jeu);
+        return;
+    }
+    // 2.
+    if (d.ecartEnCours) {
+        ChoisirCarteEcart(jeu, k);
+        return;
+    }
+    // 3. Anything else is ignored; the cursor already told.
+    const TPosition h = d.positionHumain;
+    if (!d.humainPeutJouer || d.joueurCourant != h || d.etatSuite != 0 || jeu.contrat.propositionPoignee) return;
+    if (k < 1 || k > 18 || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
+    // 4.
+    JouerCarte(jeu, h, k);
+    CompterCarte(jeu);
+}
+
+void CompterCarte(TJeu& jeu) {
+    auto& d = jeu.donne;
+    if (++d.nbCartesPli == 4) {
+        FinDuPli(jeu);
+    } else {
+        d.joueurCourant = PositionSuivante(d.joueurCourant);
+        LancerJeu(jeu);
+    }
+}
+
+void JeuOrdinateur(TJeu& jeu, TPosition s) {
+    const int k = EmplacementOrdinateur(jeu, s);
+    if (k != 0) JouerCarte(jeu, s, k);
+}
+
+int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    // 1. The card choice of the computer players narrows the playable
+    // slots to one; until their rules are in, every playable slot stays
+    // open and step 2 takes one of them at random.
+    // 2.
+    for (int tirage = 0; tirage < 10000; ++tirage) {
+        const int k = jeu.hasard.HasardDe(18);
+        if (d.jouables[s][k] == 1) return k;
+    }
+    return 0;
+}
+
+TPosition GagnantDuPli(const TJeu& jeu) {
+    const auto& d = jeu.donne;
+    const TPosition l = d.entame;
+    TPosition w = l;
+    for (int i = 1; i <= 3; ++i) {
+        const TPosition n = l + i > 4 ? l + i - 4 : l + i;
+        const TCarte& carte = d.pliEnCours[n];
+        // 1, 2.
+        if (carte.couleur == d.pliEnCours[w].couleur && carte.rang > d.pliEnCours[w].rang) w = n;
+        else if (EstAtoutVrai(carte) && d.pliEnCours[w].couleur != ATOUT) w = n;
+        // 3. The Excuse never holds the trick.
+        if (EstExcuse(d.pliEnCours[w])) w = n;
+    }
+    return w;
+}
+
+void FinDuPli(TJeu& jeu) {
+    auto& d = jeu.donne;
+    auto& f = jeu.fenetre;
+    // 1.
+    jeu.suivi.petitJoueDansPli = false;
+    const TPosition w = GagnantDuPli(jeu);
+    d.entame = w;
+    d.joueurCourant = w;
+    // 2.
+    if (++d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
+    d.nbCartesPli = 0;
+    d.atoutMaxPli = 0;
+    d.etatSuite = 1;
+    const bool dernier = d.numeroPli == 19;
+    // 3, 4.
+    CompterPointsDuPli(d, w);
+    // 5, 6.
+    if (dernier) {
+        ExcuseAuDernierPli(d);
+        CompterChien(d);
+    }
+    // 7.
+    f.nPointsAttaque.caption = std::to_string(d.demiPointsPreneur / 2);
+    f.nPointsDefense.caption = std::to_string(d.demiPointsDefense / 2);
+    // 8.
+    CompterBoutsDuPli(d, w);
+    // 9.
+    if (dernier) {
+        d.petitAuBout = 0;
+        for (int i = 1; i <= 4; ++i)
+            if (EstPetit(d.pliEnCours[i])) d.petitAuBout = w == d.preneur ? 1 : 2;
+    }
+    // 10. The points to make are known once every oudler is.
+    f.nBoutsPreneur.caption = std::to_string(d.boutsPreneur);
+    f.nBoutsDefense.caption = std::to_string(d.boutsDefense);
+    if (d.boutsPreneur + d.boutsDefense == 3) {
+        static constexpr int aFaire[4] = {56, 51, 41, 36};
+        d.pointsAFaire = aFaire[std::clamp(d.boutsPreneur, 0, 3)];
+        f.nContrat.caption = std::to_string(d.pointsAFaire);
+    }
+    // 11.
+    if (!dernier) MessageInfo(jeu, "msgCliquezPourContinuer");
+    // 12.
+    FinDePliSuivi(jeu);
+    if (dernier) FinDeDonne(jeu);
+    // 13.
+    d.pliAffiche = true;
+    if (jeu.options.attenteAutomatique && !dernier) f.TimerTransition.Demarrer();
+}
+
+}  // namespace quarvel

@@ -1,0 +1,193 @@
+#include "game/pilote.h"
+
+#include <algorithm>
+#include <set>
+
+#include "contract/chien.h"
+#include "contract/enchere.h"
+#include "game/contexte.h"
+#include "game/jeu_carte.h"
+#include "game/nouvelle_donne.h"
+#include "game/sequenceur.h"
+
+namespace quarvel {
+
+TPilote::TPilote(TJeu& jeu) : jeu_(jeu) {
+    auto& f = jeu.fenetre;
+    echeances_ = {TEcheance{&f.TimerEnchere}, TEcheance{&f.TimerEntreCarte}, TEcheance{&f.TimerTransition}};
+    for (auto& e : echeances_) e.armements = e.minuterie->armements;
+}
+
+// A timer started (or restarted) since the last look is due one interval
+// from now.
+void TPilote::NoterArmements() {
+    for (auto& e : echeances_) {
+        if (e.minuterie->armements == e.armements) continue;
+        e.armements = e.minuterie->armements;
+        e.echeance = maintenant + e.minuterie->intervalle;
+    }
+}
+
+bool TPilote::Pas() {
+    auto& d = jeu_.donne;
+    NoterArmements();
+    ++nbPas;
+    // 1. The next due timer.
+    TEcheance* prochaine = nullptr;
+    for (auto& e : echeances_)
+        if (e.minuterie->actif && (!prochaine || e.echeance < prochaine->echeance)) prochaine = &e;
+    if (prochaine) {
+        maintenant = std::max(maintenant, prochaine->echeance);
+        if (prochaine->minuterie->surTick) prochaine->minuterie->surTick(jeu_);
+        else prochaine->minuterie->Arreter();
+        return true;
+    }
+    // 2. Seat 1's turn.
+    if (ActionHumain()) return true;
+    // 3. A pending continue, as a click on the table.
+    const bool finie = d.numeroPli == 19;
+    if (!finie && (d.etatSuite == 1 || d.etatSuite == 2)) {
+        if (d.numeroPli == 0 && surFinEnchere) surFinEnchere(jeu_);
+        Continuer(jeu_);
+        return true;
+    }
+    return false;
+}
+
+bool TPilote::ActionHumain() {
+    auto& d = jeu_.donne;
+    auto& f = jeu_.fenetre;
+    const TPosition h = d.positionHumain;
+    // The bid the advice button makes.
+    if (f.BarreEnchere.visible) {
+        evMaMainClick(jeu_);
+        return true;
+    }
+    // No handful is ever declared.
+    if (jeu_.contrat.propositionPoignee) {
+        if (f.PanelPoigneeAucune.surClic) f.PanelPoigneeAucune.surClic(jeu_);
+        else jeu_.contrat.propositionPoignee = false;
+        return true;
+    }
+    if (d.ecartEnCours) {
+        FaireEcart();
+        return true;
+    }
+    if (d.humainPeutJouer && d.joueurCourant == h && d.etatSuite == 0 && d.numeroPli >= 1 && d.numeroPli <= 18) {
+        JeuHumain(jeu_, EmplacementOrdinateur(jeu_, h));
+        return true;
+    }
+    return false;
+}
+
+// The discard the computer would make, chosen card by card in the row the
+// window shows, then confirmed.
+void TPilote::FaireEcart() {
+    auto& d = jeu_.donne;
+    const TMain main = d.mains[d.preneur];
+    const auto chien = d.chien;
+    EcartOrdinateur(jeu_);
+    std::set<std::string> choisies;
+    for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(d.chien[j]));
+    d.mains[d.preneur] = main;
+    d.chien = chien;
+    // Cards selected by earlier clicks are released first.
+    const auto& selection = jeu_.contrat.selectionEcart;
+    for (bool choisir : {false, true})
+        for (int p = 1; p <= 24; ++p) {
+            const auto& c = jeu_.fenetre.Carte3D[p];
+            const bool voulue = c.visible && choisies.count(c.image) > 0;
+            if (voulue == choisir && selection[p] != voulue) JeuHumain(jeu_, p);
+        }
+    if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
+}
+
+TFinDonne TPilote::JouerDonne(int pasMax) {
+    auto& d = jeu_.donne;
+    for (int n = 0; n < pasMax; ++n) {
+        const bool enchereFinie = d.numeroPli == 0 && d.etatSuite == 1;
+        if (!Pas()) return d.numeroPli == 19 ? TFinDonne::Jouee : TFinDonne::Bloquee;
+        if (enchereFinie && d.numeroPli == 0) return TFinDonne::Jetee;
+    }
+    return TFinDonne::Bloquee;
+}
+
+TFinDonne TPilote::NouvelleDonneJouee() {
+    NouvelleDonne(jeu_, false);
+    return JouerDonne();
+}
+
+namespace {
+
+// The seats that have put a card on the trick in progress.
+bool AJoueDansLePli(const TDonne& d, TPosition s) {
+    for (int i = 0; i < d.nbCartesPli; ++i)
+        if ((d.entame - 1 + i) % 4 + 1 == s) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string VerifierInvariants(const TJeu& jeu) {
+    const auto& d = jeu.donne;
+    std::string erreurs;
+    auto erreur = [&](const std::string& e) { erreurs += e + "; "; };
+
+    // Every card in exactly one place.
+    std::set<int> vues;
+    int places = 0;
+    auto voir = [&](const TCarte& c) {
+        ++places;
+        if (const int n = NumeroCarte(c); n >= 1) vues.insert(n);
+    };
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 18; ++k) voir(d.mains[s][k]);
+    for (int j = 1; j <= 6; ++j) voir(d.chien[j]);
+    if (vues.size() != NB_CARTES) erreur("cartes distinctes " + std::to_string(vues.size()));
+    if (d.numeroPli < 1 || d.ecartEnCours) return erreurs;
+
+    // Hand sizes and what the finished tricks hold.
+    const int plisFinis = d.numeroPli - 1;
+    int demiPoints = 0, bouts = 0;
+    for (int s = 1; s <= 4; ++s) {
+        int jouees = 0;
+        for (int k = 1; k <= 18; ++k) {
+            const TCarte& c = d.mains[s][k];
+            if (c.enMain) continue;
+            ++jouees;
+            const bool surLaTable = AJoueDansLePli(d, s) && d.pliEnCours[s] == c;
+            if (!surLaTable) {
+                demiPoints += DemiPoints(c);
+                bouts += EstBout(c) ? 1 : 0;
+            }
+        }
+        const int attendues = plisFinis + (AJoueDansLePli(d, s) ? 1 : 0);
+        if (jouees != attendues)
+            erreur("siege " + std::to_string(s) + " a joue " + std::to_string(jouees) + " au lieu de " +
+                   std::to_string(attendues));
+    }
+    if (d.numeroPli == 19) {
+        for (int j = 1; j <= 6; ++j) {
+            demiPoints += DemiPoints(d.chien[j]);
+            if (d.contrat >= GARDE_SANS) bouts += EstBout(d.chien[j]) ? 1 : 0;
+        }
+        if (demiPoints != DEMI_POINTS_PAQUET) erreur("demi-points du paquet " + std::to_string(demiPoints));
+    }
+    if (d.demiPointsPreneur + d.demiPointsDefense != demiPoints)
+        erreur("demi-points comptes " + std::to_string(d.demiPointsPreneur + d.demiPointsDefense) + " pour " +
+               std::to_string(demiPoints));
+    if (d.boutsPreneur + d.boutsDefense != bouts)
+        erreur("bouts comptes " + std::to_string(d.boutsPreneur + d.boutsDefense) + " pour " + std::to_string(bouts));
+
+    // A discard never holds a trump, the Excuse or a king.
+    if (d.chienMontre && !d.chienAffiche)
+        for (int j = 1; j <= 6; ++j)
+            if (d.chien[j].couleur == ATOUT || d.chien[j].rang == ROI) erreur("ecart " + NomImageCarte(d.chien[j]));
+
+    int somme = 0;
+    for (int s = 1; s <= 4; ++s) somme += jeu.options.scoresTotaux[s];
+    if (somme != 0) erreur("scores globaux " + std::to_string(somme));
+    return erreurs;
+}
+
+}  // namespace quarvel

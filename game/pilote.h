@@ -1,0 +1,60 @@
+// A headless player of whole deals: it drives the same procedures as the
+// window, fires the three timers of the main window on a virtual clock and
+// gives seat 1 the computer's own choices. Tests, the simulator and the
+// benchmarks use it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace quarvel {
+
+struct TJeu;
+struct TMinuterie;
+
+enum class TFinDonne { Jouee, Jetee, Bloquee };
+
+class TPilote {
+public:
+    explicit TPilote(TJeu& jeu);
+
+    // One step: the next due timer fires; else seat 1 acts when it has the
+    // turn; else a pending continue is given as a click. False when there
+    // is nothing left to do (the deal is over, or it is stuck).
+    bool Pas();
+    // Plays the deal in progress to its end: Jouee after the 18th trick,
+    // Jetee when four passes threw it in (the next deal is then dealt),
+    // Bloquee when no step can move it on.
+    TFinDonne JouerDonne(int pasMax = 100000);
+    // Deals a new hand as the start button does, then plays it.
+    TFinDonne NouvelleDonneJouee();
+
+    // Called just before the continue that closes the auction: the deal
+    // is still whole, even when it is about to be thrown in.
+    std::function<void(const TJeu&)> surFinEnchere;
+
+    std::int64_t maintenant = 0;   // virtual clock, ms
+    std::int64_t nbPas = 0;
+
+private:
+    struct TEcheance {
+        TMinuterie* minuterie = nullptr;
+        std::uint64_t armements = 0;
+        std::int64_t echeance = 0;
+    };
+    void NoterArmements();
+    bool ActionHumain();
+    void FaireEcart();
+
+    TJeu& jeu_;
+    std::array<TEcheance, 3> echeances_;
+};
+
+// Everything that must hold at any moment between two inputs: the 78 cards
+// each in one place, the hand sizes, the half points and oudlers counted so
+// far. Empty when all holds, else what is wrong.
+std::string VerifierInvariants(const TJeu& jeu);
+
+}  // namespace quarvel

@@ -1,0 +1,127 @@
+#include "game/sequenceur.h"
+
+#include "contract/chien.h"
+#include "contract/enchere.h"
+#include "game/contexte.h"
+#include "game/jeu_carte.h"
+#include "game/nouvelle_donne.h"
+#include "ui/disposition.h"
+
+namespace quarvel {
+
+namespace {
+
+// Check 1: a completed trick leaves the table (the last one stays under the
+// result panel).
+void DebarrasserPli(TJeu& jeu) {
+    auto& d = jeu.donne;
+    if (!d.pliAffiche) return;
+    d.pliAffiche = false;
+    if (d.numeroPli != 19)
+        for (int s = 1; s <= 4; ++s) jeu.fenetre.CarteTable[s].visible = false;
+    for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
+}
+
+// The taker's frame around the taker's table card, and the taker's colour
+// on the running points and the contract panels.
+void AnnoncerPreneur(TJeu& jeu) {
+    auto& d = jeu.donne;
+    auto& f = jeu.fenetre;
+    const TPosition t = d.preneur;
+    for (int s = 1; s <= 4; ++s) f.PanelDec[s].visible = false;
+    auto& cadre = f.CadrePreneur[t];
+    cadre.geometrie.gauche = f.CarteTable[t].geometrie.gauche - Arrondi(5 * jeu.echelleX);
+    cadre.geometrie.haut = f.CarteTable[t].geometrie.haut - Arrondi(5 * jeu.echelleY);
+    for (auto* c : {&f.nPointsAttaque, &f.nBoutsPreneur, &f.nContrat, &f.PanelEnchere, &f.PanelPreneur})
+        c->couleur = cadre.couleur;
+    f.PanelPreneur.caption = jeu.textes.nomsPositions[t];
+    f.PanelEnchere.caption = jeu.textes.nomsEncheres[d.encheres[t]];
+    f.PanelPreneur.visible = f.PanelEnchere.visible = true;
+    for (int k = 1; k <= 24; ++k) f.Carte3D[k].enabled = true;
+    MontrerChien(jeu);
+}
+
+void MontrerTable(TJeu& jeu) {
+    jeu.fenetre.TableRonde.visible = true;
+    if (jeu.donne.preneur >= 1) jeu.fenetre.CadrePreneur[jeu.donne.preneur].visible = true;
+}
+
+// Check 2: the continue that a finished auction or trick waits for.
+void Poursuivre(TJeu& jeu) {
+    auto& d = jeu.donne;
+    if (d.etatSuite != 1 || d.ecartEnCours) return;
+    d.etatSuite = 0;
+    if (d.numeroPli == 0) {
+        d.numeroPli = 1;
+        d.preneur = DeterminerPreneur(jeu);
+        // Four passes: nothing is scored, the next deal is dealt at once.
+        if (d.preneur < 1 || d.encheres[d.preneur] == PASSE) NouvelleDonne(jeu, false);
+        else AnnoncerPreneur(jeu);
+        return;
+    }
+    jeu.fenetre.info.caption.clear();
+    MontrerTable(jeu);
+    LancerJeu(jeu);
+}
+
+// Check 3: the dog leaves the table for the discard.
+void RetirerChien(TJeu& jeu) {
+    auto& d = jeu.donne;
+    if (!d.chienAffiche || d.etatSuite != 2) return;
+    d.chienAffiche = false;
+    MontrerTable(jeu);
+    for (int j = 1; j <= 6; ++j) jeu.fenetre.CarteChien[j].visible = false;
+    if (d.preneur == d.positionHumain) {
+        d.etatSuite = 0;
+        d.ecartEnCours = true;
+        PreparerEcart(jeu);
+    } else {
+        EcartOrdinateur(jeu);
+        d.etatSuite = 1;
+        Continuer(jeu);
+    }
+}
+
+}  // namespace
+
+void Continuer(TJeu& jeu) {
+    auto& d = jeu.donne;
+    // 1.
+    jeu.fenetre.TimerTransition.Arreter();
+    DebarrasserPli(jeu);
+    // 2.
+    Poursuivre(jeu);
+    // 3.
+    RetirerChien(jeu);
+    // 4. The dog just laid out waits for the next continue.
+    if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
+}
+
+void LancerJeu(TJeu& jeu) { jeu.fenetre.TimerEntreCarte.Demarrer(); }
+
+void TourDeJeu(TJeu& jeu) {
+    auto& d = jeu.donne;
+    // 1.
+    jeu.fenetre.TimerEntreCarte.Arreter();
+    if (d.numeroPli > 18 || d.numeroPli < 1) return;
+    // 2.
+    const TPosition s = d.joueurCourant;
+    CartesJouables(jeu, s);
+    // 3. A computer seat plays, and the next card comes one interval later.
+    if (s != d.positionHumain) {
+        d.humainPeutJouer = false;
+        JeuOrdinateur(jeu, s);
+        CompterCarte(jeu);
+        return;
+    }
+    // 4. The user's turn: the deal waits for a click on a playable card.
+    MessageInfo(jeu, "msgAVousDeJouer");
+    d.humainPeutJouer = true;
+}
+
+void TimerTransitionTimer(TJeu& jeu) {
+    jeu.fenetre.TimerTransition.Arreter();
+    Continuer(jeu);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,43 @@
+// Helpers shared by the trick-play, sequencer and simulation tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "game/demarrage.h"
+#include "game/nouvelle_donne.h"
+#include "ui/disposition.h"
+
+namespace quarvel::test {
+
+// A game whose main window exists and is wired, in French, with a pace.
+inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
+    CalculerEchelles(jeu, TEcran{});
+    CreerFenetrePrincipale(jeu);
+    jeu.options.langue = 1;
+    jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;
+    jeu.options.attenteAutomatique = attente > 0;
+    if (attente > 0) jeu.fenetre.TimerTransition.intervalle = attente;
+}
+
+// Ends the auction of the deal just dealt with seat `preneur` holding
+// `contrat` and the others passing, as if the four bids had been made: the
+// next continue asks for the taker.
+inline void ForcerContrat(TJeu& jeu, TPosition preneur, TEnchere contrat) {
+    auto& d = jeu.donne;
+    jeu.fenetre.TimerEnchere.Arreter();
+    jeu.fenetre.BarreEnchere.visible = false;
+    for (int s = 1; s <= 4; ++s) d.encheres[s] = s == preneur ? contrat : PASSE;
+    jeu.contrat.meilleureEnchere = contrat;
+    jeu.contrat.nbEncheres = 4;
+    d.etatSuite = 1;
+}
+
+// The slot of seat s that holds `carte` ("T21", "7C" ...); 0 if none.
+inline int Emplacement(const TJeu& jeu, TPosition s, const std::string& carte) {
+    for (int k = 1; k <= 18; ++k)
+        if (jeu.donne.mains[s][k] == Carte(carte)) return k;
+    return 0;
+}
+
+}  // namespace quarvel::test
