@@ -263,7 +263,9 @@ QAction* TfrmQuarvel::CreerAction(TMenuItem* m, QMenu* dans) {
         auto*& g = groupes_[m->groupeRadio];
         if (!g) {
             g = new QActionGroup(this);
-            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+            // Drawn as radio items; the records decide which one is marked,
+            // and may leave none marked.
+            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         }
         g->addAction(a);
     }
