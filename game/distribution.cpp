@@ -48,8 +48,8 @@ bool DistribuerDonne(TJeu& jeu) {
     h.InitialiserHasard(jeu.horloge);
     const int echanges = h.HasardDe(100) + 1313;
     for (int e = 0; e < echanges; ++e) {
-        const int i = h.HasardDe(78);
-        const int j = h.HasardDe(78);
+        int i, j;
+        h.HasardDeDeux(78, i, j);
         std::swap(paquet[i], paquet[j]);
     }
 

@@ -47,6 +47,19 @@ struct THasard {
         return static_cast<std::int32_t>((static_cast<std::uint64_t>(graine) * static_cast<std::uint32_t>(n)) >> 32);
     }
     std::int32_t HasardDe(std::int32_t n) { return Hasard(n) + 1; }
+    // The same two numbers as HasardDe(n) twice in a row. Both states are
+    // computed from the current one (a second step is graine * a^2 + a + 1),
+    // so the two draws do not wait on each other: the shuffle's chain of
+    // multiplications is half as long.
+    void HasardDeDeux(std::int32_t n, std::int32_t& premier, std::int32_t& second) {
+        constexpr std::uint32_t a = 134775813u;
+        const std::uint32_t g1 = graine * a + 1u;
+        const std::uint32_t g2 = graine * (a * a) + (a + 1u);
+        graine = g2;
+        const auto m = static_cast<std::uint32_t>(n);
+        premier = static_cast<std::int32_t>((static_cast<std::uint64_t>(g1) * m) >> 32) + 1;
+        second = static_cast<std::int32_t>((static_cast<std::uint64_t>(g2) * m) >> 32) + 1;
+    }
     void InitialiserHasard(IHorloge& horloge) {
         graine = static_cast<std::uint32_t>(horloge.MillisecondesDepuisMinuitUTC());
     }

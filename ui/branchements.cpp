@@ -80,6 +80,7 @@ void BrancherFenetre(TJeu& jeu) {
     f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;
     f.SBVoirScoresGlobaux.surClic = BasculerScoresGlobaux;
     for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
+    f.menuInitScores.surClic = InitialiserScores;
 
     // Help, about and quit
     f.menuSommaire.surClic = AfficherAide;

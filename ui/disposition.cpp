@@ -63,11 +63,11 @@ void DisposerFenetre(TJeu& jeu) {
         for (int j = 1; j <= 4; ++j) {
             auto& g = f.celluleHonneur[k][j].geometrie;
             g = {im.gauche, im.haut + j * (im.hauteur + ecart), im.largeur, im.hauteur};
-            f.celluleHonneur[k][j].taillePolice = 12;
+            f.celluleHonneur[k][j].taillePolice = TaillePoints(jeu, 12);  // a size in points, like the bubbles
         }
         const TRect v = f.celluleHonneur[k][4].geometrie;
         f.celluleCompte[k].geometrie = {v.gauche, v.haut + v.hauteur + ecart, v.largeur, v.hauteur};
-        f.celluleCompte[k].taillePolice = 12;
+        f.celluleCompte[k].taillePolice = TaillePoints(jeu, 12);
     }
 
     // 3. Card images at card size; frames, bubbles and score panels around the table cards.

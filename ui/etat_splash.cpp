@@ -2,6 +2,7 @@
 
 #include "game/contexte.h"
 #include "ui/disposition.h"
+#include "ui/reglages.h"
 
 namespace quarvel {
 
@@ -44,7 +45,8 @@ void ChoisirLangue(TJeu& jeu, int langue) {
     jeu.options.langue = langue;
     // 2.
     ChargerTextes(jeu);
-    // 3. AppliquerOptions
+    // 3.
+    AppliquerOptions(jeu);
     // 4.
     jeu.splash.visible = false;
     // 5. The main window opens maximised.

@@ -36,6 +36,19 @@ TEST(Hasard, HasardDeStaysWithinOneToN) {
     }
 }
 
+TEST(Hasard, TwoDrawsAtOnceAreTwoDrawsInARow) {
+    for (std::uint32_t graine : {0u, 1u, 12345u, 0x80000000u, 0xFFFFFFFFu}) {
+        THasard un{graine}, deux{graine};
+        for (int k = 0; k < 1000; ++k) {
+            int i = 0, j = 0;
+            deux.HasardDeDeux(78, i, j);
+            ASSERT_EQ(i, un.HasardDe(78));
+            ASSERT_EQ(j, un.HasardDe(78));
+            ASSERT_EQ(deux.graine, un.graine);
+        }
+    }
+}
+
 TEST(Hasard, ReseedReadsMillisecondsSinceMidnight) {
     HorlogePasAPas horloge(HorlogePasAPas::kJour - 1);
     THasard h;

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
+#include "game/sequenceur.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;
@@ -78,6 +79,23 @@ TEST_F(EnchereTest, FirstDealIsBidFromSeatFourThenTheNextFromSeatOne) {
     EXPECT_EQ(Derouler(), (std::vector<TPosition>{1, 2, 3, 4}));
     NouvelleDonne(jeu, true);
     EXPECT_EQ(Derouler(), (std::vector<TPosition>{1, 2, 3, 4}));
+}
+
+TEST_F(EnchereTest, FourPassesDealAgainOnTheNextClickWithTheNextFirstBidder) {
+    NouvelleDonne(jeu, false);
+    // Every hand passes, whatever was dealt.
+    jeu.contrat.evaluations = {0, PASSE, PASSE, PASSE, PASSE};
+    jeu.donne.encheres[4] = PASSE;
+    const auto scores = jeu.options.scoresTotaux;
+    const auto mains = jeu.donne.mainsInitiales;
+    EXPECT_EQ(Derouler(), (std::vector<TPosition>{4, 1, 2, 3}));
+    Continuer(jeu);
+    EXPECT_EQ(jeu.donne.premierAParler, 1);
+    EXPECT_NE(jeu.donne.mainsInitiales, mains);
+    EXPECT_EQ(jeu.options.scoresTotaux, scores);
+    EXPECT_EQ(jeu.contrat.nbEncheres, 0);
+    EXPECT_TRUE(jeu.fenetre.BarreEnchere.visible);  // the user speaks first now
+    for (int s = 2; s <= 4; ++s) EXPECT_FALSE(jeu.fenetre.PanelDec[s].visible);
 }
 
 TEST_F(EnchereTest, ComputerBidsItsEvaluationOnlyWhenItBeatsTheBest) {

@@ -573,6 +573,20 @@ TEST(BarreOutils, ReplayAndScoresLatchAsOneGroup) {
     EXPECT_TRUE(f.SBVoirDeductions.presse);
 }
 
+TEST(BarreOutils, RunningScoresFromMenuAndReset) {
+    test::JeuDeTest t;
+    CreerFenetrePrincipale(t.jeu);
+    auto& f = t.jeu.fenetre;
+    t.jeu.options.langue = 1;
+    t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
+    f.menuScoresGlobaux.surClic(t.jeu);
+    EXPECT_TRUE(f.menuScoresGlobaux.checked && f.SBVoirScoresGlobaux.presse && f.panelScoreTotal[1].visible);
+    t.plateforme.reponseOui = true;
+    f.menuInitScores.surClic(t.jeu);
+    EXPECT_EQ(t.jeu.options.scoresTotaux[1], 0);
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(0));
+}
+
 TEST(Aide, HelpAndAboutBoxes) {
     test::JeuDeTest t;
     CreerFenetrePrincipale(t.jeu);

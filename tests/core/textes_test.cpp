@@ -172,8 +172,12 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     EXPECT_EQ(s.PanelStartEnglish.caption, "English version");
     EXPECT_FALSE(jeu.fenetre.visible);
 
+    // The settings are applied with the texts: a change of the record since
+    // the main window's creation reaches the window.
+    jeu.options.optionCouleurFondEcran = 0x00123456;
     s.visible = true;
     s.PanelStartEnglish.surClic(jeu);
+    EXPECT_EQ(jeu.fenetre.couleur, 0x00123456);
     EXPECT_EQ(jeu.options.langue, 2);
     EXPECT_FALSE(s.visible);
     EXPECT_TRUE(jeu.fenetre.visible);

@@ -67,6 +67,7 @@ private slots:
 void TestReglages::allerRetourDes148Valeurs() {
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QSettings(fichier, QSettings::IniFormat).setValue("valeurInconnue", QByteArray("\x07", 1));
     {
         qt::MagasinQt magasin(fichier);
         JeuSur j(magasin);
@@ -78,7 +79,9 @@ void TestReglages::allerRetourDes148Valeurs() {
         QVERIFY(j.plateforme.messages.empty());
     }
     QSettings brut(fichier, QSettings::IniFormat);
-    QCOMPARE(brut.allKeys().size(), 148);
+    // Values the program does not know are left alone.
+    QCOMPARE(brut.allKeys().size(), 149);
+    QCOMPARE(brut.value("valeurInconnue").toByteArray(), QByteArray("\x07", 1));
     QCOMPARE(brut.value("verif").typeId(), QMetaType::QByteArray);
     QCOMPARE(brut.value("verif").toByteArray(), QByteArray("\x01", 1));
     QCOMPARE(brut.value("nomHighScoreChallenge11").typeId(), QMetaType::QString);

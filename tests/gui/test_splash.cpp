@@ -71,7 +71,7 @@ void TestSplash::choixDeLaLangue() {
     QCOMPARE(splash.size(), QSize(539, 393));
     QCOMPARE(splash.palette().color(QPalette::Window), QColor(48, 169, 139));
     // The logo is a picture of the program.
-    QVERIFY(!splash.images().Image("logo", QSize(41, 41)).toImage().pixelColor(20, 20).alpha() == 0);
+    QVERIFY(splash.images().Image("logo", QSize(41, 41)).toImage().pixelColor(20, 20).alpha() > 0);
 
     b.Choisir(qPrintable(bouton));
     QVERIFY(!splash.isVisible());

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
@@ -110,14 +109,13 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.rect = r;
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
-            if (hasFocus()) o.state |= QStyle::State_HasFocus;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
             dessinerTexte(c_.enabled ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
             if (hasFocus()) {
-                QStyleOptionFocusRect f;
-                f.initFrom(this);
-                f.rect = r.adjusted(3, 3, -3, -3);
-                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+                // The dotted frame of the button that Enter presses.
+                p.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(3, 3, -4, -4));
             }
             break;
         }
@@ -139,13 +137,13 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             break;
         }
         case TGenre::Groupe: {
-            // An etched frame, its caption over the top line.
-            QStyleOptionFrame o;
-            o.initFrom(this);
-            o.rect = r.adjusted(0, 6, 0, 0);
-            o.frameShape = QFrame::StyledPanel;
-            o.lineWidth = 1;
-            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, this);
+            // An etched frame: a dark line with a light one inside it.
+            const QRect cadre = r.adjusted(0, 6, -2, -2);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0, 0, 0, 110));
+            p.drawRect(cadre);
+            p.setPen(QColor(255, 255, 255, 170));
+            p.drawRect(cadre.translated(1, 1));
             if (!texte.isEmpty()) {
                 p.setFont(Police(c_));
                 p.setPen(Qt::black);
@@ -265,7 +263,9 @@ QAction* TfrmQuarvel::CreerAction(TMenuItem* m, QMenu* dans) {
         auto*& g = groupes_[m->groupeRadio];
         if (!g) {
             g = new QActionGroup(this);
-            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+            // Drawn as radio items; the records decide which one is marked,
+            // and may leave none marked.
+            g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         }
         g->addAction(a);
     }

@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
     jeu.textes.dossierProgramme = QCoreApplication::applicationDirPath().toStdString() + "/";
+    plateforme.langue = &jeu.options.langue;
 
     // 2. Scale factors, before any window exists.
     CalculerEchelles(jeu, qt::LireEcran());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,8 +20,14 @@ void PlateformeQt::MessageInfo(const std::string& titre, const std::string& text
 }
 
 bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte) {
-    return QMessageBox::question(fenetrePrincipale, QString::fromStdString(titre), QString::fromStdString(texte),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
+                      QMessageBox::Yes | QMessageBox::No, fenetrePrincipale);
+    // The buttons speak the language of the game, not that of the system.
+    if (langue && *langue == 1) {
+        boite.button(QMessageBox::Yes)->setText("&Oui");
+        boite.button(QMessageBox::No)->setText("&Non");
+    }
+    return boite.exec() == QMessageBox::Yes;
 }
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
@@ -40,7 +47,11 @@ void PlateformeQt::OuvrirAide(const std::string& fichier) {
         aide_->setObjectName("fenetreAide");
         aide_->setAttribute(Qt::WA_DeleteOnClose, false);
         aide_->setOpenExternalLinks(false);
-        aide_->resize(760, 640);
+        // Centred on the screen: without a window manager nobody else places it.
+        QRect zone(0, 0, 760, 640);
+        if (QScreen* s = fenetrePrincipale ? fenetrePrincipale->screen() : QGuiApplication::primaryScreen())
+            zone.moveCenter(s->availableGeometry().center());
+        aide_->setGeometry(zone);
     }
     const QString nom = QString::fromStdString(fichier);
     const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), nom);

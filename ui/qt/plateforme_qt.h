@@ -23,6 +23,7 @@ public:
 
     QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
     QPointer<QWidget> fenetreApplication;  // closing it ends the program
+    const std::int32_t* langue = nullptr;  // the game's language, for the box buttons
     // The help window, made at the first call and shown again after.
     QTextBrowser* FenetreAide() const;
 
