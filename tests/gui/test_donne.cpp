@@ -1,0 +1,105 @@
+// A whole deal in the real window, by mouse and space bar only, on the
+// real timers: the bids, the dog, the user's discard, eighteen tricks and
+// the result panel.
+#include <QtTest>
+
+#include "game/contexte.h"
+#include "game/demarrage.h"
+#include "ui/disposition.h"
+#include "ui/magasin.h"
+#include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/plateforme_qt.h"
+
+using namespace quarvel;
+
+class TestDonne : public QObject {
+    Q_OBJECT
+private slots:
+    void donneALaSourisEtAuClavier();
+};
+
+namespace {
+struct Banc {
+    Banc() : horloge(7'000'000), jeu(horloge, plateforme, magasin) {
+        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CreerFenetrePrincipale(jeu);
+        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
+        plateforme.fenetrePrincipale = fenetre.get();
+        fenetre->resize(1024, 740);
+        fenetre->Rafraichir();
+        fenetre->show();
+    }
+    qt::WidgetControle* W(const QString& nom) const { return fenetre->Widget(nom); }
+    bool Montre(const QString& nom) const { return W(nom) && W(nom)->isVisible(); }
+    void Cliquer(const QString& nom) { QTest::mouseClick(W(nom), Qt::LeftButton); }
+
+    HorlogePasAPas horloge;
+    qt::PlateformeQt plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu;
+    std::unique_ptr<qt::TfrmQuarvel> fenetre;
+};
+
+// One input of the user for the deal as it stands; false when there is
+// nothing to do but wait for a timer.
+bool Agir(Banc& b) {
+    const auto& d = b.jeu.donne;
+    if (b.Montre("BarreEnchere")) {
+        b.Cliquer(b.Montre("ButtonPrise") ? "ButtonPrise" : "ButtonPasse");
+        return true;
+    }
+    if (d.ecartEnCours) {
+        // The first six cards of the row that may go to the discard.
+        int choisies = 0;
+        for (int p = 1; p <= 24 && choisies < 6; ++p)
+            if (b.W(QString("Carte3D%1").arg(p))->controle().curseur == TCurseur::Main) {
+                b.Cliquer(QString("Carte3D%1").arg(p));
+                ++choisies;
+            }
+        if (!b.Montre("PanelConfirmeEcart")) return false;
+        b.Cliquer("PanelConfirmeEcart");
+        return true;
+    }
+    if (d.humainPeutJouer && d.joueurCourant == 1 && d.etatSuite == 0 && !b.jeu.fenetre.TimerEntreCarte.actif) {
+        for (int k = 1; k <= 18; ++k)
+            if (d.jouables[1][k] == 1 && d.mains[1][k].enMain) {
+                b.Cliquer(QString("Carte3D%1").arg(k));
+                return true;
+            }
+    }
+    if (d.numeroPli < 19 && (d.etatSuite == 1 || d.etatSuite == 2)) {
+        QTest::keyClick(b.fenetre.get(), Qt::Key_Space);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void TestDonne::donneALaSourisEtAuClavier() {
+    Banc b;
+    b.fenetre->Action("menuInstantane")->trigger();
+    b.fenetre->Action("menuClickObligatoire")->trigger();
+    b.fenetre->Action("menuForcePrise")->trigger();
+    b.Cliquer("PanelLancement");
+    const auto& d = b.jeu.donne;
+    bool ecartFait = false;
+    for (int n = 0; n < 20000 && !(ecartFait && d.numeroPli == 19); ++n) {
+        if (d.ecartEnCours) ecartFait = true;
+        if (!Agir(b)) QTest::qWait(2);
+        // Another taker's deal is played out, then the next one dealt.
+        if (d.numeroPli == 19 && !ecartFait) b.Cliquer("PanelPanelNewPartie");
+    }
+    QVERIFY(ecartFait);
+    QCOMPARE(d.numeroPli, 19);
+    QCOMPARE(d.preneur, 1);
+    QVERIFY(b.Montre("PanelResultat"));
+    for (int s = 1; s <= 4; ++s) QVERIFY(b.Montre(QString("CarteTable%1").arg(s)));
+    QCOMPARE(d.demiPointsPreneur + d.demiPointsDefense, 182);
+    int somme = 0;
+    for (int s = 1; s <= 4; ++s) somme += b.jeu.options.scoresTotaux[s];
+    QCOMPARE(somme, 0);
+    QVERIFY(b.Montre("panelScoreTotal1"));
+}
+
+QTEST_MAIN(TestDonne)
+#include "test_donne.moc"
