@@ -45,6 +45,25 @@ void BM_DonneComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_DonneComplete)->ArgName("auMoinsUnePrise")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same played deal again and again (a replay deals the saved cards,
+// and the play differs with the clock): nearly all of it is the play.
+void BM_DonneRejouee(benchmark::State& state) {
+    auto table = std::make_unique<Table>(true);
+    TPilote pilote(table->jeu);
+    NouvelleDonne(table->jeu, false);
+    while (pilote.JouerDonne() != TFinDonne::Jouee) NouvelleDonne(table->jeu, false);
+    std::int64_t pas = 0;
+    for (auto _ : state) {
+        NouvelleDonne(table->jeu, true);
+        const std::int64_t avant = pilote.nbPas;
+        benchmark::DoNotOptimize(pilote.JouerDonne());
+        pas += pilote.nbPas - avant;
+    }
+    state.counters["donnes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pas/donne"] = static_cast<double>(pas) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DonneRejouee)->Unit(benchmark::kMicrosecond);
+
 // The deal states at which a computer seat was about to choose its card,
 // each in a game of its own.
 std::vector<std::unique_ptr<Table>> EtatsDeJeu(int n) {
