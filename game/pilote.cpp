@@ -32,6 +32,8 @@ bool TPilote::Pas() {
     auto& d = jeu_.donne;
     NoterArmements();
     ++nbPas;
+    // Whatever input comes next may throw the deal in.
+    if (d.numeroPli == 0 && d.etatSuite == 1 && surFinEnchere) surFinEnchere(jeu_);
     // 1. The next due timer.
     TEcheance* prochaine = nullptr;
     for (auto& e : echeances_)
@@ -47,7 +49,6 @@ bool TPilote::Pas() {
     // 3. A pending continue, as a click on the table.
     const bool finie = d.numeroPli == 19;
     if (!finie && (d.etatSuite == 1 || d.etatSuite == 2)) {
-        if (d.numeroPli == 0 && surFinEnchere) surFinEnchere(jeu_);
         Continuer(jeu_);
         return true;
     }
@@ -107,7 +108,8 @@ TFinDonne TPilote::JouerDonne(int pasMax) {
     for (int n = 0; n < pasMax; ++n) {
         const bool enchereFinie = d.numeroPli == 0 && d.etatSuite == 1;
         if (!Pas()) return d.numeroPli == 19 ? TFinDonne::Jouee : TFinDonne::Bloquee;
-        if (enchereFinie && d.numeroPli == 0) return TFinDonne::Jetee;
+        // The continue after four passes deals the next hand at once.
+        if (enchereFinie && d.numeroPli == 0 && d.etatSuite == 0) return TFinDonne::Jetee;
     }
     return TFinDonne::Bloquee;
 }

@@ -31,8 +31,8 @@ public:
     // Deals a new hand as the start button does, then plays it.
     TFinDonne NouvelleDonneJouee();
 
-    // Called just before the continue that closes the auction: the deal
-    // is still whole, even when it is about to be thrown in.
+    // Called before each step while the finished auction waits for its
+    // continue: the deal is still whole, even when it is about to be thrown in.
     std::function<void(const TJeu&)> surFinEnchere;
 
     std::int64_t maintenant = 0;   // virtual clock, ms
