@@ -109,6 +109,9 @@ void PasserChien(TJeu& jeu) {
     auto& d = jeu.donne;
     if (!d.chienAffiche || d.ecartEnCours) return;
     d.chienAffiche = false;
+    // The table comes back, the taker's frame with it, in place of the dog.
+    jeu.fenetre.TableRonde.visible = true;
+    jeu.fenetre.CadrePreneur[d.preneur].visible = true;
     for (int i = 1; i <= 6; ++i) jeu.fenetre.CarteChien[i].visible = false;
     if (d.preneur == d.positionHumain) {
         d.etatSuite = 0;

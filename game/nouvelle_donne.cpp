@@ -98,6 +98,9 @@ void ViderTable(TJeu& jeu) {
     BasculerScoresGlobaux(jeu);
     f.TimerEntreCarte.Arreter();
     f.TimerEnchere.Arreter();
+    // A pause after a trick of the abandoned deal must not act as a
+    // continue of the new one.
+    f.TimerTransition.Arreter();
     f.PanelResultat.visible = f.PanelPoignee.visible = f.TableRonde.visible = false;
     for (int s = 1; s <= 4; ++s) f.CarteTable[s].visible = false;
     for (int s = 1; s <= 4; ++s) f.CadrePreneur[s].visible = false;

@@ -66,20 +66,7 @@ void Poursuivre(TJeu& jeu) {
 
 // Check 3: the dog leaves the table for the discard.
 void RetirerChien(TJeu& jeu) {
-    auto& d = jeu.donne;
-    if (!d.chienAffiche || d.etatSuite != 2) return;
-    d.chienAffiche = false;
-    MontrerTable(jeu);
-    for (int j = 1; j <= 6; ++j) jeu.fenetre.CarteChien[j].visible = false;
-    if (d.preneur == d.positionHumain) {
-        d.etatSuite = 0;
-        d.ecartEnCours = true;
-        PreparerEcart(jeu);
-    } else {
-        EcartOrdinateur(jeu);
-        d.etatSuite = 1;
-        Continuer(jeu);
-    }
+    if (jeu.donne.chienAffiche && jeu.donne.etatSuite == 2) PasserChien(jeu);
 }
 
 }  // namespace

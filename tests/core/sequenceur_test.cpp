@@ -266,3 +266,17 @@ TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
 }
 
 }  // namespace
+
+// A new deal started during the pause after a trick: the pause of the
+// abandoned deal must not end the new auction without a click.
+TEST(SequenceurNouvelleDonne, PauseOfTheAbandonedDealDoesNotContinueTheNewOne) {
+    Partie p(1, 2000);
+    p.Donner(2, GARDE_SANS);
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 2 && p.f().TimerTransition.actif; }));
+    NouvelleDonne(p.t.jeu, false);
+    EXPECT_FALSE(p.f().TimerTransition.actif);
+    // Let the auction run its course: it waits for a click, not for a timer.
+    ASSERT_TRUE(p.Jusqua([&] { return p.t.jeu.contrat.nbEncheres == 4 || p.f().BarreEnchere.visible; }));
+    EXPECT_EQ(p.d().numeroPli, 0);
+    EXPECT_FALSE(p.f().TimerTransition.actif);
+}

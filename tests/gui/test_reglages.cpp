@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/fixture.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
 #include "ui/disposition.h"
@@ -20,23 +21,10 @@ using namespace quarvel;
 
 namespace {
 
-// Records the boxes instead of showing them.
-class PlateformeMuette final : public IPlateforme {
-public:
-    void MessageInfo(const std::string&, const std::string& texte) override { messages.push_back(texte); }
-    bool Confirmer(const std::string&, const std::string&) override { return false; }
-    bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
-    void OuvrirAide(const std::string&) override {}
-    void ImprimerFenetre(const std::string&) override {}
-    void FermerApplication() override {}
-    void Sablier(bool) override {}
-    std::vector<std::string> messages;
-};
-
 struct JeuSur {
-    explicit JeuSur(IMagasin& m) : horloge(1000), jeu(horloge, plateforme, m) {}
+    explicit JeuSur(IMagasin& m) : horloge(1000), jeu(horloge, plateforme, m) { plateforme.reponseOui = false; }
     HorlogePasAPas horloge;
-    PlateformeMuette plateforme;
+    test::PlateformeFactice plateforme;   // records the boxes instead of showing them
     TJeu jeu;
 };
 
