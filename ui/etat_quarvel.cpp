@@ -107,6 +107,12 @@ TEtatQuarvel::TEtatQuarvel() {
         }
         PanelPanelNewPartie.taillePolice = 16;
         PanelPanelNewPartie.couleurTexte = 0x008080FF;
+        // The review windows do not exist yet: their buttons show greyed
+        // rather than do nothing when clicked.
+        for (TControle* vue : {&PanelVoirMains, &PanelVoirPlis, &PanelScoreDetaille}) {
+            vue->enabled = false;
+            vue->curseur = TCurseur::Defaut;
+        }
     }
 
     {
