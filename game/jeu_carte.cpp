@@ -41,8 +41,7 @@ bool Surcouper(TDonne& d, TPosition s, std::int32_t aBattre) {
             d.raisonsJeu[s][k].code = 3;
             d.raisonsJeu[s][k].atout = aBattre;
         } else if (d.mains[s][k].rang < aBattre) {
-            d.jouables[s][k] = 0;
-            d.raisonsJeu[s][k].code = -1;
+            d.jouables[s][k] = 0;  // its reason stays as it was
         } else {
             d.raisonsJeu[s][k].code = 2;
         }

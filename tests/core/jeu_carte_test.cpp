@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasJouables{"ExcuseEntameePuisAtout", 4, {"EX", "T5"}, "T3 T8", "T8", 2, 99, 99}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A trump struck off because a higher one must be played is only made
+// unplayable: it keeps the reason written for every trump of the seat, as
+// the entries that a call does not write keep theirs.
+TEST(CartesJouables, StruckOffTrumpKeepsItsReason) {
+    JeuDeTest t;
+    auto& d = t.jeu.donne;
+    Poser(t.jeu, 1, {"7C", "T12"});
+    DonnerMain(d.mains[3], "T3 T17 3P");
+    for (auto& r : d.raisonsJeu[3]) r = {7, 99, 99};
+    CartesJouables(t.jeu, 3);
+    EXPECT_EQ(d.jouables[3][1], 0);
+    EXPECT_EQ(d.raisonsJeu[3][1].code, 1);
+    EXPECT_EQ(d.raisonsJeu[3][1].couleur, COEUR);
+    EXPECT_EQ(d.raisonsJeu[3][1].atout, 99);
+}
+
 struct CasGagnant {
     const char* nom;
     TPosition entame;
