@@ -203,7 +203,9 @@ void JeuHumain(TJeu& jeu, int k) {
     const TPosition h = d.positionHumain;
     if (!d.humainPeutJouer || d.joueurCourant != h || d.etatSuite != 0 || jeu.contrat.propositionPoignee) return;
     if (k < 1 || k > 18 || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
-    // 4.
+    // 4. The turn is spent: until the next tick gives it back, a click must
+    // not play on with the playable cards of this turn.
+    d.humainPeutJouer = false;
     JouerCarte(jeu, h, k);
     CompterCarte(jeu);
 }

@@ -35,6 +35,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // 7.
     d.chienAffiche = false;
     d.pliAffiche = false;
+    d.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
     d.boutsPreneur = 0;
     d.boutsDefense = 0;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;

@@ -280,3 +280,20 @@ TEST(SequenceurNouvelleDonne, PauseOfTheAbandonedDealDoesNotContinueTheNewOne) {
     EXPECT_EQ(p.d().numeroPli, 0);
     EXPECT_FALSE(p.f().TimerTransition.actif);
 }
+
+// Once the user's card is down, a click before the next tick gives the turn
+// back plays nothing, even when the user wins the trick and leads the next.
+TEST(SequenceurTourHumain, ACardSpendsTheTurnUntilTheNextTick) {
+    Partie p(1, 0);
+    p.Donner(2, GARDE_SANS);
+    for (int pli = 0; pli < 18 && p.d().numeroPli <= 18; ++pli) {
+        ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer || p.d().numeroPli == 19; }));
+        if (p.d().numeroPli == 19) break;
+        const int avant = p.CartesJouees();
+        ASSERT_TRUE(p.pilote.Pas());  // the driver plays the user's card
+        ASSERT_EQ(p.CartesJouees(), avant + 1);
+        EXPECT_FALSE(p.d().humainPeutJouer);
+        for (int k = 1; k <= 18; ++k) JeuHumain(p.t.jeu, k);
+        EXPECT_EQ(p.CartesJouees(), avant + 1) << "trick " << p.d().numeroPli;
+    }
+}
