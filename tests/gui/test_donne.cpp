@@ -3,12 +3,7 @@
 // the result panel.
 #include <QtTest>
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/disposition.h"
-#include "ui/magasin.h"
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/plateforme_qt.h"
+#include "banc.h"
 
 using namespace quarvel;
 
@@ -19,25 +14,8 @@ private slots:
 };
 
 namespace {
-struct Banc {
-    Banc() : horloge(7'000'000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(jeu);
-        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
-        plateforme.fenetrePrincipale = fenetre.get();
-        fenetre->resize(1024, 740);
-        fenetre->Rafraichir();
-        fenetre->show();
-    }
-    qt::WidgetControle* W(const QString& nom) const { return fenetre->Widget(nom); }
-    bool Montre(const QString& nom) const { return W(nom) && W(nom)->isVisible(); }
-    void Cliquer(const QString& nom) { QTest::mouseClick(W(nom), Qt::LeftButton); }
-
-    HorlogePasAPas horloge;
-    qt::PlateformeQt plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    std::unique_ptr<qt::TfrmQuarvel> fenetre;
+struct Banc : test::BancFenetre {
+    Banc() : BancFenetre(7'000'000) {}
 };
 
 // One input of the user for the deal as it stands; false when there is

@@ -2,12 +2,7 @@
 // while the user is to bid, and Enter makes the advised bid.
 #include <QtTest>
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/disposition.h"
-#include "ui/magasin.h"
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/plateforme_qt.h"
+#include "banc.h"
 
 using namespace quarvel;
 
@@ -18,26 +13,12 @@ private slots:
 };
 
 namespace {
-struct Banc {
-    Banc() : horloge(1000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(jeu);
-        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
-        plateforme.fenetrePrincipale = fenetre.get();
-        fenetre->resize(1024, 740);
-        fenetre->Rafraichir();
-        fenetre->show();
-        fenetre->activateWindow();
-    }
+struct Banc : test::BancFenetre {
+    Banc() : BancFenetre(1000) { fenetre->activateWindow(); }
     // The computer bids up to the user's turn, tick by tick.
     void EncheresOrdinateur() {
         while (jeu.fenetre.TimerEnchere.actif) fenetre->Executer([&] { jeu.fenetre.TimerEnchere.surTick(jeu); });
     }
-    HorlogePasAPas horloge;
-    qt::PlateformeQt plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    std::unique_ptr<qt::TfrmQuarvel> fenetre;
 };
 }  // namespace
 

@@ -2,12 +2,7 @@
 // and the user's eighteen cards show the right pictures.
 #include <QtTest>
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/disposition.h"
-#include "ui/magasin.h"
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/plateforme_qt.h"
+#include "banc.h"
 
 using namespace quarvel;
 
@@ -19,21 +14,8 @@ private slots:
 };
 
 namespace {
-struct Banc {
-    Banc() : horloge(1000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(jeu);
-        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
-        plateforme.fenetrePrincipale = fenetre.get();
-        fenetre->resize(1024, 740);
-        fenetre->Rafraichir();
-        fenetre->show();
-    }
-    HorlogePasAPas horloge;
-    qt::PlateformeQt plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    std::unique_ptr<qt::TfrmQuarvel> fenetre;
+struct Banc : test::BancFenetre {
+    Banc() : BancFenetre(1000) {}
 };
 }  // namespace
 

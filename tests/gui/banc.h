@@ -1,0 +1,38 @@
+// The main window on a fresh game with a fixed clock, shown offscreen at the
+// size of a 1024 x 768 screen.
+#pragma once
+
+#include <QtTest>
+#include <memory>
+
+#include "game/contexte.h"
+#include "game/demarrage.h"
+#include "ui/disposition.h"
+#include "ui/magasin.h"
+#include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/plateforme_qt.h"
+
+namespace quarvel::test {
+
+struct BancFenetre {
+    explicit BancFenetre(std::int64_t departHorloge) : horloge(departHorloge), jeu(horloge, plateforme, magasin) {
+        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CreerFenetrePrincipale(jeu);
+        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
+        plateforme.fenetrePrincipale = fenetre.get();
+        fenetre->resize(1024, 740);
+        fenetre->Rafraichir();
+        fenetre->show();
+    }
+    qt::WidgetControle* W(const QString& nom) const { return fenetre->Widget(nom); }
+    bool Montre(const QString& nom) const { return W(nom) && W(nom)->isVisible(); }
+    void Cliquer(const QString& nom) { QTest::mouseClick(W(nom), Qt::LeftButton); }
+
+    HorlogePasAPas horloge;
+    qt::PlateformeQt plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu;
+    std::unique_ptr<qt::TfrmQuarvel> fenetre;
+};
+
+}  // namespace quarvel::test
