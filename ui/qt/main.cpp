@@ -1,5 +1,6 @@
 // QUARVEL 99: French Tarot against three computer players.
 #include <QApplication>
+#include <QIcon>
 
 #include "game/contexte.h"
 #include "ui/disposition.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("Mervane");
     QApplication::setQuitOnLastWindowClosed(true);
     qt::InstallerPolices();
+    QApplication::setWindowIcon(QIcon(":/ui/icon.svg"));
 
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
