@@ -62,11 +62,19 @@ void WidgetControle::Rafraichir() {
         r = QRect(0, p.height() - g.hauteur, p.width(), g.hauteur);
     }
     if (geometry() != r) setGeometry(r);
-    setCursor(VersCurseur(c_.curseur));
+    const Qt::CursorShape curseur = VersCurseur(c_.curseur);
+    if (cursor().shape() != curseur) setCursor(curseur);
     const QString hint = QString::fromStdString(c_.hint);
     if (toolTip() != hint) setToolTip(hint);
     if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
-    update();
+    // Every input refreshes every control: only those whose look changed
+    // are painted again (a moved or resized one repaints by itself).
+    const Apparence apparence{c_.caption, c_.image,  c_.couleur, c_.couleurTexte, c_.police,
+                              c_.taillePolice, c_.gras, c_.enabled, c_.presse, c_.biseau};
+    if (apparence != apparence_) {
+        apparence_ = apparence;
+        update();
+    }
 }
 
 void WidgetControle::paintEvent(QPaintEvent*) {

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QHash>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/qt/images.h"
@@ -93,8 +95,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The fields of the record that the painting reads.
+    struct Apparence {
+        std::string caption, image;
+        std::int64_t couleur = -2, couleurTexte = -2;
+        std::string police;
+        int taillePolice = 0;
+        bool gras = false, enabled = false, presse = false;
+        int biseau = 0;
+        bool operator==(const Apparence&) const = default;
+    };
+
     HoteControles& fenetre_;
     TControle& c_;
+    Apparence apparence_;
     bool appuye_ = false;
 };
 
