@@ -211,10 +211,11 @@ void ValiderEcart(TJeu& jeu) {
     Continuer(jeu);
 }
 
-void EcartOrdinateur(TJeu& jeu) {
-    auto& d = jeu.donne;
+namespace {
+
+// The computer taker's choice of six cards in its sorted row of 24.
+std::array<bool, 25> ChoixEcartOrdinateur(TJeu& jeu, const TRangee& r) {
     auto& h = jeu.hasard;
-    const TRangee r = Fusionner(d, d.preneur);
     std::array<bool, 25> choisi{};
     int nbChoisis = 0;
     auto choisir = [&](int p) {
@@ -309,6 +310,24 @@ void EcartOrdinateur(TJeu& jeu) {
     // 7. Then from anywhere, if need be.
     for (int q = 24; q >= 1 && nbChoisis < 6; --q)
         if (!choisi[q] && Ecartable(r.cartes[q])) choisir(q);
+    return choisi;
+}
+
+}  // namespace
+
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
+    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
+    const auto choisi = ChoixEcartOrdinateur(jeu, r);
+    std::array<TCarte, 7> ecart{};
+    int j = 1;
+    for (int p = 1; p <= 24; ++p)
+        if (choisi[p]) ecart[j++] = r.cartes[p];
+    return ecart;
+}
+
+void EcartOrdinateur(TJeu& jeu) {
+    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
+    const auto choisi = ChoixEcartOrdinateur(jeu, r);
     // 8.
     Repartir(jeu, r, choisi);
     RemplirOrigineEcart(jeu);

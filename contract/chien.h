@@ -1,6 +1,10 @@
 // The dog and the taker's discard.
 #pragma once
 
+#include <array>
+
+#include "game/cartes.h"
+
 namespace quarvel {
 
 struct TJeu;
@@ -11,5 +15,8 @@ void PreparerEcart(TJeu& jeu);
 void ChoisirCarteEcart(TJeu& jeu, int k);
 void ValiderEcart(TJeu& jeu);         // PanelConfirmeEcart
 void EcartOrdinateur(TJeu& jeu);
+// The six cards [1..6] the computer would discard for the taker, in hand
+// order, without making the discard.
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu);
 
 }  // namespace quarvel

@@ -10,6 +10,13 @@ namespace quarvel {
 
 namespace {
 
+// Step 4: the seats whose hand is worth no bid.
+int MainsPasse(const TJeu& jeu) {
+    int m = 0;
+    for (int s = 1; s <= 4; ++s) m += jeu.contrat.evaluations[s] == PASSE;
+    return m;
+}
+
 // Steps 3-8 for one candidate: true when it is accepted.
 bool Accepter(TJeu& jeu, bool jouable) {
     auto& ev = jeu.contrat.evaluations;
@@ -28,8 +35,7 @@ bool Accepter(TJeu& jeu, bool jouable) {
         }
     }
     // 4-5.
-    int m = 0;
-    for (int s = 1; s <= 4; ++s) m += ev[s] == PASSE;
+    const int m = MainsPasse(jeu);
     if (jeu.options.optionAuMoinsUneMainDePrise != 0 && m == 4) rejete = true;
     // 6-7. At most three all-pass deals in a row. Only a deal that would be
     // dealt moves the count: a rejected candidate with a bidding hand must
@@ -52,9 +58,7 @@ void Rejouer(TJeu& jeu) {
     const TPosition s = jeu.contrat.echangeDonne;
     if (s != 0) EchangerMains(jeu, 1, s);
     // The replay is one more deal dealt: it counts for the all-pass limit.
-    int m = 0;
-    for (int t = 1; t <= 4; ++t) m += jeu.contrat.evaluations[t] == PASSE;
-    jeu.contrat.nbDonnesPasse = m == 4 ? jeu.contrat.nbDonnesPasse + 1 : 0;
+    jeu.contrat.nbDonnesPasse = MainsPasse(jeu) == 4 ? jeu.contrat.nbDonnesPasse + 1 : 0;
 }
 
 }  // namespace

@@ -84,14 +84,9 @@ bool TPilote::ActionHumain() {
 // The discard the computer would make, chosen card by card in the row the
 // window shows, then confirmed.
 void TPilote::FaireEcart() {
-    auto& d = jeu_.donne;
-    const TMain main = d.mains[d.preneur];
-    const auto chien = d.chien;
-    EcartOrdinateur(jeu_);
+    const auto ecart = CartesEcartOrdinateur(jeu_);
     std::set<std::string> choisies;
-    for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(d.chien[j]));
-    d.mains[d.preneur] = main;
-    d.chien = chien;
+    for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(ecart[j]));
     // Cards selected by earlier clicks are released first.
     const auto& selection = jeu_.contrat.selectionEcart;
     for (bool choisir : {false, true})

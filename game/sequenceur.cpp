@@ -55,7 +55,7 @@ void Poursuivre(TJeu& jeu) {
         d.numeroPli = 1;
         d.preneur = DeterminerPreneur(jeu);
         // Four passes: nothing is scored, the next deal is dealt at once.
-        if (d.preneur < 1 || d.encheres[d.preneur] == PASSE) NouvelleDonne(jeu, false);
+        if (d.preneur == 0) NouvelleDonne(jeu, false);
         else AnnoncerPreneur(jeu);
         return;
     }
