@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarvel {
@@ -47,6 +48,18 @@ struct TControle {
     std::function<void(TJeu&)> surClic;       // click
     std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
 };
+
+// Names a control of a window, places it in its design geometry and adds it
+// to the window's list, in creation order.
+inline TControle& DeclarerControle(std::vector<TControle*>& controles, TControle& c, std::string nom, TGenre genre,
+                                   TRect design, TControle* parent) {
+    c.nom = std::move(nom);
+    c.genre = genre;
+    c.design = design;
+    c.parent = parent;
+    controles.push_back(&c);
+    return c;
+}
 
 struct TMinuterie {
     std::string nom;

@@ -29,6 +29,11 @@ TRect Echelonner(const TRect& d, double f) {
     return {Arrondi(d.gauche * f), Arrondi(d.haut * f), Arrondi(d.largeur * f), Arrondi(d.hauteur * f)};
 }
 
+void EchelonnerControle(TControle& c, double f) {
+    c.geometrie = Echelonner(c.design, f);
+    c.taillePolice = Arrondi(c.taillePolice * f);
+}
+
 namespace {
 
 // Centres a panel on a table card.
@@ -44,8 +49,7 @@ void DisposerFenetre(TJeu& jeu) {
 
     // 1. Every position, size and font by M/800.
     for (TControle* c : f.controles) {
-        c->geometrie = Echelonner(c->design, jeu.facteur);
-        c->taillePolice = Arrondi(c->taillePolice * jeu.facteur);
+        EchelonnerControle(*c, jeu.facteur);
         if (!c->parent && !c->alignBas) c->geometrie.gauche += jeu.decalageX;
     }
     f.largeurCarte = Arrondi(90 * ex);

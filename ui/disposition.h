@@ -18,6 +18,8 @@ void CalculerEchelles(TJeu& jeu, const TEcran& ecran);
 
 // A design rectangle multiplied by `f`, every side rounded.
 TRect Echelonner(const TRect& d, double f);
+// A control's geometry and font from its design by `f`.
+void EchelonnerControle(TControle& c, double f);
 
 // A font size in points, set while the program runs, in pixels of the
 // screen (such sizes follow the screen's pixels per inch, not the layout).

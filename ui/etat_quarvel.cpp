@@ -12,12 +12,7 @@ constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD,
 TEtatQuarvel::TEtatQuarvel() {
     auto ajouter = [this](TControle& c, const std::string& nom, TGenre genre, TRect design,
                           TControle* parent = nullptr) -> TControle& {
-        c.nom = nom;
-        c.genre = genre;
-        c.design = design;
-        c.parent = parent;
-        controles.push_back(&c);
-        return c;
+        return DeclarerControle(controles, c, nom, genre, design, parent);
     };
     const std::array<TRect, 5> placeTable = {TRect{}, {347, 179, 90, 150}, {446, 94, 90, 150},
                                              {347, 20, 90, 150}, {246, 94, 90, 150}};

@@ -9,13 +9,9 @@ namespace quarvel {
 TEtatSplash::TEtatSplash() {
     auto ajouter = [this](TControle& c, const char* nom, TGenre genre, TRect design,
                           TControle* parent) -> TControle& {
-        c.nom = nom;
-        c.genre = genre;
-        c.design = design;
-        c.parent = parent;
-        c.visible = true;
-        controles.push_back(&c);
-        return c;
+        auto& x = DeclarerControle(controles, c, nom, genre, design, parent);
+        x.visible = true;
+        return x;
     };
     ajouter(FrameSplash, "FrameSplash", TGenre::Groupe, {12, 8, 401, 251}, nullptr);
     ajouter(ImgLogo, "ImgLogo", TGenre::Image, {10, 14, 32, 32}, &FrameSplash).image = "logo";
@@ -61,10 +57,7 @@ void CreerFenetreSplash(TJeu& jeu) {
     s.geometrie = Echelonner(s.design, jeu.facteur);
     s.geometrie.gauche = (jeu.ecran.largeur - s.geometrie.largeur) / 2;
     s.geometrie.haut = (jeu.ecran.hauteur - s.geometrie.hauteur) / 2;
-    for (TControle* c : s.controles) {
-        c->geometrie = Echelonner(c->design, jeu.facteur);
-        c->taillePolice = Arrondi(c->taillePolice * jeu.facteur);
-    }
+    for (TControle* c : s.controles) EchelonnerControle(*c, jeu.facteur);
     // 2.
     s.lblCompanyProduct.caption = titreProduit;
     // 3.
