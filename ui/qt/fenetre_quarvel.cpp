@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 #include "game/contexte.h"
+#include "game/demarrage.h"
 #include "ui/qt/couleurs.h"
 
 namespace quarvel::qt {
@@ -350,6 +352,11 @@ void TfrmQuarvel::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+void TfrmQuarvel::closeEvent(QCloseEvent* e) {
+    FermerFenetrePrincipale(jeu_);
+    QMainWindow::closeEvent(e);
 }
 
 bool TfrmQuarvel::eventFilter(QObject* o, QEvent* e) {

@@ -8,6 +8,7 @@
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
+#include "ui/qt/traductions.h"
 
 using namespace quarvel;
 
@@ -33,6 +34,11 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
+    // Qt's own dialogs follow the language chosen on the start-up window.
+    fenetres.frmSplash->apresExecution = [&jeu, suite = fenetres.frmSplash->apresExecution] {
+        qt::SuivreLangue(jeu.options.langue);
+        if (suite) suite();
+    };
 
     // 4.
     return app.exec();
