@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QDateTime>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -223,44 +223,65 @@ QByteArray Echapper(const QByteArray& s, bool texte) {
 
 // ---- The file itself
 
-struct TLu {
-    bool existe = false, lisible = true;
-    QByteArray octets;
-};
-
 // Only a regular file is read: a FIFO or a device (or a link to one) would
 // block or never end. The checks are made on the opened file too, which may
-// have been swapped in between.
-TLu LireFichier(const QString& fichier) {
-    TLu lu;
-    const QByteArray chemin = Chemin(fichier);
+// have been swapped in between. Each block read goes to `bloc`; false when
+// the file cannot be read to its end.
+template <class F>
+bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
     struct stat st {};
-    if (::stat(chemin.constData(), &st) != 0) {
-        lu.lisible = errno == ENOENT || errno == ENOTDIR;
-        return lu;
-    }
-    lu.existe = true;
-    lu.lisible = false;
-    if (!S_ISREG(st.st_mode)) return lu;
+    existe = false;
+    if (::stat(chemin.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    existe = true;
+    if (!S_ISREG(st.st_mode)) return false;
     const int fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return lu;
+    if (fd < 0) return false;
+    bool fini = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        lu.octets.reserve(static_cast<qsizetype>(st.st_size));
+        bloc(QByteArrayView(), static_cast<qsizetype>(st.st_size));
         char tampon[1 << 16];
         for (;;) {
             const ssize_t n = ::read(fd, tampon, sizeof tampon);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            if (n == 0) {
-                lu.lisible = true;
+            if (n <= 0) {
+                fini = n == 0;
                 break;
             }
-            lu.octets.append(tampon, static_cast<qsizetype>(n));
+            if (!bloc(QByteArrayView(tampon, static_cast<qsizetype>(n)), 0)) break;
         }
     }
     ::close(fd);
+    return fini;
+}
+
+struct TLu {
+    bool lisible = true;
+    QByteArray octets;
+};
+
+TLu LireFichier(const QString& fichier) {
+    TLu lu;
+    bool existe = false;
+    lu.lisible = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype taille) {
+        if (taille > 0) lu.octets.reserve(taille);
+        lu.octets.append(b);
+        return true;
+    });
     if (!lu.lisible) lu.octets.clear();
     return lu;
+}
+
+// The file holds exactly `attendu`, compared block by block as it is read.
+bool FichierEgal(const QString& fichier, const QByteArray& attendu) {
+    bool existe = false;
+    qsizetype lus = 0;
+    bool egal = true;
+    const bool fini = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype) {
+        egal = b.size() <= attendu.size() - lus && b == QByteArrayView(attendu).sliced(lus, b.size());
+        lus += b.size();
+        return egal;
+    });
+    return fini && existe && egal && lus == attendu.size();
 }
 
 QByteArrayView SansBlancs(QByteArrayView v) {
@@ -416,9 +437,9 @@ bool MagasinQt::Valider(std::string& valeurEnEchec) {
     enAttente_.clear();
     const QByteArray contenu = Contenu(nouveau);
 
+    // No lock: the rename is atomic, so two runs saving at once each leave
+    // a whole file, the last one's.
     bool ok = QDir().mkpath(QFileInfo(fichier_).absolutePath());
-    QLockFile verrou(fichier_ + ".lock");
-    ok = ok && verrou.tryLock(2000);
     if (ok) {
         // A FIFO, a device or a link to one holds no settings: it is
         // replaced by the file.
@@ -432,10 +453,7 @@ bool MagasinQt::Valider(std::string& valeurEnEchec) {
         QSaveFile f(fichier_);
         ok = f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.commit();
     }
-    if (ok) {
-        const TLu relu = LireFichier(fichier_);
-        ok = relu.lisible && relu.octets == contenu;
-    }
+    ok = ok && FichierEgal(fichier_, contenu);
     if (!ok) {
         valeurEnEchec = premiereEnAttente_.toStdString();
         return false;
@@ -455,21 +473,20 @@ void MagasinQt::GarderCopieAbimee() {
 }
 
 // A save killed half-way leaves its temporary file, "QUARVEL 99.ini."
-// followed by six letters or digits. None is in use while no one holds the
-// store's lock.
+// followed by six letters or digits. A save lasts far less than a minute:
+// an older one is no other run's save in progress.
 void MagasinQt::EnleverTemporairesOrphelins() {
     const QFileInfo info(fichier_);
     QDir dossier = info.absoluteDir();
     if (!dossier.exists()) return;
-    QLockFile verrou(fichier_ + ".lock");
-    if (!verrou.tryLock(0)) return;
+    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QString prefixe = info.fileName() + ".";
     for (const QString& nom : dossier.entryList({prefixe + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QString suite = nom.mid(prefixe.size());
         const bool temporaire = suite.size() == 6 && std::all_of(suite.begin(), suite.end(), [](QChar c) {
                                     return c.unicode() < 128 && c.isLetterOrNumber();
                                 });
-        if (temporaire) dossier.remove(nom);
+        if (temporaire && QFileInfo(dossier.filePath(nom)).lastModified().toUTC() < avant) dossier.remove(nom);
     }
 }
 
