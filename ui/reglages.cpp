@@ -141,9 +141,9 @@ std::string ListeNoms(const std::vector<std::string>& noms) {
 void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms) {
     const std::string liste = ListeNoms(noms);
     Signaler(jeu,
-             "Des réglages enregistrés étaient illisibles et reprennent leur valeur par défaut : " + liste +
+             "Des réglages enregistrés étaient abîmés et reprennent une valeur correcte : " + liste +
                  ". Une copie des réglages abîmés a été gardée.",
-             "Some stored settings could not be read and take their default value: " + liste +
+             "Some stored settings were damaged and were given a valid value: " + liste +
                  ". A copy of the damaged settings was kept.");
 }
 

@@ -297,8 +297,8 @@ TEST(Magasin, ValueTheStoreCannotDecodeIsDamaged) {
     EXPECT_EQ(autre.options.optionNiveauAdaptatif, 1);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     // Before a language is chosen the message is in both.
-    EXPECT_NE(t.plateforme.messages[0].find("illisibles"), std::string::npos);
-    EXPECT_NE(t.plateforme.messages[0].find("could not be read"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("étaient abîmés"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("were damaged"), std::string::npos);
 }
 
 TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {

@@ -122,6 +122,10 @@ void TestMagasin::valeurAbimee_data() {
     // A QByteArray of 2^31 - 1 bytes, were it decoded.
     QTest::newRow("variant") << QByteArray("optionForceMain")
                              << QByteArray("optionForceMain=@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xff)") << QString();
+    // As a name it would show its own text, were it taken for one.
+    QTest::newRow("variant nom") << QByteArray("nomHighScoreChallenge21")
+                                 << QByteArray("nomHighScoreChallenge21=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)")
+                                 << QString();
     QTest::newRow("invalid") << QByteArray("fr1") << QByteArray("fr1=@Invalid()") << QString();
     QTest::newRow("liste") << QByteArray("nomHighScoreChallenge11") << QByteArray("nomHighScoreChallenge11=a,b")
                            << QString();
