@@ -61,7 +61,8 @@ void FinDeDonne(TJeu& jeu) {
     f.PanelPanelNewPartie.visible = true;
     f.PanelResultat.visible = true;
     // 5. Rules that served the winning side are used more often, the others less.
-    for (const auto& [regle, siege] : jeu.suivi.journalRegles) {
+    for (int i = 1; i <= jeu.choix.nbJournal; ++i) {
+        const auto [regle, siege] = jeu.choix.journalRegles[i];
         if (regle < 1 || regle > NB_FREQUENCES) continue;
         auto& fr = o.frequences[regle];
         const bool bienServi = gagne ? siege == d.preneur : siege != d.preneur;

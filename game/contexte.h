@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ai/choix.h"
 #include "ai/suivi.h"
 #include "contract/contrat.h"
 #include "game/donne.h"
@@ -25,6 +26,7 @@ struct TJeu {
 
     TDonne donne;
     TSuivi suivi;
+    TEtatChoix choix;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;
