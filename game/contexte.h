@@ -27,6 +27,9 @@ struct TJeu {
     TDonne donne;
     TSuivi suivi;
     TEtatChoix choix;
+    // Levels per seat for the simulator's tournaments; 0 plays at the
+    // settings' level. The game never sets them.
+    ParSiege<std::int32_t> niveauxSieges{};
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;
