@@ -37,7 +37,9 @@ std::string Format(const char* f, double a, double b, double c, double d, double
 std::string Usage() {
     return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n"
            "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6] [--au-moins-une-prise] [--horloge MS]"
-           " [--json]\n";
+           " [--json]\n"
+           "       quarvel-sim --tournoi --niveaux A,B [--adversaires C] --donnes N [--fils N]"
+           " [--sans-apprentissage] [--force 1..6] [--horloge MS] [--json]\n";
 }
 
 bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur) {
@@ -58,8 +60,30 @@ bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& er
             l.nombre = static_cast<int>(v);
         } else if (a == "--donnes") {
             if (!valeur(1, 100'000'000, v)) return false;
-            l.mode = "donnes";
+            if (l.mode != "tournoi") l.mode = "donnes";
             l.nombre = static_cast<int>(v);
+        } else if (a == "--tournoi") {
+            l.mode = "tournoi";
+        } else if (a == "--niveaux") {
+            const std::string texte = i + 1 < argc ? argv[i + 1] : "";
+            const auto virgule = texte.find(',');
+            std::int64_t na = 0, nb = 0;
+            if (virgule == std::string::npos || !LireEntier(texte.substr(0, virgule), 1, 4, na) ||
+                !LireEntier(texte.substr(virgule + 1), 1, 4, nb)) {
+                erreur = a + " expects two levels A,B from 1 to 4";
+                return false;
+            }
+            ++i;
+            l.niveauA = static_cast<int>(na);
+            l.niveauB = static_cast<int>(nb);
+        } else if (a == "--adversaires") {
+            if (!valeur(1, 4, v)) return false;
+            l.adversaires = static_cast<int>(v);
+        } else if (a == "--fils") {
+            if (!valeur(1, 256, v)) return false;
+            l.fils = static_cast<int>(v);
+        } else if (a == "--sans-apprentissage") {
+            l.apprentissage = false;
         } else if (a == "--niveau") {
             if (!valeur(1, 4, v)) return false;
             l.niveau = static_cast<int>(v);
@@ -78,6 +102,10 @@ bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& er
             erreur = "unknown argument " + a;
             return false;
         }
+    }
+    if (l.mode == "tournoi" && (l.niveauA == 0 || l.nombre == 0)) {
+        erreur = "--tournoi needs --niveaux A,B and --donnes N";
+        return false;
     }
     if (l.mode.empty()) erreur = "no mode given";
     return !l.mode.empty();

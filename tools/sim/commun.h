@@ -13,7 +13,7 @@
 namespace quarvel::sim {
 
 struct TLigneCommande {
-    std::string mode;            // "generer" or "donnes"
+    std::string mode;            // "generer", "donnes" or "tournoi"
     int nombre = 0;              // N of the mode
     int force = 2;               // optionForceMain
     int niveau = 0;              // 1..4, 0 the default level
@@ -21,6 +21,11 @@ struct TLigneCommande {
     bool horlogeFixee = false;
     std::int64_t horloge = 0;    // ms after midnight of the first reading
     bool json = false;
+    // --tournoi
+    int niveauA = 0, niveauB = 0;   // --niveaux A,B: seat 1's two levels
+    int adversaires = 4;            // --adversaires C: the other seats' level
+    int fils = 1;                   // --fils N: threads
+    bool apprentissage = true;      // --sans-apprentissage keeps the frequencies fixed
 };
 
 // false with a message on a bad command line.
@@ -67,5 +72,6 @@ private:
 
 int ModeGenerer(const TLigneCommande& l);
 int ModeDonnes(const TLigneCommande& l);
+int ModeTournoi(const TLigneCommande& l);
 
 }  // namespace quarvel::sim

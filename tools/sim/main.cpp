@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     }
     if (l.mode == "generer") return ModeGenerer(l);
     if (l.mode == "donnes") return ModeDonnes(l);
+    if (l.mode == "tournoi") return ModeTournoi(l);
     return 2;
 }
