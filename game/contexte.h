@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ai/suivi.h"
 #include "contract/contrat.h"
@@ -43,6 +44,9 @@ struct TJeu {
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
+
+    // Every window record, in the order the windows are created.
+    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
 
     IHorloge& horloge;
     IPlateforme& plateforme;
