@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ai/choix.h"
 #include "ai/suivi.h"
@@ -48,6 +49,9 @@ struct TJeu {
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
+
+    // Every window record, in the order the windows are created.
+    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
 
     IHorloge& horloge;
     IPlateforme& plateforme;

@@ -31,11 +31,19 @@ public:
         return true;
     }
     void OuvrirAide(const std::string& fichier) override { aides.push_back(fichier); }
-    void ImprimerFenetre(const std::string& fenetre) override { impressions.push_back(fenetre); }
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
+        impressions.push_back(fenetre.nom);
+        ciblesImpression.push_back(cible);
+        zonesClient.push_back(zoneClient);
+        return impression;
+    }
     void FermerApplication() override { ferme = true; }
     void Sablier(bool actif) override { sabliers += actif ? 1 : 0; }
 
     std::vector<std::string> messages, questions, titres, aides, impressions;
+    std::vector<TRect> ciblesImpression;
+    std::vector<bool> zonesClient;
+    TImpression impression{true, {}};
     bool reponseOui = true;
     bool couleurConfirmee = false;
     std::uint32_t couleurChoisie = 0, couleurProposee = 0;
