@@ -1,0 +1,169 @@
+#include "ligne_commande.h"
+
+#include <algorithm>
+#include <charconv>
+#include <type_traits>
+#include <vector>
+
+#include "game/hasard.h"
+
+namespace quarvel::sim {
+
+namespace {
+
+// A whole number from min to max written into the field.
+template <auto champ, std::int64_t min, std::int64_t max>
+bool Nombre(std::string_view texte, TLigneCommande& l, std::string& attendu) {
+    std::int64_t v = 0;
+    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (r.ec != std::errc() || r.ptr != texte.data() + texte.size() || v < min || v > max) {
+        attendu = "a number from " + std::to_string(min) + " to " + std::to_string(max);
+        return false;
+    }
+    l.*champ = static_cast<std::remove_reference_t<decltype(l.*champ)>>(v);
+    return true;
+}
+
+template <auto champ>
+bool Interrupteur(std::string_view, TLigneCommande& l, std::string&) {
+    l.*champ = true;
+    return true;
+}
+
+bool Rien(std::string_view, TLigneCommande&, std::string&) { return true; }
+
+bool Horloge(std::string_view texte, TLigneCommande& l, std::string& attendu) {
+    l.horlogeFixee = true;
+    return Nombre<&TLigneCommande::horloge, 0, HorlogePasAPas::kJour - 1>(texte, l, attendu);
+}
+
+constexpr unsigned kJeu = ModeGenerer | ModeDonnes;
+
+constexpr TOption kOptions[] = {
+    {"--generer", "N", ModeGenerer, ModeGenerer, Nombre<&TLigneCommande::nombre, 1, 100'000'000>,
+     "N deals from the deal generator, no auction, no play"},
+    {"--donnes", "N", ModeDonnes, ModeDonnes, Nombre<&TLigneCommande::nombre, 1, 100'000'000>,
+     "N whole deals, every seat played by the computer"},
+    {"--help", "", ModeAide, ModeAide, Rien, "this help"},
+    {"--version", "", ModeVersion, ModeVersion, Rien, "the version"},
+    {"--niveau", "1..4", ModeAucun, ModeDonnes, Nombre<&TLigneCommande::niveau, 1, 4>,
+     "strength of the computer players (else the game's default)"},
+    {"--force", "1..6", ModeAucun, kJeu, Nombre<&TLigneCommande::force, 1, 6>,
+     "forced strength of seat 1's hand (default 2)"},
+    {"--au-moins-une-prise", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::auMoinsUnePrise>,
+     "refuse deals where nobody can bid"},
+    {"--horloge", "MS", ModeAucun, kJeu, Horloge,
+     "clock from MS ms after midnight, 1 ms a reading: repeatable"},
+    {"--json", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::json>, "one JSON line per deal"},
+};
+
+const TOption* Chercher(std::span<const TOption> options, std::string_view nom) {
+    for (const TOption& o : options)
+        if (o.nom == nom) return &o;
+    return nullptr;
+}
+
+// The option that chose `mode` on this command line (for the messages).
+const TOption* QuiChoisit(const std::vector<const TOption*>& donnees, TMode mode) {
+    for (const TOption* o : donnees)
+        if (o->choisit == mode) return o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const TOption> Options() { return kOptions; }
+
+bool LireLigneCommande(std::span<const TOption> options, int argc, const char* const* argv, TLigneCommande& l,
+                       std::string& erreur) {
+    // 1. Every argument is an option of the table, with its value if it takes one.
+    std::vector<const TOption*> donnees;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const TOption* o = Chercher(options, a);
+        if (!o) {
+            erreur = "unknown argument " + std::string(a);
+            return false;
+        }
+        std::string attendu;
+        const bool avecValeur = !o->valeur.empty();
+        if (avecValeur && i + 1 >= argc) {
+            erreur = std::string(a) + " expects " + std::string(o->valeur);
+            return false;
+        }
+        if (!o->lire(avecValeur ? std::string_view(argv[++i]) : std::string_view(), l, attendu)) {
+            erreur = std::string(a) + " expects " + attendu;
+            return false;
+        }
+        donnees.push_back(o);
+    }
+    // 2. One mode. An option that also applies to another chosen mode is an
+    //    option of that mode.
+    std::vector<const TOption*> choix;
+    for (const TOption* o : donnees) {
+        if (o->choisit == ModeAucun || QuiChoisit(choix, o->choisit)) continue;
+        bool cede = false;
+        for (const TOption* autre : donnees)
+            cede |= autre->choisit != ModeAucun && autre->choisit != o->choisit && (o->modes & autre->choisit);
+        if (!cede) choix.push_back(o);
+    }
+    if (choix.empty()) {
+        erreur = "no mode given";
+        return false;
+    }
+    if (choix.size() > 1) {
+        erreur = "two modes at once: " + std::string(choix[0]->nom) + " and " + std::string(choix[1]->nom);
+        return false;
+    }
+    l.mode = choix[0]->choisit;
+    // 3. Every option applies to that mode.
+    for (const TOption* o : donnees)
+        if (!(o->modes & l.mode)) {
+            erreur = std::string(o->nom) + " does not apply to " + std::string(choix[0]->nom);
+            return false;
+        }
+    return true;
+}
+
+bool LireLigneCommande(int argc, const char* const* argv, TLigneCommande& l, std::string& erreur) {
+    return LireLigneCommande(Options(), argc, argv, l, erreur);
+}
+
+std::string Usage(std::span<const TOption> options) {
+    constexpr std::string_view debut = "usage: ", programme = "quarvel-sim";
+    const std::string retrait(debut.size() + programme.size() + 1, ' ');
+    std::string s;
+    for (const TOption& mode : options) {
+        if (mode.choisit == ModeAucun) continue;
+        std::string ligne = std::string(s.empty() ? debut : std::string_view("       ")) + std::string(programme);
+        auto ajouter = [&](std::string morceau) {
+            if (ligne.size() + 1 + morceau.size() > 79) {
+                s += ligne + '\n';
+                ligne = retrait.substr(1);
+            }
+            ligne += ' ' + morceau;
+        };
+        ajouter(std::string(mode.nom) + (mode.valeur.empty() ? "" : " " + std::string(mode.valeur)));
+        for (const TOption& o : options)
+            if (&o != &mode && (o.modes & mode.choisit))
+                ajouter('[' + std::string(o.nom) + (o.valeur.empty() ? "" : " " + std::string(o.valeur)) + ']');
+        s += ligne + '\n';
+    }
+    return s;
+}
+
+std::string Usage() { return Usage(Options()); }
+
+std::string Aide() {
+    std::string s = Usage() +
+                    "\nPlays the game's core without a window, with settings held in memory:\n"
+                    "your settings and running scores are never touched.\n\n";
+    for (const TOption& o : Options()) {
+        std::string gauche = "  " + std::string(o.nom) + (o.valeur.empty() ? "" : " " + std::string(o.valeur));
+        gauche.resize(std::max<std::size_t>(gauche.size() + 1, 28), ' ');
+        s += gauche + std::string(o.aide) + '\n';
+    }
+    return s;
+}
+
+}  // namespace quarvel::sim
