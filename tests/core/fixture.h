@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,17 @@ public:
         choisie = couleurChoisie;
         return true;
     }
-    void OuvrirAide(const std::string& fichier) override { aides.push_back(fichier); }
+    bool OuvrirAide(const std::string& fichier) override {
+        if (aidesAbsentes.contains(fichier)) return false;
+        aides.push_back(fichier);
+        return true;
+    }
     void ImprimerFenetre(const std::string& fenetre) override { impressions.push_back(fenetre); }
     void FermerApplication() override { ferme = true; }
     void Sablier(bool actif) override { sabliers += actif ? 1 : 0; }
 
     std::vector<std::string> messages, questions, titres, aides, impressions;
+    std::set<std::string> aidesAbsentes;   // help files that cannot be read
     bool reponseOui = true;
     bool couleurConfirmee = false;
     std::uint32_t couleurChoisie = 0, couleurProposee = 0;

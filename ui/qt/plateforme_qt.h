@@ -16,7 +16,7 @@ public:
     void MessageInfo(const std::string& titre, const std::string& texte) override;
     bool Confirmer(const std::string& titre, const std::string& texte) override;
     bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) override;
-    void OuvrirAide(const std::string& fichier) override;
+    bool OuvrirAide(const std::string& fichier) override;
     void ImprimerFenetre(const std::string& fenetre) override;
     void FermerApplication() override;
     void Sablier(bool actif) override;
