@@ -41,19 +41,19 @@ constexpr unsigned kJeu = ModeGenerer | ModeDonnes;
 
 constexpr TOption kOptions[] = {
     {"--generer", "N", ModeGenerer, ModeGenerer, Nombre<&TLigneCommande::nombre, 1, 100'000'000>,
-     "N deals from the deal generator, no auction, no play"},
+     "N deals from the deal generator, no auction nor play"},
     {"--donnes", "N", ModeDonnes, ModeDonnes, Nombre<&TLigneCommande::nombre, 1, 100'000'000>,
      "N whole deals, every seat played by the computer"},
     {"--help", "", ModeAide, ModeAide, Rien, "this help"},
     {"--version", "", ModeVersion, ModeVersion, Rien, "the version"},
     {"--niveau", "1..4", ModeAucun, ModeDonnes, Nombre<&TLigneCommande::niveau, 1, 4>,
-     "strength of the computer players (else the game's default)"},
+     "the computer players' strength (default: the game's)"},
     {"--force", "1..6", ModeAucun, kJeu, Nombre<&TLigneCommande::force, 1, 6>,
      "forced strength of seat 1's hand (default 2)"},
     {"--au-moins-une-prise", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::auMoinsUnePrise>,
      "refuse deals where nobody can bid"},
     {"--horloge", "MS", ModeAucun, kJeu, Horloge,
-     "clock from MS ms after midnight, 1 ms a reading: repeatable"},
+     "clock from MS ms after midnight, +1 ms a reading"},
     {"--json", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::json>, "one JSON line per deal"},
 };
 
@@ -160,7 +160,7 @@ std::string Aide() {
                     "your settings and running scores are never touched.\n\n";
     for (const TOption& o : Options()) {
         std::string gauche = "  " + std::string(o.nom) + (o.valeur.empty() ? "" : " " + std::string(o.valeur));
-        gauche.resize(std::max<std::size_t>(gauche.size() + 1, 28), ' ');
+        gauche.resize(std::max<std::size_t>(gauche.size() + 1, 24), ' ');
         s += gauche + std::string(o.aide) + '\n';
     }
     return s;
