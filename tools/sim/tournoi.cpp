@@ -97,10 +97,10 @@ void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::ve
         NouvelleDonne(b->jeu, true);
         b->jeu.hasard.graine = a->jeu.hasard.graine;
         TResultat& res = resultats[k];
-        const bool jouee = JouerBras(*a, l.apprentissage, res, 0);
+        const bool jouee = JouerBras(*a, !l.sansApprentissage, res, 0);
         // Four passes deal A's next hand at once.
         if (!jouee) dejaDistribuee = a->jeu.donne.numeroPli == 0;
-        res.joue = jouee && JouerBras(*b, l.apprentissage, res, 1);
+        res.joue = jouee && JouerBras(*b, !l.sansApprentissage, res, 1);
     }
 }
 
@@ -123,7 +123,7 @@ TStat Statistique(const std::vector<double>& v) {
 
 }  // namespace
 
-int ModeTournoi(const TLigneCommande& ligne) {
+int LancerTournoi(const TLigneCommande& ligne) {
     TLigneCommande l = ligne;
     if (!l.horlogeFixee) l.horloge = HorlogeSysteme().MillisecondesDepuisMinuitUTC();
     const int n = l.nombre;
