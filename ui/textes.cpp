@@ -221,17 +221,16 @@ std::string NomFichierAide(int langue) {
     return {};
 }
 
-std::vector<std::string> PlacesAide(const TTextes& t, int langue) {
-    const std::string nom = NomFichierAide(langue);
-    if (nom.empty()) return {};
-    std::vector<std::string> places = {t.dossierProgramme + nom};
-    if (!t.dossierAide.empty()) places.push_back(t.dossierAide + nom);
+std::vector<std::string> PlacesAide(const TTextes& t) {
+    if (t.fichierAide.empty()) return {};
+    std::vector<std::string> places = {t.fichierAide};
+    if (!t.dossierAide.empty()) places.push_back(t.dossierAide + t.fichierAide.substr(t.fichierAide.rfind('/') + 1));
     return places;
 }
 
 void AfficherAide(TJeu& jeu) {
-    if (jeu.textes.fichierAide.empty()) return;
-    const std::vector<std::string> places = PlacesAide(jeu.textes, jeu.options.langue);
+    const std::vector<std::string> places = PlacesAide(jeu.textes);
+    if (places.empty()) return;
     for (const std::string& p : places)
         if (jeu.plateforme.OuvrirAide(p)) return;
     // Nowhere: a box rather than an empty window.

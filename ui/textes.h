@@ -44,9 +44,9 @@ void ChargerTextes(TJeu& jeu);
 // for any other value.
 std::string NomFichierAide(int langue);
 
-// Where the help file of a language is looked for, in order: beside the
-// program, then where the game is installed.
-std::vector<std::string> PlacesAide(const TTextes& t, int langue);
+// Where the help file `fichierAide` is looked for, in order: where it was
+// set (beside the program), then under its name where the game is installed.
+std::vector<std::string> PlacesAide(const TTextes& t);
 
 // menuSommaire, SBAide: the help of the chosen language in the help viewer,
 // from the first of its places that can be read; when none can, a box says

@@ -47,8 +47,9 @@ int Aide(int argc, char* argv[]) {
                     "Settings and running scores: " +
                     qt::MagasinQt().fichier().toStdString() + "\nHelp (F1 in the game):\n";
     for (int langue : {1, 2}) {
+        t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
         std::string trouvee;
-        for (const std::string& p : PlacesAide(t, langue))
+        for (const std::string& p : PlacesAide(t))
             if (trouvee.empty() && QFileInfo(QString::fromStdString(p)).isReadable()) trouvee = p;
         s += "  " + (trouvee.empty() ? NomFichierAide(langue) + ": not found" : trouvee) + "\n";
     }
