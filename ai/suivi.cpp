@@ -4,27 +4,27 @@
 
 namespace quarvel {
 
-void InitialiserSuivi(TJeu& jeu) {
-    // The per-trick flags start afresh with the first trick; what each seat
-    // knows of the others' cards is filled in by the computer players' own
-    // tracking.
-    jeu.suivi.petitJoueDansPli = false;
-}
+void InitialiserSuivi(TJeu& jeu) { jeu.suivi.petitJouePli = false; }
 
 void NoterCarteJouee(TJeu& jeu, TPosition s, int k) {
     auto& d = jeu.donne;
     const TCarte& c = d.mains[s][k];
-    // 1. The trick history, which the deal views replay.
-    auto& pli = d.historiquePlis[d.numeroPli];
-    pli.emplacement[s] = k;
-    if (s == d.entame) pli.entame = s;
-    // 2. The flags the computer players read during the trick and the deal.
-    if (EstPetit(c)) jeu.suivi.petitJoueDansPli = true;
-    if (s == d.preneur && c.couleur >= PIQUE) jeu.suivi.couleurJoueeParPreneur[c.couleur] = true;
+    if (EstPetit(c)) jeu.suivi.petitJouePli = true;
+    if (s == d.preneur && c.couleur >= PIQUE) jeu.suivi.couleursJoueesPreneur[c.couleur] = true;
 }
 
-void FinDePliSuivi(TJeu& /*jeu*/) {
-    // Nothing is kept per trick beyond the flags cleared by FinDuPli yet.
+void FinDePliSuivi(TJeu& /*jeu*/) {}
+
+void NouvelleDonneSuivi(TSuivi& suivi) {
+    suivi.couleursJoueesPreneur = {};
+    suivi.coupeCouleurLongue = false;
+    suivi.petitJouePli = false;
+}
+
+std::int32_t AtoutMaxDehors(const TSuivi& suivi, TPosition o) {
+    for (int r = 21; r >= 1; --r)
+        if (suivi.lieuAtout[o][r] != HORS_JEU) return r;
+    return -1;
 }
 
 }  // namespace quarvel

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "ai/choix.h"
 #include "ai/suivi.h"
 #include "contract/contrat.h"
 #include "game/donne.h"
@@ -25,6 +27,10 @@ struct TJeu {
 
     TDonne donne;
     TSuivi suivi;
+    TEtatChoix choix;
+    // Levels per seat for the simulator's tournaments; 0 plays at the
+    // settings' level. The game never sets them.
+    ParSiege<std::int32_t> niveauxSieges{};
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;
@@ -43,6 +49,9 @@ struct TJeu {
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
+
+    // Every window record, in the order the windows are created.
+    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
 
     IHorloge& horloge;
     IPlateforme& plateforme;

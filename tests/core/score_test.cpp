@@ -116,10 +116,16 @@ TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
     EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption, "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");
 }
 
+// Fills the log of the rules applied in the deal.
+void Journal(TJeu& jeu, std::initializer_list<TEntreeJournal> entrees) {
+    jeu.choix.ViderJournal();
+    for (const auto& e : entrees) jeu.choix.journalRegles[++jeu.choix.nbJournal] = e;
+}
+
 TEST_F(FinDeDonneTest, ReplayIsNotCountedButStillLearns) {
     t.jeu.donne.donneRejouee = true;
     t.jeu.options.scoresTotaux = {0, 1, 2, 3, -6};
-    t.jeu.suivi.journalRegles = {{7, 2}, {7, 2}, {9, 1}, {12, 3}};
+    Journal(t.jeu, {{7, 2}, {7, 2}, {9, 1}, {12, 3}});
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.scoresTotaux, (std::array<std::int32_t, 5>{0, 1, 2, 3, -6}));
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -137,7 +143,7 @@ TEST_F(FinDeDonneTest, ReplayIsNotCountedButStillLearns) {
 TEST_F(FinDeDonneTest, FrequenciesStayBetween60And150) {
     t.jeu.options.frequences[4] = 148;
     t.jeu.options.frequences[5] = 62;
-    t.jeu.suivi.journalRegles = {{4, 1}, {4, 1}, {5, 2}, {5, 2}};
+    Journal(t.jeu, {{4, 1}, {4, 1}, {5, 2}, {5, 2}});
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.frequences[4], 150);
     EXPECT_EQ(t.jeu.options.frequences[5], 60);
