@@ -3,6 +3,7 @@
 // cannot be written, what kills leave behind, and the layout QSettings reads.
 #include <QtTest>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -394,6 +395,23 @@ void TestMagasin::traductionsDeQt() {
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
     QVERIFY(!qt::SuivreLangue(2));
     QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
+
+    // Through the game's own colour chooser, once French was chosen.
+    qt::PlateformeQt plateforme;
+    std::int32_t langue = 1;
+    plateforme.langue = &langue;
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        if (QWidget* boite = QApplication::activeModalWidget()) {
+            titre = boite->windowTitle();
+            boite->close();
+        }
+    });
+    std::uint32_t choisie = 0;
+    QVERIFY(!plateforme.ChoisirCouleur(0x00008000, choisie));
+    QCOMPARE(titre, QCoreApplication::translate("QColorDialog", "Select Color"));
+    QVERIFY(titre != anglais);
+    qt::SuivreLangue(2);
 }
 
 QTEST_MAIN(TestMagasin)
