@@ -1,5 +1,6 @@
-// One save of the settings to the INI file: a normal store, and one that
-// carries a 50 MB value it does not know (kept as it is at every save).
+// One save of the settings to the INI file: a normal store, one that carries
+// a 50 MB value it does not know, and one with 3 million keys it does not
+// know (both kept as they are at every save).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -15,12 +16,16 @@ namespace {
 using namespace quarvel;
 
 struct Banc {
-    explicit Banc(qsizetype octetsEnPlus) : fichier(dossier.filePath("QUARVEL 99.ini")), magasin(fichier),
-                                            jeu(horloge, plateforme, magasin) {
-        if (octetsEnPlus > 0) {
-            QFile f(fichier);
-            if (f.open(QIODevice::WriteOnly))
-                f.write("[General]\nnotes=@ByteArray(" + QByteArray(octetsEnPlus, 'a') + ")\n");
+    // `enPlus` > 0: bytes of one unknown value; < 0: that many unknown keys.
+    explicit Banc(qsizetype enPlus) : fichier(dossier.filePath("QUARVEL 99.ini")), magasin(fichier),
+                                      jeu(horloge, plateforme, magasin) {
+        QFile f(fichier);
+        if (enPlus != 0 && f.open(QIODevice::WriteOnly)) {
+            QByteArray contenu = "[General]\n";
+            if (enPlus > 0) contenu += "notes=@ByteArray(" + QByteArray(enPlus, 'a') + ")\n";
+            for (qsizetype k = 0; k < -enPlus; ++k) contenu += "inconnue" + QByteArray::number(k) + "=@ByteArray(x)\n";
+            f.write(contenu);
+            f.close();
         }
         ChargerOptions(jeu);
     }
@@ -42,7 +47,7 @@ void BM_Sauvegarde(benchmark::State& state) {
     }
     state.counters["octets"] = static_cast<double>(QFile(banc.fichier).size());
 }
-BENCHMARK(BM_Sauvegarde)->Arg(0)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sauvegarde)->Arg(0)->Arg(50 << 20)->Arg(-3'000'000)->Unit(benchmark::kMillisecond);
 
 // The first read of a run, which parses the whole file.
 void BM_Chargement(benchmark::State& state) {
@@ -54,6 +59,6 @@ void BM_Chargement(benchmark::State& state) {
         benchmark::DoNotOptimize(jeu.options.niveau);
     }
 }
-BENCHMARK(BM_Chargement)->Arg(0)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chargement)->Arg(0)->Arg(50 << 20)->Arg(-3'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

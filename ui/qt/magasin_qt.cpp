@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace quarvel::qt {
 
@@ -432,10 +434,17 @@ QByteArray MagasinQt::Contenu(const std::map<QByteArray, QByteArray>& general) c
 // byte; nothing goes through the temporary folder.
 bool MagasinQt::Valider(std::string& valeurEnEchec) {
     if (enAttente_.empty()) return true;
-    std::map<QByteArray, QByteArray> nouveau = general_;
-    for (auto& [cle, valeur] : enAttente_) nouveau[cle] = std::move(valeur);
+    // The batch goes into the section in place; what it replaced is kept to
+    // put back should the write fail.
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> remplaces;
+    remplaces.reserve(enAttente_.size());
+    for (auto& [cle, valeur] : enAttente_) {
+        auto [it, nouvelle] = general_.try_emplace(cle);
+        remplaces.emplace_back(cle, nouvelle ? std::nullopt : std::optional<QByteArray>(it->second));
+        it->second = std::move(valeur);
+    }
     enAttente_.clear();
-    const QByteArray contenu = Contenu(nouveau);
+    const QByteArray contenu = Contenu(general_);
 
     // No lock: the rename is atomic, so two runs saving at once each leave
     // a whole file, the last one's.
@@ -455,10 +464,13 @@ bool MagasinQt::Valider(std::string& valeurEnEchec) {
     }
     ok = ok && FichierEgal(fichier_, contenu);
     if (!ok) {
+        for (auto& [cle, ancienne] : remplaces) {
+            if (ancienne) general_[cle] = std::move(*ancienne);
+            else general_.erase(cle);
+        }
         valeurEnEchec = premiereEnAttente_.toStdString();
         return false;
     }
-    general_ = std::move(nouveau);
     lu_ = contenu;
     lisible_ = true;
     empreinte_ = Empreinte<TEmpreinte>(fichier_);
