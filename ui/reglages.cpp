@@ -178,7 +178,6 @@ TIssue Borner(const TValeurStockee& v, std::uint32_t& brut) {
     return TIssue::Abimee;
 }
 
-void RemettreDefaut(TOptions& o, const TValeurStockee& v);
 
 // A damaged value takes its default; the read goes on with the next one.
 TIssue LireValeur(TJeu& jeu, const TValeurStockee& v) {
@@ -232,12 +231,6 @@ void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
     }
 }
 
-void RemettreDefaut(TOptions& o, const TValeurStockee& v) {
-    const TChamp champ = v.champ(o);
-    if (auto* t = std::get_if<std::string*>(&champ)) **t = v.defautTexte;
-    else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
-    else *std::get<std::uint32_t*>(champ) = v.defaut;
-}
 
 // ---- Showing the record
 
@@ -267,6 +260,13 @@ void AppliquerEtSauver(TJeu& jeu) {
 }
 
 }  // namespace
+
+void RemettreDefaut(TOptions& o, const TValeurStockee& v) {
+    const TChamp champ = v.champ(o);
+    if (auto* t = std::get_if<std::string*>(&champ)) **t = v.defautTexte;
+    else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
+    else *std::get<std::uint32_t*>(champ) = v.defaut;
+}
 
 const std::vector<TValeurStockee>& ValeursStockees() {
     static const std::vector<TValeurStockee> table = Construire();

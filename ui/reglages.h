@@ -42,6 +42,8 @@ struct TValeurStockee {
 
 // The 148 values, in the order they are read and written.
 const std::vector<TValeurStockee>& ValeursStockees();
+// The field of one stored value to its default.
+void RemettreDefaut(TOptions& o, const TValeurStockee& v);
 
 // Reads the store into the record (writing the defaults on a fresh store),
 // then shows it. A damaged value costs that value alone: it takes its

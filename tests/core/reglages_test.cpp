@@ -228,12 +228,7 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
     if (std::string(c.nom) != "verif") {
         TOptions defauts;
         for (const TValeurStockee& v : ValeursStockees())
-            if (v.nom == c.nom) {
-                const TChamp champ = v.champ(defauts);
-                if (auto* s = std::get_if<std::string*>(&champ)) **s = v.defautTexte;
-                else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
-                else *std::get<std::uint32_t*>(champ) = v.defaut;
-            }
+            if (v.nom == c.nom) RemettreDefaut(defauts, v);
         if (std::string(c.nom).rfind("nom", 0) == 0)
             EXPECT_EQ(autre.options.nomsHighScores[1][2], "Ambrin");
         else

@@ -156,11 +156,7 @@ void TestMagasin::valeurAbimee() {
     for (const TValeurStockee& v : ValeursStockees()) {
         if (v.nom == cle.toStdString()) {
             if (v.marqueur) continue;
-            // The default, as the defaults command gives it.
-            const TChamp c = v.champ(defauts);
-            if (auto* t = std::get_if<std::string*>(&c)) **t = v.defautTexte;
-            else if (auto* b = std::get_if<std::uint8_t*>(&c)) **b = static_cast<std::uint8_t>(v.defaut);
-            else *std::get<std::uint32_t*>(c) = v.defaut;
+            RemettreDefaut(defauts, v);
             QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
         } else {
             QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
