@@ -11,7 +11,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "banc.h"
 #include "core/fixture.h"
@@ -76,6 +79,30 @@ void EcrireTout(const QString& fichier, const QByteArray& octets) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
 }
+
+// While it lives, the process's permission checks hold even for root, who
+// otherwise writes into a read-only folder: the effective capability that
+// overrides them is lowered, then raised again.
+class SansPasseDroit {
+public:
+    SansPasseDroit() {
+        if (::syscall(SYS_capget, &entete_, donnees_) != 0) return;
+        avant_ = donnees_[0].effective;
+        donnees_[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        actif_ = ::syscall(SYS_capset, &entete_, donnees_) == 0;
+    }
+    ~SansPasseDroit() {
+        if (!actif_) return;
+        donnees_[0].effective = avant_;
+        ::syscall(SYS_capset, &entete_, donnees_);
+    }
+
+private:
+    __user_cap_header_struct entete_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees_[2]{};
+    std::uint32_t avant_ = 0;
+    bool actif_ = false;
+};
 
 // A store as a previous run saved it, every value marked.
 QByteArray EcrireMagasinMarque(const QString& fichier) {
@@ -247,9 +274,14 @@ void TestMagasin::dossierTemporaireInutilisable() {
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin);
-    ChargerOptions(j.jeu);
-    j.jeu.options.scoresTotaux[2] = 33;
-    SauverOptions(j.jeu);
+    {
+        SansPasseDroit droits;
+        QFile essai(temporaire + "/essai");
+        QVERIFY2(!essai.open(QIODevice::WriteOnly), "the temporary folder is still writable");
+        ChargerOptions(j.jeu);
+        j.jeu.options.scoresTotaux[2] = 33;
+        SauverOptions(j.jeu);
+    }
     qputenv("TMPDIR", avant);
     QVERIFY2(j.plateforme.messages.empty(), j.plateforme.messages.empty() ? "" : j.plateforme.messages[0].c_str());
     QVERIFY(QDir(temporaire).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
