@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "ai/regles.h"
-#include "aides_jeu.h"
-#include "game/jeu_carte.h"
+#include "situation.h"
 
 using namespace quarvel;
-using quarvel::test::Carte;
-using quarvel::test::DonnerMain;
-using quarvel::test::Emplacement;
-using quarvel::test::JeuDeTest;
 
 namespace {
 
@@ -43,102 +38,23 @@ std::uint32_t GrainePour(const std::vector<TTirage>& tirages) {
 
 using TConnaissance = std::function<void(TSuivi&)>;
 
-// Deals the hands, plays the trick so far and fills the tracking from the
-// true hands: each seat knows its own voids and trumps, every suit is
-// unopened but the one led now, every honour and the 21 still out.
-struct Situation {
-    JeuDeTest t;
-    TDonne& d = t.jeu.donne;
-    TSuivi& su = t.jeu.suivi;
-    TPosition s = 0;
+// The hands dealt (the taker seat 2 with PRISE unless a row says otherwise,
+// an empty discard), the trick so far played through the real play and
+// tracking from `entame` on; the next seat chooses.
+struct Table {
+    test::Situation sit;
+    TPosition s;
 
-    Situation(const std::array<const char*, 4>& mains, TPosition preneur, TEnchere contrat, TPosition entame,
-              const std::vector<const char*>& pli, std::int32_t numeroPli = 5) {
-        d.preneur = preneur;
-        d.contrat = contrat;
-        d.numeroPli = numeroPli;
-        for (TPosition x = 1; x <= 4; ++x) DonnerMain(d.mains[x], mains[x - 1]);
-        d.entame = d.joueurCourant = entame;
-        d.nbCartesPli = 0;
+    Table(const std::array<const char*, 4>& mains, TEnchere contrat, TPosition entame,
+          const std::vector<const char*>& pli)
+        : sit({mains[0], mains[1], mains[2], mains[3]}, "", 2, contrat, entame), s(entame) {
         for (const char* carte : pli) {
-            const TPosition x = d.joueurCourant;
-            const int k = Emplacement(t.jeu, x, carte);
-            EXPECT_NE(k, 0) << carte << " is not in the hand of seat " << x;
-            CartesJouables(t.jeu, x);
-            JouerCarte(t.jeu, x, k);
-            ++d.nbCartesPli;
-            d.joueurCourant = PositionSuivante(x);
-        }
-        s = d.joueurCourant;
-        Suivre();
-    }
-
-    void Suivre() {
-        for (auto& couleur : su.detenteur) couleur.fill(0);
-        su.detenteurAtout.fill(0);
-        su.siegePetit = su.siegeExcuse = -1;
-        for (TPosition x = 1; x <= 4; ++x) {
-            std::array<int, 5> parCouleur{};
-            int atouts = 0;
-            for (int k = 1; k <= 18; ++k) {
-                const TCarte& carte = d.mains[x][k];
-                if (carte.couleur == AUCUNE) continue;
-                const std::int32_t lieu = carte.enMain ? x : HORS_JEU;
-                if (carte.enMain) {
-                    ++parCouleur[carte.couleur];
-                    atouts += EstAtoutVrai(carte) ? 1 : 0;
-                }
-                if (carte.couleur != ATOUT) {
-                    su.detenteur[carte.couleur][carte.rang] = lieu;
-                    su.emplacementCarte[carte.couleur][carte.rang] = k;
-                    if (!carte.enMain && x == d.preneur) su.couleursJoueesPreneur[carte.couleur] = true;
-                } else if (carte.rang == 0) {
-                    su.siegeExcuse = lieu;
-                    su.emplacementExcuse = k;
-                } else if (carte.rang == 1) {
-                    su.siegePetit = lieu;
-                    su.emplacementPetit = k;
-                } else {
-                    su.detenteurAtout[carte.rang] = lieu;
-                    su.emplacementAtout[carte.rang] = k;
-                }
-            }
-            su.nbAtouts[x] = atouts;
-            su.sansAtout[x][x] = atouts == 0 ? 1 : 0;
-            su.atoutsDehors[x] = 21 - atouts;
-            su.atoutMaxDehors[x] = 21;
-            for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-                su.nbCartes[x][c] = parCouleur[c];
-                su.coupe[x][x][c] = parCouleur[c] == 0 ? 1 : 0;
-                su.cartesDehors[x][c] = 14 - parCouleur[c];
-                su.cartesInconnues[x][c] = 14 - parCouleur[c];
-            }
-        }
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-            su.hauteurCouleur[c] = ROI;
-            su.etatCouleur[c] = 1;
-        }
-        su.listeEntamesPreneur.fill(AUCUNE);
-        if (d.nbCartesPli > 0) {
-            const TCarte& entame = d.pliEnCours[d.entame];
-            if (entame.couleur > ATOUT) {
-                su.etatCouleur[entame.couleur] = 2;
-                if (d.entame == d.preneur) su.listeEntamesPreneur[1] = entame.couleur;
-            }
-            // The cards on the table are out for everybody.
-            for (TPosition x = 1; x <= 4; ++x) {
-                const TCarte& carte = d.pliEnCours[x];
-                if (carte.couleur <= ATOUT) continue;
-                for (TPosition o = 1; o <= 4; ++o)
-                    if (o != x) --su.cartesDehors[o][carte.couleur];
-            }
+            sit.Jouer(s, carte);
+            s = PositionSuivante(s);
         }
     }
-
-    TContexteChoix Contexte() {
-        CartesJouables(t.jeu, s);
-        return TContexteChoix(d, su, t.jeu.choix, t.jeu.hasard, t.jeu.options, 0, s);
-    }
+    TContexteChoix Contexte() { return sit.Contexte(s); }
+    int Emplacement(const char* carte) const { return sit.Emplacement(s, carte); }
 };
 
 struct CasSuivre {
@@ -160,12 +76,12 @@ class ReglesSuivre : public ::testing::TestWithParam<CasSuivre> {};
 
 TEST_P(ReglesSuivre, RetainsOrStrikesOffAsWritten) {
     const auto& cas = GetParam();
-    Situation sit(cas.mains, 2, cas.contrat, cas.entame, cas.pli);
-    if (cas.connaissance) cas.connaissance(sit.su);
-    TContexteChoix c = sit.Contexte();
+    Table table(cas.mains, cas.contrat, cas.entame, cas.pli);
+    if (cas.connaissance) cas.connaissance(table.sit.suivi());
+    TContexteChoix c = table.Contexte();
     const auto avant = c.jouables;
     auto jouable = [&](const char* carte) {
-        const int k = Emplacement(sit.t.jeu, sit.s, carte);
+        const int k = table.Emplacement(carte);
         return k != 0 && avant[k] == 1;
     };
     if (cas.retenue) {
@@ -184,12 +100,12 @@ TEST_P(ReglesSuivre, RetainsOrStrikesOffAsWritten) {
     if (cas.retenue) {
         EXPECT_TRUE(c.etat.carteRetenue);
         EXPECT_EQ(c.NbJouables(), 1);
-        EXPECT_EQ(c.jouables[Emplacement(sit.t.jeu, sit.s, cas.retenue)], 1) << cas.retenue;
+        EXPECT_EQ(c.jouables[table.Emplacement(cas.retenue)], 1) << cas.retenue;
         return;
     }
     EXPECT_FALSE(c.etat.carteRetenue);
     auto attenduApres = avant;
-    for (const char* carte : cas.interdites) attenduApres[Emplacement(sit.t.jeu, sit.s, carte)] = 0;
+    for (const char* carte : cas.interdites) attenduApres[table.Emplacement(carte)] = 0;
     EXPECT_EQ(c.jouables, attenduApres);
 }
 
@@ -371,16 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Prealable24, TestedOnlyWhenTheSeatFollowsWithoutTrumpsAndNoExcuseWasLed) {
     {
-        Situation sit({"RC 2P", "T5 8K", "RP DP 4K", "4P"}, 2, PRISE, 1, {"RC", "T5"});
-        EXPECT_TRUE(Prealable24(sit.Contexte()));
+        Table table({"RC 2P", "T5 8K", "RP DP 4K", "4P"}, PRISE, 1, {"RC", "T5"});
+        EXPECT_TRUE(Prealable24(table.Contexte()));
     }
     {
-        Situation sit({"RC 2P", "T5 8K", "RP DP 4K", "4P"}, 2, PRISE, 3, {});
-        EXPECT_FALSE(Prealable24(sit.Contexte())) << "the seat leads";
+        Table table({"RC 2P", "T5 8K", "RP DP 4K", "4P"}, PRISE, 3, {});
+        EXPECT_FALSE(Prealable24(table.Contexte())) << "the seat leads";
     }
     {
-        Situation sit({"EX 2P", "T5 8K", "RP DP 4K", "4P"}, 2, PRISE, 1, {"EX", "T5"});
-        EXPECT_FALSE(Prealable24(sit.Contexte())) << "the Excuse was led";
+        Table table({"EX 2P", "T5 8K", "RP DP 4K", "4P"}, PRISE, 1, {"EX", "T5"});
+        EXPECT_FALSE(Prealable24(table.Contexte())) << "the Excuse was led";
     }
 }
 
@@ -389,17 +305,17 @@ TEST(Prealable24, TestedOnlyWhenTheSeatFollowsWithoutTrumpsAndNoExcuseWasLed) {
 // rule 13 is switched off.
 TEST(ReglesSuivreSequence, Rule13LoggedAtProNotAtDebutant) {
     for (std::int32_t niveau : {4, 1}) {
-        Situation sit({"8P", "7C 2P", "3C 4P", "RC 9C 2C"}, 2, PRISE, 2, {"7C", "3C"});
-        sit.t.jeu.options.niveau = niveau;
-        sit.t.jeu.options.optionNiveauAdaptatif = 0;
-        TContexteChoix c = sit.Contexte();
+        Table table({"8P", "7C 2P", "3C 4P", "RC 9C 2C"}, PRISE, 2, {"7C", "3C"});
+        table.sit.options().niveau = niveau;
+        table.sit.options().optionNiveauAdaptatif = 0;
+        TContexteChoix c = table.Contexte();
         c.etat.ViderJournal();
         ChoisirCarte(c);
         if (niveau == 4) {
             ASSERT_EQ(c.etat.nbJournal, 1);
             EXPECT_EQ(c.etat.journalRegles[1].regle, 13);
             EXPECT_EQ(c.etat.journalRegles[1].siege, 4);
-            EXPECT_EQ(c.jouables[Emplacement(sit.t.jeu, 4, "RC")], 1);
+            EXPECT_EQ(c.jouables[table.Emplacement("RC")], 1);
             EXPECT_EQ(c.NbJouables(), 1);
         } else {
             EXPECT_EQ(c.etat.etatRegles[13], 0);
