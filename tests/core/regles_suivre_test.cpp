@@ -223,6 +223,20 @@ INSTANTIATE_TEST_SUITE_P(
                   2, {"5C", "RC"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "DK", {}},
         CasSuivre{"R24_TakerLacksTheDrawnSuit_KingFromTheNextSuit", Regle24, {"8P", "5C 2P", "RC 3P", "RP DK 4K"}, 2,
                   {"5C", "RC"}, [](TSuivi& su) { su.coupe[4][2][CARREAU] = 1; }, {{4, 4, 4}}, "RP", {}},
+        CasSuivre{"R24_TakerToPlayLacksTheSuitAndTrumps_KingGivenToTheDrawnSuit", Regle24, {"8P", "2P", "5C 3P",
+                  "RP 4K"}, 3, {"5C"},
+                  [](TSuivi& su) {
+                      su.coupe[4][2][COEUR] = 1;
+                      su.sansAtout[4][2] = 1;
+                  },
+                  {{4, 2, 2}}, "RP", {}},
+        CasSuivre{"R24_TakerToPlayCanTrump_KingKept", Regle24, {"8P", "2P", "5C 3P", "RP 4K"}, 3, {"5C"},
+                  [](TSuivi& su) { su.coupe[4][2][COEUR] = 1; }, {{4, 1, 4}}, nullptr, {"RP"}},
+        CasSuivre{"R24_PartnerPlayedTheTopTrump_KingGivenAgainstGardeSans", Regle24, {"8P", "2P", "T21 3P", "RP 4K"},
+                  3, {"T21"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, GARDE_SANS},
+        CasSuivre{"R24_PartnerPlayedTheTopTrump_MasterKingOfAnUnopenedSuitKept", Regle24, {"8P", "2P", "T21 3P",
+                  "RP 4K"}, 3, {"T21"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4},
+                  {4, 1, 4}, {4, 1, 4}}, nullptr, {}},
         CasSuivre{"R24_SeatWithTrumps_NothingAndNoDraw", Regle24, {"RC 2P", "T5 8K", "T3 RP 4K", "4P"}, 1,
                   {"RC", "T5"}, {}, {}, nullptr, {}},
         CasSuivre{"R24_ExcuseLed_NothingAndNoDraw", Regle24, {"EX 2P", "T5 8K", "RP DP 4K", "4P"}, 1, {"EX", "T5"},
