@@ -37,7 +37,7 @@ std::string Format(const char* f, double a, double b, double c, double d, double
 std::string Usage() {
     return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n"
            "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6] [--au-moins-une-prise] [--horloge MS]"
-           " [--json]\n";
+           " [--poignee] [--json]\n";
 }
 
 bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur) {
@@ -72,6 +72,8 @@ bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& er
             l.horloge = v;
         } else if (a == "--au-moins-une-prise") {
             l.auMoinsUnePrise = true;
+        } else if (a == "--poignee") {
+            l.poignee = true;
         } else if (a == "--json") {
             l.json = true;
         } else {

@@ -100,6 +100,7 @@ int ModeDonnes(const TLigneCommande& l) {
     AppliquerOptions(jeu);
 
     TPilote pilote(jeu);
+    pilote.declarerPoignee = l.poignee;
     TDonne enchere;
     TEtatContrat contratEnchere;
     pilote.surFinEnchere = [&](const TJeu& j) {
