@@ -549,3 +549,34 @@ TEST_F(Vues, TheDriverDeclinesOrDeclaresTheHighestHandful) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text of the secondary windows lands on a window or control of the
+// record that bears its name, in both languages.
+TEST(TextesVues, EveryWindowTextHasItsControl) {
+    for (int langue : {1, 2}) {
+        JeuDeTest t;
+        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CreerToutesFenetres(t.jeu);
+        t.jeu.options.langue = langue;
+        ChargerTextes(t.jeu);
+        for (const auto& x : TablesTextes().fenetres) {
+            SCOPED_TRACE(std::string(x.fenetre) + "." + std::string(x.controle));
+            TFenetre* fenetre = nullptr;
+            for (TFenetre* f : t.jeu.Fenetres())
+                if ("T" + f->nom == x.fenetre) fenetre = f;
+            ASSERT_NE(fenetre, nullptr);
+            const std::string attendu(langue == 1 ? x.francais : x.anglais);
+            if (x.controle.empty()) {
+                EXPECT_EQ(fenetre->caption, attendu);
+            } else {
+                const TControle* c = fenetre->Controle(x.controle);
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(c->caption, attendu);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ class TestVues : public QObject {
 private slots:
     void vuesApresUneDonne();
     void tousLesPlisA1024x768();
+    void surUnEcranLarge();
     void impressionDansLeRectangle();
     void sansImprimanteUnPdfDansLesDocuments();
 };
@@ -40,7 +42,11 @@ struct Banc : test::BancHote {
     // Saves the window's picture when QUARVEL_CAPTURES names a folder.
     static void Capturer(QWidget& w, const QString& nom) {
         const QString dossier = qEnvironmentVariable("QUARVEL_CAPTURES");
-        if (!dossier.isEmpty()) w.grab().save(QDir(dossier).filePath(nom + ".png"));
+        if (dossier.isEmpty()) return;
+        QTest::qWait(300);   // lets a real display draw the window
+        w.grab().save(QDir(dossier).filePath(nom + ".png"));
+        // The whole screen too, as the user sees it (on a real display).
+        if (QScreen* e = w.screen()) e->grabWindow(0).save(QDir(dossier).filePath(nom + "-ecran.png"));
     }
 };
 
@@ -123,6 +129,25 @@ void TestVues::tousLesPlisA1024x768() {
     QCOMPARE(c.size(), QSize(43, 69));
 }
 
+// On a 1920 x 1080 screen the layout scales by 1.8 (the width taken as
+// 1440, for 4:3): every view lies on the screen, centred.
+void TestVues::surUnEcranLarge() {
+    Banc b(TEcran{1920, 1080, 96});
+    b.Cliquer(b.principale->Widget("PanelScoreDetaille"));
+    b.Cliquer(b.principale->Widget("PanelVoirMains"));
+    b.Cliquer(b.principale->Widget("PanelVoirPlis"));
+    auto& f = b.fenetres;
+    QCOMPARE(f.frmTousPlis->Widget("imagePli1")->size(), QSize(54, 90));
+    QCOMPARE(f.frmMains->Widget("carteMain1_1")->size(), QSize(54, 90));
+    for (qt::TfrmFenetre* w : {f.frmTousPlis.get(), f.frmMains.get(), f.frmScoreDetaille.get()}) {
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(w->geometry()));
+        QCOMPARE(w->geometry().center().x(), 959);
+    }
+    Banc::Capturer(*f.frmTousPlis, "large-tousplis");
+    f.frmTousPlis->hide();
+    Banc::Capturer(*f.frmMains, "large-mains");
+}
+
 // The page at 300 dots per inch, painted into a picture of an A4 page: the
 // window's picture fills the rectangle and nothing lies outside it.
 void TestVues::impressionDansLeRectangle() {
@@ -168,6 +193,8 @@ void TestVues::impressionDansLeRectangle() {
 void TestVues::sansImprimanteUnPdfDansLesDocuments() {
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed: the page would be printed");
     QTemporaryDir maison;
+    // Kept to be looked at when captures are asked for.
+    maison.setAutoRemove(qEnvironmentVariableIsEmpty("QUARVEL_CAPTURES"));
     const QByteArray ancienneMaison = qgetenv("HOME"), ancienneConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", maison.filePath(".config").toUtf8());
