@@ -86,7 +86,7 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6]\n"
-              "                   [--au-moins-une-prise] [--horloge MS] [--json]\n"
+              "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..4]\n"
               "                   [--fils N] [--sans-apprentissage] [--force 1..6]\n"
               "                   [--horloge MS] [--json]\n"
