@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "ai/regles.h"
-#include "fixture.h"
+#include "situation.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
-using quarvel::test::DonnerMain;
 
 namespace {
 
@@ -40,91 +39,15 @@ std::string Noms(const std::vector<TCarte>& cartes) {
     return s;
 }
 
-// A deal at the first lead of seat s: sorted hands, the dog, the taker and
-// contract, the true positions and each seat's view of its own hand. Rows
-// then set what the play so far would have taught the tracking.
-struct Situation {
-    TDonne donne;
-    TSuivi suivi;
-    TEtatChoix etat;
-    THasard hasard;
-    TOptions options;
-    std::int32_t poignee = 0;
+using quarvel::test::Situation;
 
-    Situation(const std::array<const char*, 4>& mains, const char* chien, TPosition preneur, TEnchere contrat,
-              TPosition s) {
-        auto& d = donne;
-        d.preneur = preneur;
-        d.contrat = contrat;
-        d.chienMontre = contrat <= GARDE;
-        d.numeroPli = 1;
-        d.entame = d.joueurCourant = s;
-        const auto dog = Cartes(chien);
-        for (size_t i = 0; i < dog.size(); ++i) d.chien[i + 1] = d.chienInitial[i + 1] = dog[i];
-        for (TPosition x = 1; x <= 4; ++x) {
-            const auto cartes = Cartes(mains[x - 1]);
-            d.mains[x] = {};
-            for (size_t k = 0; k < cartes.size(); ++k) d.mains[x][k + 1] = cartes[k];
-            d.mainsInitiales[x] = d.mains[x];
-        }
-        Suivre();
-        for (int k = 1; k <= 18; ++k) d.jouables[s][k] = d.mains[s][k].enMain ? 1 : 0;
-    }
-
-    void Suivre() {
-        auto& su = suivi;
-        const auto& d = donne;
-        su.hauteurCouleur.fill(14);
-        su.etatCouleur.fill(1);
-        su.entameAFaire.fill(true);
-        su.listeEntamesPreneur.fill(-1);
-        for (auto& couleur : su.detenteur) couleur.fill(0);
-        for (TPosition o = 1; o <= 4; ++o) {
-            for (auto& couleur : su.lieuCarte[o]) couleur.fill(LIEU_INCONNU);
-            su.lieuAtout[o].fill(LIEU_INCONNU);
-        }
-        for (TPosition x = 1; x <= 4; ++x) {
-            for (int k = 1; k <= 18; ++k) {
-                const TCarte& c = d.mains[x][k];
-                if (!c.enMain) continue;
-                if (EstPetit(c)) su.siegePetit = x, su.emplacementPetit = k;
-                else if (EstExcuse(c)) su.siegeExcuse = x, su.emplacementExcuse = k;
-                else if (c.couleur == ATOUT) su.detenteurAtout[c.rang] = x, su.emplacementAtout[c.rang] = k;
-                else su.detenteur[c.couleur][c.rang] = x, su.emplacementCarte[c.couleur][c.rang] = k;
-                if (EstAtoutVrai(c)) ++su.nbAtouts[x];
-                if (c.couleur == ATOUT) su.lieuAtout[x][c.rang] = x;
-                else ++su.nbCartes[x][c.couleur], su.lieuCarte[x][c.couleur][c.rang] = x;
-            }
-            su.nbAtoutsInitial[x] = su.nbAtouts[x];
-            su.nbCartesInitial[x] = su.nbCartes[x];
-            su.atoutsDehors[x] = 21 - su.nbAtouts[x];
-            su.atoutMaxDehors[x] = 21;
-            // The longest suit, the first met on equal lengths.
-            su.couleurLongue[x] = PIQUE;
-            for (TCouleur u = COEUR; u <= CARREAU; ++u)
-                if (su.nbCartes[x][u] > su.nbCartes[x][su.couleurLongue[x]]) su.couleurLongue[x] = u;
-        }
-        if (d.chienMontre) {
-            su.atoutsAuChien = 0;
-            for (int i = 1; i <= 6; ++i) {
-                const TCarte& c = d.chienInitial[i];
-                if (EstAtoutVrai(c)) ++su.atoutsAuChien;
-                if (c.couleur >= PIQUE && c.rang == ROI) su.roiAuChien[c.couleur] = 1;
-            }
-        }
-    }
-
-    TContexteChoix Contexte() {
-        return TContexteChoix(donne, suivi, etat, hasard, options, poignee, donne.entame);
-    }
-
-    std::string Jouables() const {
-        std::vector<TCarte> cartes;
-        for (int k = 1; k <= 18; ++k)
-            if (donne.jouables[donne.entame][k] == 1) cartes.push_back(donne.mains[donne.entame][k]);
-        return Noms(cartes);
-    }
-};
+// Seat s's playable cards, in slot order.
+std::string Jouables(Situation& sit, TPosition s) {
+    std::vector<TCarte> cartes;
+    for (int k = 1; k <= 18; ++k)
+        if (sit.donne().jouables[s][k] == 1) cartes.push_back(sit.donne().mains[s][k]);
+    return Noms(cartes);
+}
 
 // A draw the rule must make: HasardDe(n) giving v.
 struct Tirage {
@@ -163,7 +86,8 @@ struct CasDefense {
     std::function<void(Situation&)> regler = {};  // what the play so far taught the tracking
     TEnchere contrat = GARDE;
     TPosition s = 2;
-    const char* chien = "";
+    const char* chien = "";                       // the discard
+    const char* chienInitial = "-";               // the dog everyone saw, "-" the discard
     bool retient = false;                                // the rule retains the card
     std::function<void(const TSuivi&)> verifier = {};  // the tracking flags the rule may set
 };
@@ -176,23 +100,24 @@ class ReglesDefense : public ::testing::TestWithParam<CasDefense> {};
 
 TEST_P(ReglesDefense, LeavesTheExpectedCardsPlayable) {
     const auto& cas = GetParam();
-    Situation sit(cas.mains, cas.chien, 1, cas.contrat, cas.s);
+    Situation sit({cas.mains[0], cas.mains[1], cas.mains[2], cas.mains[3]}, cas.chien, 1, cas.contrat, cas.s,
+                  cas.chienInitial);
     if (cas.regler) cas.regler(sit);
+    auto c = sit.Contexte(cas.s);
     const std::uint32_t graine = cas.tirages.empty() ? 12345u : GraineDonnant(cas.tirages);
-    sit.hasard.graine = graine;
-    auto c = sit.Contexte();
+    sit.hasard().graine = graine;
     cas.regle(c);
-    EXPECT_EQ(sit.Jouables(), Noms(Cartes(cas.jouables)));
-    EXPECT_EQ(sit.hasard.graine, Apres(graine, cas.tirages.size())) << "not the draws the rule must make";
-    EXPECT_EQ(sit.etat.carteRetenue, cas.retient);
-    if (cas.verifier) cas.verifier(sit.suivi);
+    EXPECT_EQ(Jouables(sit, cas.s), Noms(Cartes(cas.jouables)));
+    EXPECT_EQ(sit.hasard().graine, Apres(graine, cas.tirages.size())) << "not the draws the rule must make";
+    EXPECT_EQ(sit.jeu().choix.carteRetenue, cas.retient);
+    if (cas.verifier) cas.verifier(sit.suivi());
 }
 
 using namespace quarvel::regles;
 
 // Helpers for the rows' tracking.
 auto Vide(TCouleur u) {
-    return [u](Situation& s) { s.suivi.coupe[s.donne.entame][1][u] = 1; };
+    return [u](Situation& s) { s.suivi().coupe[s.donne().entame][1][u] = 1; };
 }
 
 // The signal's flags: the call made, by an even trump or by East's odd one; or no call at all.
@@ -220,95 +145,95 @@ const std::vector<CasDefense> kCas = {
     {.nom = "R5_Garde_SansTirage", .regle = Regle5, .mains = {"", kEst, "", ""}, .jouables = kEst},
     // Rule 9: short in trumps after the user's handful, no trump lead.
     {.nom = "R9_Poignee_EviteLAtout", .regle = Regle9, .mains = {"", "T12 T8 EX RP 7P DC", "", ""},
-     .jouables = "RP 7P DC", .regler = [](Situation& s) { s.poignee = 1; }},
+     .jouables = "RP 7P DC", .regler = [](Situation& s) { s.jeu().contrat.poignee = 1; }},
     {.nom = "R9_SansPoignee_RienNeChange", .regle = Regle9, .mains = {"", "T12 T8 EX RP 7P DC", "", ""},
      .jouables = "T12 T8 EX RP 7P DC"},
     {.nom = "R9_RienQueDesAtouts_TousJouables", .regle = Regle9,
      .mains = {"", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 T8 T7 T6 T1 EX", "", ""},
      .jouables = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 T8 T7 T6 T1 EX",
-     .regler = [](Situation& s) { s.poignee = 2; }},
+     .regler = [](Situation& s) { s.jeu().contrat.poignee = 2; }},
     // Rule 38: with the trumps drawn, only the clubs the taker lacks stay playable.
     {.nom = "R38_AtoutsTombes_SeulementLesTrefles", .regle = Regle38,
      .mains = {"", "RP 7P DC 9C CT 6T 2T RK EX", "", ""}, .jouables = "CT 6T 2T", .tirages = {{4, 2}},
      .regler = [](Situation& s) {
          Vide(TREFLE)(s);
-         s.suivi.atoutsDehors[2] = 0;
+         s.suivi().atoutsDehors[2] = 0;
      }},
     // Rule 38, step 2: no void known; the master card of hearts (its King gone) is led.
     {.nom = "R38_PreneurSansAtout_CarteMaitresse", .regle = Regle38,
      .mains = {"", "T12 7P DC 9C CT 6T", "", ""}, .jouables = "DC", .tirages = {{4, 1}, {4, 4}},
      .regler = [](Situation& s) {
-         s.suivi.sansAtout[2][1] = 1;
-         s.suivi.hauteurCouleur[COEUR] = DAME;
+         s.suivi().sansAtout[2][1] = 1;
+         s.suivi().hauteurCouleur[COEUR] = DAME;
      }, .retient = true},
     // Rule 38, step 2: a void in a suit s lacks does not stop the search for a master card.
     {.nom = "R38_VideSansCarte_ParLaCarteMaitresse", .regle = Regle38,
      .mains = {"", "T12 RP 7P 9C", "", ""}, .jouables = "RP", .tirages = {{4, 3}, {4, 4}},
      .regler = [](Situation& s) {
          Vide(CARREAU)(s);
-         s.suivi.atoutsDehors[2] = 0;
+         s.suivi().atoutsDehors[2] = 0;
      }, .retient = true},
     // Rule 38, step 3: nothing to lead; the trumps are spared on 94 draws in 100.
     {.nom = "R38_Rien_EviteLAtout", .regle = Regle38, .mains = {"", "T12 EX 7P 9C", "", ""},
      .jouables = "7P 9C", .tirages = {{4, 1}, {4, 2}, {100, 94}},
-     .regler = [](Situation& s) { s.suivi.atoutsDehors[2] = 0; }},
+     .regler = [](Situation& s) { s.suivi().atoutsDehors[2] = 0; }},
     {.nom = "R38_Rien_Tirage95_GardeLAtout", .regle = Regle38, .mains = {"", "T12 EX 7P 9C", "", ""},
      .jouables = "T12 EX 7P 9C", .tirages = {{4, 1}, {4, 2}, {100, 95}},
-     .regler = [](Situation& s) { s.suivi.atoutsDehors[2] = 0; }},
+     .regler = [](Situation& s) { s.suivi().atoutsDehors[2] = 0; }},
     {.nom = "R38_AtoutsDehors_SansTirage", .regle = Regle38, .mains = {"", kEst, "", ""}, .jouables = kEst,
      .regler = Vide(TREFLE)},
     // Rule 39: after the taker's Petit ruff, only trumps (not the Excuse) on 79 draws in 100.
     {.nom = "R39_PetitCoupe_SeulementLesAtouts", .regle = Regle39, .mains = {"", "T12 T8 EX RP 7P", "", ""},
-     .jouables = "T12 T8", .tirages = {{100, 79}}, .regler = [](Situation& s) { s.suivi.petitCoupe = 0; }},
+     .jouables = "T12 T8", .tirages = {{100, 79}}, .regler = [](Situation& s) { s.suivi().petitCoupe = 0; }},
     {.nom = "R39_Tirage80_RienNeChange", .regle = Regle39, .mains = {"", "T12 T8 EX RP 7P", "", ""},
      .jouables = "T12 T8 EX RP 7P", .tirages = {{100, 80}},
-     .regler = [](Situation& s) { s.suivi.petitCoupe = 0; }},
+     .regler = [](Situation& s) { s.suivi().petitCoupe = 0; }},
     {.nom = "R39_SansAtout_RienNeChange", .regle = Regle39, .mains = {"", "EX RP 7P", "", ""},
-     .jouables = "EX RP 7P", .tirages = {{100, 1}}, .regler = [](Situation& s) { s.suivi.petitCoupe = 0; }},
+     .jouables = "EX RP 7P", .tirages = {{100, 1}}, .regler = [](Situation& s) { s.suivi().petitCoupe = 0; }},
     // Rule 40: a partner's odd-trump call is answered with the lowest trump, never the Petit.
     {.nom = "R40_Appel_PlusPetitAtout", .regle = Regle40, .mains = {"", "T12 T8 T5 EX RP 7P", "", ""},
      .jouables = "T5", .regler = [](Situation& s) {
-         s.suivi.siegeImpair = 3;
-         s.suivi.appelAtout = true;
+         s.suivi().siegeImpair = 3;
+         s.suivi().appelAtout = true;
      }, .retient = true},
     {.nom = "R40_DetientLePetit_RienNeChange", .regle = Regle40, .mains = {"", "T12 T8 T1 RP 7P", "", ""},
      .jouables = "T12 T8 T1 RP 7P", .regler = [](Situation& s) {
-         s.suivi.siegeImpair = 3;
-         s.suivi.appelAtout = true;
+         s.suivi().siegeImpair = 3;
+         s.suivi().appelAtout = true;
      }},
     {.nom = "R40_MotifAtout_RienNeChange", .regle = Regle40, .mains = {"", "T12 T8 RP 7P", "", ""},
      .jouables = "T12 T8 RP 7P", .regler = [](Situation& s) {
-         s.suivi.siegeImpair = 3;
-         s.suivi.appelAtout = true;
-         s.suivi.motifAtout = true;
+         s.suivi().siegeImpair = 3;
+         s.suivi().appelAtout = true;
+         s.suivi().motifAtout = true;
      }},
     // Rule 41: the taker's last led suit is avoided; after his trump lead nothing is.
     {.nom = "R41_DerniereEntame_Evitee", .regle = Regle41, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 RP 7P 3P CT 6T 2T RK 5K", .regler = [](Situation& s) {
-         s.suivi.derniereEntamePreneur = COEUR;
+         s.suivi().derniereEntamePreneur = COEUR;
      }},
     {.nom = "R41_EntameAtout_RienNeChange", .regle = Regle41, .mains = {"", kEst, "", ""}, .jouables = kEst,
-     .regler = [](Situation& s) { s.suivi.derniereEntamePreneur = ATOUT; }},
+     .regler = [](Situation& s) { s.suivi().derniereEntamePreneur = ATOUT; }},
     // Rule 50: the dog held three hearts, none played yet.
     {.nom = "R50_ChienPleinDeCoeur", .regle = Regle50, .mains = {"", kEst, "", ""},
-     .jouables = "T12 T8 RP 7P 3P CT 6T 2T RK 5K", .tirages = {{4, 3}}, .chien = "VC 8C 2C 9P T3 4K"},
+     .jouables = "T12 T8 RP 7P 3P CT 6T 2T RK 5K", .tirages = {{4, 3}}, .chien = "VC 8C 2C 9P 4K 3K"},
     {.nom = "R50_CoeurDejaJoue_RienNeChange", .regle = Regle50, .mains = {"", kEst, "", ""}, .jouables = kEst,
-     .tirages = {{4, 3}}, .regler = [](Situation& s) { s.suivi.etatCouleur[COEUR] = 0; },
-     .chien = "VC 8C 2C 9P T3 4K"},
+     .tirages = {{4, 3}}, .regler = [](Situation& s) { s.suivi().etatCouleur[COEUR] = 0; },
+     .chien = "VC 8C 2C 9P 4K 3K"},
     // Rule 51: King and a small card of diamonds are kept off.
     {.nom = "R51_DoubletteRoi", .regle = Regle51, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 RP 7P 3P DC 9C 4C CT 6T 2T", .tirages = {{4, 2}}},
     // Rule 53: the trump signal at the first lead after a dog of fewer than two trumps.
     {.nom = "R53_Court_PlusPetitPair", .regle = Regle53, .mains = {"", "T15 T9 T6 T4 RP 7P DC", "", ""},
-     .jouables = "T4", .chien = "T3 9P 8P 2C 4K 5K", .retient = true, .verifier = AppelSeul},
+     .jouables = "T4", .chien = "9P 8P 2C 4K 5K 6K", .chienInitial = "T3 9P 8P 2C 4K 5K", .retient = true, .verifier = AppelSeul},
     {.nom = "R53_Long_PlusPetitImpair", .regle = Regle53,
      .mains = {"", "T20 T17 T13 T10 T8 T6 T5 T3 RP 7P", "", ""}, .jouables = "T3", .chien = "9P 8P 2C 4K 5K 6K", .retient = true, .verifier = AppelDEst},
     {.nom = "R53_PairTropHaut_RienNeChange", .regle = Regle53, .mains = {"", "T17 T15 T14 RP 7P DC", "", ""},
      .jouables = "T17 T15 T14 RP 7P DC", .chien = "9P 8P 2C 4K 5K 6K", .verifier = SansAppel},
     {.nom = "R53_DeuxAtoutsAuChien_RienNeChange", .regle = Regle53, .mains = {"", "T15 T4 RP 7P", "", ""},
-     .jouables = "T15 T4 RP 7P", .chien = "T3 T2 8P 2C 4K 5K"},
+     .jouables = "T15 T4 RP 7P", .chien = "9P 8P 2C 4K 5K 6K", .chienInitial = "T3 T2 8P 2C 4K 5K"},
     {.nom = "R53_DejaEntame_RienNeChange", .regle = Regle53, .mains = {"", "T15 T4 RP 7P", "", ""},
-     .jouables = "T15 T4 RP 7P", .regler = [](Situation& s) { s.suivi.entameAFaire[2] = false; },
+     .jouables = "T15 T4 RP 7P", .regler = [](Situation& s) { s.suivi().entameAFaire[2] = false; },
      .chien = "9P 8P 2C 4K 5K 6K"},
     // Rule 52: against GARDE SANS on 79 draws in 100, against GARDE CONTRE on 29.
     {.nom = "R52_GardeSans_Signal", .regle = Regle52, .mains = {"", "T15 T9 T6 T4 RP 7P DC", "", ""},
@@ -323,21 +248,21 @@ const std::vector<CasDefense> kCas = {
      .jouables = "T15 T9 T6 T4 RP 7P DC"},
     // Rule 54: after a dog of two trumps or more, no trump and the long suit.
     {.nom = "R54_Court_RoiDame_PetiteLaPlusHaute", .regle = Regle54,
-     .mains = {"", "T12 T8 RC DC 9C 5C 4C 2C RP", "", ""}, .jouables = "5C", .chien = "T3 T2 8P 2P 4K 5K", .retient = true},
+     .mains = {"", "T12 T8 RC DC 9C 5C 4C 2C RP", "", ""}, .jouables = "5C", .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K", .retient = true},
     {.nom = "R54_Court_SansHonneur_LaPlusBasseAuDessusDe5", .regle = Regle54,
-     .mains = {"", "T12 T8 CC 9C 7C 4C 2C RP", "", ""}, .jouables = "7C", .chien = "T3 T2 8P 2P 4K 5K", .retient = true},
+     .mains = {"", "T12 T8 CC 9C 7C 4C 2C RP", "", ""}, .jouables = "7C", .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K", .retient = true},
     {.nom = "R54_Court_RoiSeul_EviteSeulementLAtout", .regle = Regle54,
      .mains = {"", "T12 T8 RC 9C 7C 4C 2C RP", "", ""}, .jouables = "RC 9C 7C 4C 2C RP",
-     .chien = "T3 T2 8P 2P 4K 5K"},
+     .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K"},
     {.nom = "R54_Long_RoiDame_LeRoi", .regle = Regle54,
      .mains = {"", "T20 T17 T12 T10 T8 T6 RC DC 9C 7C RP", "", ""}, .jouables = "RC",
-     .chien = "T3 T2 8P 2P 4K 5K", .retient = true},
+     .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K", .retient = true},
     {.nom = "R54_Long_DameCavalierSansPetite_LeCavalier", .regle = Regle54,
      .mains = {"", "T20 T17 T12 T10 T8 T6 DC CC 9C 7C RP", "", ""}, .jouables = "CC",
-     .chien = "T3 T2 8P 2P 4K 5K", .retient = true},
+     .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K", .retient = true},
     {.nom = "R54_Long_SansHonneur_LaPlusHauteSousLeValet", .regle = Regle54,
      .mains = {"", "T20 T17 T12 T10 T8 T6 VC 9C 7C RP", "", ""}, .jouables = "9C",
-     .chien = "T3 T2 8P 2P 4K 5K", .retient = true},
+     .chien = "9P 8P 2P 4K 5K 6K", .chienInitial = "T3 T2 8P 2P 4K 5K", .retient = true},
     // Rule 55: a low card of a long suit headed by the King.
     {.nom = "R55_PetiteDeLongue", .regle = Regle55, .mains = {"", "T12 RC 9C 7C 4C 2C RP 7P", "", ""},
      .jouables = "2C", .tirages = {{4, 1}}, .retient = true},
@@ -361,25 +286,25 @@ const std::vector<CasDefense> kCas = {
      }, .retient = true},
     // Rule 57: the King of diamonds went from the dog to the taker.
     {.nom = "R57_RoiAuChien", .regle = Regle57, .mains = {"RK", "T12 T8 RP 7P 3P DC 9C 5K", "", ""},
-     .jouables = "T12 T8 RP 7P 3P DC 9C", .tirages = {{4, 1}}, .chien = "RK 9P 8P 2C 4T 6T"},
+     .jouables = "T12 T8 RP 7P 3P DC 9C", .tirages = {{4, 1}}, .chien = "9P 8P 2C 4T 6T 3K", .chienInitial = "RK 9P 8P 2C 4T 6T"},
     {.nom = "R57_RoiAuChienJoue_RienNeChange", .regle = Regle57, .mains = {"RK", "T12 T8 RP 7P 3P DC 9C 5K", "", ""},
      .jouables = "T12 T8 RP 7P 3P DC 9C 5K", .tirages = {{4, 1}},
-     .regler = [](Situation& s) { s.suivi.detenteur[CARREAU][ROI] = HORS_JEU; }, .chien = "RK 9P 8P 2C 4T 6T"},
+     .regler = [](Situation& s) { s.suivi().detenteur[CARREAU][ROI] = HORS_JEU; }, .chien = "9P 8P 2C 4T 6T 3K", .chienInitial = "RK 9P 8P 2C 4T 6T"},
     // Rule 58: after the taker's trump lead, no trump unless holding the top one.
     {.nom = "R58_ApresAtoutDuPreneur", .regle = Regle58, .mains = {"", kEst, "", ""},
      .jouables = "RP 7P 3P DC 9C 4C CT 6T 2T RK 5K",
-     .regler = [](Situation& s) { s.suivi.derniereEntamePreneur = ATOUT; }},
+     .regler = [](Situation& s) { s.suivi().derniereEntamePreneur = ATOUT; }},
     {.nom = "R58_TientLAtoutMaitre_RienNeChange", .regle = Regle58, .mains = {"", "T21 T8 RP 7P", "", ""},
-     .jouables = "T21 T8 RP 7P", .regler = [](Situation& s) { s.suivi.derniereEntamePreneur = ATOUT; }},
+     .jouables = "T21 T8 RP 7P", .regler = [](Situation& s) { s.suivi().derniereEntamePreneur = ATOUT; }},
     // Rule 59: without a signal, no trump lead on 79 draws in 100.
     {.nom = "R59_SansAppel_EviteLAtout", .regle = Regle59, .mains = {"", kEst, "", ""},
      .jouables = "RP 7P 3P DC 9C 4C CT 6T 2T RK 5K", .tirages = {{100, 79}}},
     {.nom = "R59_Appel_SansTirage", .regle = Regle59, .mains = {"", kEst, "", ""}, .jouables = kEst,
-     .regler = [](Situation& s) { s.suivi.appelAtout = true; }},
+     .regler = [](Situation& s) { s.suivi().appelAtout = true; }},
     // Rule 60: King and Dame of unopened suits against GARDE; only the Dames against GARDE SANS.
     {.nom = "R60_Garde_RoiEtDame", .regle = Regle60, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 7P 3P 9C 4C CT 6T 2T RK 5K", .tirages = {{4, 4}},
-     .regler = [](Situation& s) { s.suivi.etatCouleur[CARREAU] = 0; }},
+     .regler = [](Situation& s) { s.suivi().etatCouleur[CARREAU] = 0; }},
     {.nom = "R60_GardeSans_LesDames", .regle = Regle60, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 RP 7P 3P 9C 4C CT 6T 2T RK 5K", .tirages = {{4, 4}}, .contrat = GARDE_SANS},
     // Rule 61: King and Dame of a suit the taker lacks.
@@ -391,18 +316,18 @@ const std::vector<CasDefense> kCas = {
     // Rule 68: spades, which the signaller lacks.
     {.nom = "R68_VideDuSignaleur", .regle = Regle68, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 DC 9C 4C CT 6T 2T RK 5K", .tirages = {{4, 1}}, .regler = [](Situation& s) {
-         s.suivi.siegeImpair = 4;
-         s.suivi.coupe[2][4][PIQUE] = 1;
+         s.suivi().siegeImpair = 4;
+         s.suivi().coupe[2][4][PIQUE] = 1;
      }},
     // Rule 71: the taker's first two plain suits.
     {.nom = "R71_PremieresCouleursDuPreneur", .regle = Regle71, .mains = {"", kEst, "", ""},
      .jouables = "T12 T8 RP 7P 3P RK 5K", .regler = [](Situation& s) {
-         s.suivi.entamePreneur1 = COEUR;
-         s.suivi.entamePreneur2 = TREFLE;
+         s.suivi().entamePreneur1 = COEUR;
+         s.suivi().entamePreneur2 = TREFLE;
      }},
     // Every avoiding rule leaves a card: a hand of hearts only, hearts avoided.
     {.nom = "R71_DerniereCouleur_Gardee", .regle = Regle71, .mains = {"", "DC 9C 4C", "", ""},
-     .jouables = "DC 9C 4C", .regler = [](Situation& s) { s.suivi.entamePreneur1 = COEUR; }},
+     .jouables = "DC 9C 4C", .regler = [](Situation& s) { s.suivi().entamePreneur1 = COEUR; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cas, ReglesDefense, ::testing::ValuesIn(kCas),
@@ -415,14 +340,14 @@ TEST(Regle56, LeDernierDefenseurFaitCouper69FoisSur100) {
     for (int v = 1; v <= 100; ++v) {
         Situation sit({"", "", "", "T12 RP 7P CT VT 8T 3T"}, "", 1, GARDE, 4);
         Vide(TREFLE)(sit);
-        sit.hasard.graine = GraineDonnant({{100, v}});
-        auto c = sit.Contexte();
+        auto c = sit.Contexte(4);
+        sit.hasard().graine = GraineDonnant({{100, v}});
         regles::Regle56(c);
-        const bool retenue = sit.etat.carteRetenue;
+        const bool retenue = sit.jeu().choix.carteRetenue;
         retenues += retenue ? 1 : 0;
         EXPECT_EQ(retenue, v < 70) << v;
         if (retenue) {
-            EXPECT_EQ(sit.Jouables(), "3T");
+            EXPECT_EQ(Jouables(sit, 4), "3T");
         }
     }
     EXPECT_EQ(retenues, 69);
@@ -435,12 +360,12 @@ TEST(Regle38, AuxNiveauxBonEtProSeulementDesTrefles) {
         for (std::uint32_t graine : {1u, 77u, 4242u, 99999u}) {
             Situation sit({"", "RP 7P DC 9C CT 6T 2T RK 5K", "", ""}, "", 1, GARDE, 2);
             Vide(TREFLE)(sit);
-            sit.suivi.atoutsDehors[2] = 0;
-            sit.options.niveau = niveau;
-            sit.hasard.graine = graine;
-            auto c = sit.Contexte();
+            sit.suivi().atoutsDehors[2] = 0;
+            sit.options().niveau = niveau;
+            auto c = sit.Contexte(2);
+            sit.hasard().graine = graine;
             ChoisirCarte(c);
-            const auto jouables = sit.Jouables();
+            const auto jouables = Jouables(sit, 2);
             ASSERT_FALSE(jouables.empty());
             for (const auto& carte : Cartes(jouables)) EXPECT_EQ(carte.couleur, TREFLE) << niveau << " " << jouables;
         }
