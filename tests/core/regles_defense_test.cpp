@@ -358,7 +358,7 @@ TEST(Regle56, LeDernierDefenseurFaitCouper69FoisSur100) {
 TEST(Regle38, AuxNiveauxBonEtProSeulementDesTrefles) {
     for (int niveau : {3, 4})
         for (std::uint32_t graine : {1u, 77u, 4242u, 99999u}) {
-            Situation sit({"", "RP 7P DC 9C CT 6T 2T RK 5K", "", ""}, "", 1, GARDE, 2);
+            Situation sit({"", "RP 7P DC 9C RT CT RK 5K", "", ""}, "", 1, GARDE, 2);
             Vide(TREFLE)(sit);
             sit.suivi().atoutsDehors[2] = 0;
             sit.options().niveau = niveau;
