@@ -325,6 +325,42 @@ const std::vector<CasDefense> kCas = {
          s.suivi().entamePreneur1 = COEUR;
          s.suivi().entamePreneur2 = TREFLE;
      }},
+    // The order of the suit scans, from the drawn suit (j first) or after it (j + 1 first), shows
+    // where the first suit wins or where the last avoid must leave a card. j = 1 in every row.
+    {.nom = "R5_ApresJ_LeRoiDeCoeur", .regle = Regle5, .mains = {"", "T12 T8 T6 T4 T2 RP 7P RC 9C", "", ""},
+     .jouables = "RC", .tirages = {{4, 1}}, .contrat = GARDE_SANS, .retient = true},
+    {.nom = "R38_DepuisJ_LePremierVide", .regle = Regle38, .mains = {"", "7P 3P 9C 8T 5T", "", ""},
+     .jouables = "7P 3P", .tirages = {{4, 1}}, .regler = [](Situation& s) {
+         Vide(PIQUE)(s);
+         Vide(TREFLE)(s);
+         s.suivi().atoutsDehors[2] = 0;
+     }},
+    {.nom = "R38_ApresJ_LaCarteMaitresse", .regle = Regle38, .mains = {"", "T12 RP 7P RC 9C", "", ""},
+     .jouables = "RC", .tirages = {{4, 4}, {4, 1}}, .regler = [](Situation& s) { s.suivi().atoutsDehors[2] = 0; },
+     .retient = true},
+    {.nom = "R50_ApresJ_PiqueGarde", .regle = Regle50, .mains = {"", "7P 7C", "", ""}, .jouables = "7P",
+     .tirages = {{4, 1}}, .chien = "VP 8P 2P VC 8C 2C"},
+    {.nom = "R51_ApresJ_PiqueGarde", .regle = Regle51, .mains = {"", "RP 7P DC 9C", "", ""},
+     .jouables = "RP 7P", .tirages = {{4, 1}}},
+    {.nom = "R55_DepuisJ_Pique", .regle = Regle55, .mains = {"", "RP 9P 7P 4P 2P RC 9C 7C 4C 3C", "", ""},
+     .jouables = "2P", .tirages = {{4, 1}}, .retient = true},
+    {.nom = "R57_ApresJ_PiqueGarde", .regle = Regle57, .mains = {"RP RC", "7P 7C", "", ""}, .jouables = "7P",
+     .tirages = {{4, 1}}, .chien = "9P 8P 2C 4T 6T 3K", .chienInitial = "RP RC 8P 2C 4T 6T"},
+    {.nom = "R60_DepuisJ_DameGardee", .regle = Regle60, .mains = {"", "RP DC", "", ""}, .jouables = "DC",
+     .tirages = {{4, 1}}},
+    {.nom = "R61_DepuisJ_RoiDeCoeurGarde", .regle = Regle61, .mains = {"", "RP RC", "", ""}, .jouables = "RC",
+     .tirages = {{4, 1}}, .regler = [](Situation& s) {
+         Vide(PIQUE)(s);
+         Vide(COEUR)(s);
+     }},
+    {.nom = "R63_DepuisJ_TroisDeCoeurGarde", .regle = Regle63, .mains = {"", "4P 3C", "", ""}, .jouables = "3C",
+     .tirages = {{4, 1}}},
+    {.nom = "R68_DepuisJ_CoeurGarde", .regle = Regle68, .mains = {"", "7P 7C", "", ""}, .jouables = "7C",
+     .tirages = {{4, 1}}, .regler = [](Situation& s) {
+         s.suivi().siegeImpair = 4;
+         s.suivi().coupe[2][4][PIQUE] = 1;
+         s.suivi().coupe[2][4][COEUR] = 1;
+     }},
     // Every avoiding rule leaves a card: a hand of hearts only, hearts avoided.
     {.nom = "R71_DerniereCouleur_Gardee", .regle = Regle71, .mains = {"", "DC 9C 4C", "", ""},
      .jouables = "DC 9C 4C", .regler = [](Situation& s) { s.suivi().entamePreneur1 = COEUR; }},
