@@ -56,7 +56,7 @@ void Regle9(TContexteChoix& c) {
     if (c.suivi.nbAtoutsInitial[c.s] < 7 || c.Tient(ATOUT, 1)) c.EviterCouleur(ATOUT);
 }
 
-// Rule 38. Once the taker cannot ruff with anything left, lead what he lacks,
+// Rule 38. Once the taker has no trump left, lead what he lacks,
 // or cash a master card; keep the trumps for later.
 void Regle38(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
