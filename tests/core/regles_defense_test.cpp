@@ -86,6 +86,7 @@ struct CasDefense {
     std::function<void(Situation&)> regler = {};  // what the play so far taught the tracking
     TEnchere contrat = GARDE;
     TPosition s = 2;
+    TPosition entame = 0;                         // the leader of the first trick, 0: s
     const char* chien = "";                       // the discard
     const char* chienInitial = "-";               // the dog everyone saw, "-" the discard
     bool retient = false;                                // the rule retains the card
@@ -100,8 +101,8 @@ class ReglesDefense : public ::testing::TestWithParam<CasDefense> {};
 
 TEST_P(ReglesDefense, LeavesTheExpectedCardsPlayable) {
     const auto& cas = GetParam();
-    Situation sit({cas.mains[0], cas.mains[1], cas.mains[2], cas.mains[3]}, cas.chien, 1, cas.contrat, cas.s,
-                  cas.chienInitial);
+    Situation sit({cas.mains[0], cas.mains[1], cas.mains[2], cas.mains[3]}, cas.chien, 1, cas.contrat,
+                  cas.entame == 0 ? cas.s : cas.entame, cas.chienInitial);
     if (cas.regler) cas.regler(sit);
     auto c = sit.Contexte(cas.s);
     const std::uint32_t graine = cas.tirages.empty() ? 12345u : GraineDonnant(cas.tirages);
@@ -118,6 +119,13 @@ using namespace quarvel::regles;
 // Helpers for the rows' tracking.
 auto Vide(TCouleur u) {
     return [u](Situation& s) { s.suivi().coupe[s.donne().entame][1][u] = 1; };
+}
+
+void PreneurEntameCoeur(Situation& s) {
+    s.Jouer(1, "7C");
+    s.Jouer(2, "RC");
+    s.Jouer(3, "2C");
+    s.Jouer(4, "3C");
 }
 
 // The signal's flags: the call made, by an even trump or by East's odd one; or no call at all.
@@ -361,6 +369,19 @@ const std::vector<CasDefense> kCas = {
          s.suivi().coupe[2][4][PIQUE] = 1;
          s.suivi().coupe[2][4][COEUR] = 1;
      }},
+    // From real play: the taker led a heart that East took; East leads the second trick.
+    {.nom = "R41_CoeurDuPreneur_ParLeJeu", .regle = Regle41, .mains = {"7C T21 RT", "RC T12 9C 4C RP 7P", "2C", "3C"},
+     .jouables = "T12 RP 7P", .regler = PreneurEntameCoeur, .entame = 1},
+    {.nom = "R71_CoeurDuPreneur_ParLeJeu", .regle = Regle71, .mains = {"7C T21 RT", "RC T12 9C 4C RP 7P", "2C", "3C"},
+     .jouables = "T12 RP 7P", .regler = PreneurEntameCoeur, .entame = 1},
+    // From real play: the taker led a trump that East overtrumped; the 21 is still out.
+    {.nom = "R58_AtoutDuPreneur_ParLeJeu", .regle = Regle58, .mains = {"T2 T21 RT", "T12 T8 RP 7P", "T3", "T4"},
+     .jouables = "RP 7P", .regler = [](Situation& s) {
+         s.Jouer(1, "T2");
+         s.Jouer(2, "T12");
+         s.Jouer(3, "T3");
+         s.Jouer(4, "T4");
+     }, .entame = 1},
     // Every avoiding rule leaves a card: a hand of hearts only, hearts avoided.
     {.nom = "R71_DerniereCouleur_Gardee", .regle = Regle71, .mains = {"", "DC 9C 4C", "", ""},
      .jouables = "DC 9C 4C", .regler = [](Situation& s) { s.suivi().entamePreneur1 = COEUR; }},
