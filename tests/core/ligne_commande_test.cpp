@@ -55,6 +55,10 @@ const TCas kCas[] = {
     {"hors_bornes", {"--donnes", "5", "--niveau", "5"}, "--niveau expects a number from 1 to 4"},
     {"pas_un_nombre", {"--generer", "5x"}, "--generer expects a number from 1 to 100000000"},
     {"valeur_manquante", {"--generer"}, "--generer expects N"},
+    {"tournoi", {"--tournoi", "--niveaux", "4,1", "--donnes", "20", "--fils", "2"}, nullptr, ModeTournoi},
+    {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
+    {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 4"},
+    {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 
@@ -83,6 +87,9 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6]\n"
               "                   [--au-moins-une-prise] [--horloge MS] [--json]\n"
+              "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..4]\n"
+              "                   [--fils N] [--sans-apprentissage] [--force 1..6]\n"
+              "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");
 }
