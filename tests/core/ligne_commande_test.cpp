@@ -55,13 +55,15 @@ const TCas kCas[] = {
     {"hors_bornes", {"--donnes", "5", "--niveau", "5"}, "--niveau expects a number from 1 to 4"},
     {"pas_un_nombre", {"--generer", "5x"}, "--generer expects a number from 1 to 100000000"},
     {"valeur_manquante", {"--generer"}, "--generer expects N"},
-    {"tournoi", {"--tournoi", "--donnes", "10", "--niveaux", "1,4", "--fils", "2"}, nullptr, ModeTournoi},
+    {"tournoi", {"--tournoi", "--niveaux", "4,1", "--donnes", "20", "--fils", "2"}, nullptr, ModeTournoi},
+    {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
+    {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 4"},
+    {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
     {"tournoi_apres_donnes", {"--donnes", "10", "--niveaux", "2,3", "--tournoi"}, nullptr, ModeTournoi},
     {"niveau_hors_du_tournoi", {"--tournoi", "--donnes", "5", "--niveaux", "1,2", "--niveau", "2"}, "--niveau does not apply to --tournoi"},
     {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
     {"tournoi_et_generer", {"--tournoi", "--generer", "5"}, "two modes at once: --tournoi and --generer"},
     {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,5"}, "--niveaux expects two levels A,B from 1 to 4"},
-    {"niveaux_sans_virgule", {"--tournoi", "--niveaux", "14"}, "--niveaux expects two levels A,B from 1 to 4"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 
