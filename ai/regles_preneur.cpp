@@ -20,6 +20,13 @@ int DefenseursAvecAtouts(const TContexteChoix& c) {
     return t;
 }
 
+// The taker's long suit when he leads and still holds a card of it, else AUCUNE.
+TCouleur LongueEnMain(const TContexteChoix& c) {
+    if (!PreneurEntame(c)) return AUCUNE;
+    const TCouleur l = c.suivi.couleurLongue[c.preneur];
+    return c.suivi.nbCartes[c.preneur][l] > 0 ? l : AUCUNE;
+}
+
 // The taker knows he still holds card (couleur, rang).
 bool PreneurSeSaitTenir(const TContexteChoix& c, TCouleur couleur, std::int32_t rang) {
     return c.suivi.lieuCarte[c.preneur][couleur][rang] == c.preneur;
@@ -183,9 +190,8 @@ void Regle46(TContexteChoix& c) { EviterSousHonneurDehors(c, CAVALIER, DAME); }
 void Regle47(TContexteChoix& c) {
     const auto& su = c.suivi;
     const TPosition p = c.preneur;
-    if (!PreneurEntame(c)) return;
-    const TCouleur l = su.couleurLongue[p];
-    if (su.nbCartes[p][l] <= 0 || su.atoutsInconnus[p] > su.nbAtouts[p]) return;
+    const TCouleur l = LongueEnMain(c);
+    if (l == AUCUNE || su.atoutsInconnus[p] > su.nbAtouts[p]) return;
     if (!PreneurSeSaitTenir(c, l, VALET) && !PreneurSeSaitTenir(c, l, CAVALIER) &&
         !PreneurSeSaitTenir(c, l, DAME) && !PreneurSeSaitTenir(c, l, ROI))
         return;
@@ -198,9 +204,8 @@ void Regle47(TContexteChoix& c) {
 void Regle48(TContexteChoix& c) {
     const auto& su = c.suivi;
     const TPosition p = c.preneur;
-    if (!PreneurEntame(c)) return;
-    const TCouleur l = su.couleurLongue[p];
-    if (su.nbCartes[p][l] <= 0) return;
+    const TCouleur l = LongueEnMain(c);
+    if (l == AUCUNE) return;
     if (su.coupeCouleurLongue && DefenseursAvecAtouts(c) != 0) return;
     const std::int32_t u = su.nbCartesInitial[p][l];
     const std::int32_t a = su.nbAtoutsInitial[p];
@@ -220,10 +225,8 @@ void Regle48(TContexteChoix& c) {
 // Rule 49. Once the long suit is ruffed, or trumps are still out, lead it low.
 void Regle49(TContexteChoix& c) {
     const auto& su = c.suivi;
-    const TPosition p = c.preneur;
-    if (!PreneurEntame(c)) return;
-    const TCouleur l = su.couleurLongue[p];
-    if (su.nbCartes[p][l] <= 0) return;
+    const TCouleur l = LongueEnMain(c);
+    if (l == AUCUNE) return;
     if (!su.coupeCouleurLongue && DefenseursAvecAtouts(c) == 0) return;
     c.RetenirCarte(c.DernierJouable([l](const TCarte& k) { return k.couleur == l; }));
 }
