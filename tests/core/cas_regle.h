@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -71,6 +72,19 @@ inline void HorsJeu(Situation& sit, const std::string& cartes) {
     }
 }
 
+// Every trump but those named, in the notation.
+inline std::string AtoutsSauf(const std::vector<int>& gardes) {
+    std::string s;
+    for (int r = 1; r <= 21; ++r)
+        if (std::find(gardes.begin(), gardes.end(), r) == gardes.end()) s += "T" + std::to_string(r) + " ";
+    return s;
+}
+
+// The trick in progress is the n-th of the deal.
+inline std::function<void(Situation&)> Pli(int n) {
+    return [n](Situation& sit) { sit.donne().numeroPli = n; };
+}
+
 struct CasRegle {
     const char* nom;
     std::array<std::string, 4> mains;  // seats 1..4
@@ -79,15 +93,15 @@ struct CasRegle {
     TPosition entame = 1;
     std::string chien = "";
     std::string plis = "";                     // the cards on the table, from the leader on
-    std::function<void(Situation&)> preparer;  // before the context is taken
+    std::function<void(Situation&)> preparer{};  // before the context is taken
     void (*regle)(TContexteChoix&) = nullptr;
     std::string retenue = "";     // the one card left playable
     std::string interdites = "";  // the cards struck off
     // The draws the rule must meet (a generator state giving them is searched
     // for), and how many draws it must make (-1: not checked).
-    std::function<bool(THasard&)> tirage;
+    std::function<bool(THasard&)> tirage{};
     int tirages = -1;
-    std::function<void(const TContexteChoix&)> verifier;  // anything else the rule must have done
+    std::function<void(const TContexteChoix&)> verifier{};  // anything else the rule must have done
 };
 
 // A generator state whose next draws satisfy `tirage`.
