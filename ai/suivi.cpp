@@ -215,10 +215,109 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     assert(ContradictionSuivi(su).empty());
 }
 
-void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& /*e*/, TPosition s, int k) {
+void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition s, int k) {
     const TCarte& c = d.mains[s][k];
-    if (EstPetit(c)) su.petitJouePli = true;
-    if (s == d.preneur && c.couleur >= PIQUE) su.couleursJoueesPreneur[c.couleur] = true;
+    const std::int32_t r = c.rang;
+    const TCouleur u = c.couleur;
+    const TRaisonJeu& q = d.raisonsJeu[s][k];
+    const TPosition l = d.entame;
+    const TPosition p = d.preneur;
+    const bool atout = EstAtoutVrai(c);
+    const bool coupeOuDefausse = q.code == 1 || q.code == 4;
+
+    // 1. A trump played well under, or well over, the trump just before it.
+    if (s != l && EstAtoutVrai(d.pliEnCours[l]) && atout) {
+        const TCarte& avant = d.pliEnCours[s == 1 ? 4 : s - 1];
+        if (EstAtoutVrai(avant)) {
+            const std::int32_t rp = avant.rang;
+            if ((rp > r && rp - r <= 6) || (r > rp && r - rp >= 6)) su.motifAtout = true;
+        }
+    }
+    // 2.
+    if (EstPetit(c)) {
+        su.petitJouePli = true;
+        su.appelAtout = false;
+        su.siegePetit = HORS_JEU;
+        su.motifAtout = false;
+    }
+    if (EstExcuse(c)) su.siegeExcuse = HORS_JEU;
+    // 3.
+    if (s == p && u != ATOUT) su.couleursJoueesPreneur[u] = true;
+    // 4. Leading a suit already marked rewrites the last entry of the list.
+    if (s == p && s == l) {
+        su.derniereEntamePreneur = u;
+        if (u != ATOUT) {
+            su.couleursEntameesPreneur[u] = true;
+            int n = 0;
+            for (TCouleur x = PIQUE; x <= CARREAU; ++x) n += su.couleursEntameesPreneur[x] ? 1 : 0;
+            su.listeEntamesPreneur[n] = u;
+        }
+    }
+    // 5.
+    if (u != ATOUT)
+        for (int o = 1; o <= 4; ++o)
+            if (o != s) su.cartesDehors[o][u] -= 1;
+    // 6. The Knight of the taker's long suit dropped under his King.
+    if (s != p && u == su.couleurLongue[p] && r == CAVALIER && l == p && d.pliEnCours[p].couleur == u &&
+        d.pliEnCours[p].rang == ROI)
+        su.cavalierSousRoi = true;
+    // 7. A defender's first lead of an odd trump calls for trumps.
+    if (s == l && su.entameAFaire[s]) {
+        su.entameAFaire[s] = false;
+        if (s != p && u == ATOUT && r % 2 == 1) {
+            su.siegeImpair = s;
+            su.appelAtout = true;
+        }
+    }
+    // 8.
+    if (u != ATOUT && su.etatCouleur[u] == 1) su.etatCouleur[u] = 2;
+    // 9.
+    if (atout) su.atoutsJoues += 1;
+    // 10. Trumping or discarding shows a void to everybody.
+    if (coupeOuDefausse)
+        for (int o = 1; o <= 4; ++o) su.coupe[o][s][q.couleur] = 1;
+    // 11. The seat itself knows when it plays its last card of a suit.
+    if (u != ATOUT && --su.nbCartes[s][u] == 0) su.coupe[s][s][u] = 1;
+    // 12.
+    if (s != p && q.code == 1 && su.couleurLongue[p] == d.couleurDemandee) su.coupeCouleurLongue = true;
+    // 13. Discarding when a trump was due shows there is none left.
+    if (q.code == 4 || q.code == 5)
+        for (int o = 1; o <= 4; ++o) su.sansAtout[o][s] = 1;
+    // 14.
+    if (atout && --su.nbAtouts[s] == 0) su.sansAtout[s][s] = 1;
+    // 15.
+    if (s == p && EstPetit(c) && q.code == 1) su.petitCoupe = 0;
+    // 16.
+    if (s == p && u != ATOUT && q.code == 0) {
+        if (su.entamePreneur1 == -1) su.entamePreneur1 = u;
+        else if (su.entamePreneur2 == -1) su.entamePreneur2 = u;
+    }
+    // 17. Rule 39 has had its chance once a trump is led after the Petit ruff.
+    if (su.petitCoupe == 0 && s == l && atout && e.etatRegles[39] == 1) su.petitCoupe = -1;
+    // 18.
+    if (u == ATOUT && r >= 2) su.detenteurAtout[r] = HORS_JEU;
+    if (u != ATOUT) {
+        su.detenteur[u][r] = HORS_JEU;
+        if (r == ROI) su.roiSec[u] = 0;
+    }
+    // 19. Out of play for everybody; a void excludes the seat from the suit.
+    for (int o = 1; o <= 4; ++o) {
+        if (u == ATOUT) {
+            su.lieuAtout[o][r] = HORS_JEU;
+        } else {
+            su.lieuCarte[o][u][r] = HORS_JEU;
+            for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
+        }
+    }
+    if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee))
+        for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
+    // 20.
+    DeduireLieux(su);
+    // 21.
+    if (atout)
+        for (int o = 1; o <= 4; ++o)
+            if (o != s) su.atoutsDehors[o] -= 1;
+    assert(ContradictionSuivi(su).empty());
 }
 
 void DeduireLieux(TSuivi& su) {
@@ -271,7 +370,23 @@ void DeduireLieux(TSuivi& su) {
     }
 }
 
-void FinDePliSuivi(const TDonne& /*d*/, TSuivi& /*su*/) {}
+void FinDePliSuivi(const TDonne& d, TSuivi& su) {
+    // 1.
+    for (auto& etat : su.etatCouleur)
+        if (etat == 2) etat = 0;
+    // 2. Nothing is refreshed after the last trick.
+    if (d.numeroPli >= 19) return;
+    const TPosition h = d.positionHumain;
+    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+        su.hauteurCouleur[c] = -1;
+        for (int r = 14; r >= 1; --r)
+            if (su.lieuCarte[h][c][r] != HORS_JEU) {
+                su.hauteurCouleur[c] = r;
+                break;
+            }
+    }
+    for (int o = 1; o <= 4; ++o) su.atoutMaxDehors[o] = AtoutMaxDehors(su, o);
+}
 
 void NouvelleDonneSuivi(TSuivi& suivi) {
     suivi.couleursJoueesPreneur = {};
@@ -289,20 +404,21 @@ std::string ContradictionSuivi(const TSuivi& su) {
     auto ou = [](int o, TCouleur c, int r) {
         return "observer " + std::to_string(o) + ", suit " + std::to_string(c) + ", rank " + std::to_string(r);
     };
+    auto main = [](std::int32_t x) { return x >= 1 && x <= 4; };
     for (int o = 1; o <= 4; ++o) {
         for (TCouleur c = PIQUE; c <= CARREAU; ++c)
             for (int r = 1; r <= 14; ++r) {
                 const std::int32_t vrai = su.detenteur[c][r];
                 const std::int32_t lieu = su.lieuCarte[o][c][r];
-                // A seat found by elimination may hold a card that lies in
-                // the discard: elimination counts only the other hands.
-                if (lieu >= 1 && lieu <= 4 && vrai != lieu && !(lieu != o && vrai == 0))
-                    return ou(o, c, r) + ": placed with seat " + std::to_string(lieu) + ", held by " +
-                           std::to_string(vrai);
-                if (lieu == LIEU_ECART && vrai != 0)
-                    return ou(o, c, r) + ": placed in the discard, held by " + std::to_string(vrai);
-                if (lieu == HORS_JEU && vrai != HORS_JEU && vrai != 0)
-                    return ou(o, c, r) + ": out of play, held by " + std::to_string(vrai);
+                bool faux = false;
+                if (lieu == o) faux = vrai != o;
+                // Elimination counts only the other hands: a card it places
+                // with a seat may lie in the discard.
+                else if (main(lieu)) faux = main(vrai) ? vrai != lieu : vrai == HORS_JEU;
+                else if (lieu == LIEU_ECART) faux = main(vrai) || vrai == HORS_JEU;
+                else if (lieu == HORS_JEU) faux = vrai != HORS_JEU && vrai != 0;
+                if (faux)
+                    return ou(o, c, r) + ": known at " + std::to_string(lieu) + ", held by " + std::to_string(vrai);
                 for (int x = 1; x <= 4; ++x)
                     if (x != o && su.possible[o][x][c][r] == 0 && vrai == x)
                         return ou(o, c, r) + ": seat " + std::to_string(x) + " excluded but holds it";
