@@ -34,8 +34,8 @@ bool PreneurSeSaitTenir(const TContexteChoix& c, TCouleur couleur, std::int32_t 
 
 // Retains the first card of `couleur`, ranks tried in the order of `rangs`,
 // that s holds: the search stops at that card even if it is not playable.
-template <std::size_t N>
-bool RetenirPremiereTenue(TContexteChoix& c, TCouleur couleur, const std::array<std::int32_t, N>& rangs) {
+using TRangs = std::array<std::int32_t, 10>;
+bool RetenirPremiereTenue(TContexteChoix& c, TCouleur couleur, const TRangs& rangs) {
     for (std::int32_t r : rangs)
         if (c.Tient(couleur, r)) return c.RetenirCarte(couleur, r);
     return false;
@@ -83,10 +83,10 @@ void Regle11(TContexteChoix& c) {
         }
         if (x != AUCUNE && su.nbCartes[p][x] >= 1) {
             if (c.Tient(x, VALET) || c.Tient(x, CAVALIER) || c.Tient(x, DAME) || c.Tient(x, ROI)) {
-                RetenirPremiereTenue(c, x, std::array<std::int32_t, 10>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+                RetenirPremiereTenue(c, x, TRangs{10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
             } else {
                 const std::int32_t t = c.HasardDe(10);
-                std::array<std::int32_t, 10> rangs{};
+                TRangs rangs{};
                 for (int i = 0; i < 10; ++i) rangs[i] = (t + i) % 10 + 1;
                 RetenirPremiereTenue(c, x, rangs);
             }
@@ -111,9 +111,7 @@ void Regle22(TContexteChoix& c) {
     const TPosition p = c.preneur;
     if (!su.preneurFort || !PreneurEntame(c) || su.siegePetit == HORS_JEU) return;
     // 1. Two defenders without trumps and more trumps out than his own: the last defender keeps them.
-    int sans = 0;
-    for (TPosition d : {c.defenseur1, c.defenseur2, c.defenseur3}) sans += su.sansAtout[p][d] == 1 ? 1 : 0;
-    if (sans == 2 && su.atoutsDehors[p] > su.nbAtouts[p]) return;
+    if (DefenseursAvecAtouts(c) == 1 && su.atoutsDehors[p] > su.nbAtouts[p]) return;
     // 2. Draw trumps from the top when his master run is long enough for the trumps out.
     const std::int32_t haut = su.atoutMaxDehors[p];
     if (haut > 1 && su.detenteurAtout[haut] == p) {
