@@ -296,6 +296,11 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
             if (maintenant == enMain) continue;
             enMain = maintenant;
             ASSERT_EQ(VerifierSuivi(t.jeu), "") << "deal " << n << ", trick " << t.jeu.donne.numeroPli;
+            // The tracking deduces only over the suits a card changed: a full
+            // pass must find nothing more.
+            TSuivi complet = t.jeu.suivi;
+            DeduireLieux(complet);
+            ASSERT_TRUE(complet == t.jeu.suivi) << "deal " << n << ", trick " << t.jeu.donne.numeroPli;
             if (t.jeu.donne.numeroPli == 19) break;
         }
         jouees += t.jeu.donne.numeroPli == 19 ? 1 : 0;
