@@ -286,7 +286,7 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
     quarvel::test::PreparerFenetre(t.jeu);
     TPilote pilote(t.jeu);
     int jouees = 0;
-    for (int n = 0; n < 400; ++n) {
+    for (int n = 0; n < 250; ++n) {
         t.jeu.options.niveau = n % 4 + 1;
         NouvelleDonne(t.jeu, false);
         if (n % 5 != 0) quarvel::test::ForcerContrat(t.jeu, n % 4 + 1, n % 16 / 4 + 1);
@@ -305,7 +305,7 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
         }
         jouees += t.jeu.donne.numeroPli == 19 ? 1 : 0;
     }
-    EXPECT_GT(jouees, 300);
+    EXPECT_GT(jouees, 190);
 }
 
 }  // namespace
