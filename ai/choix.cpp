@@ -39,6 +39,7 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
                                std::int32_t poig, TPosition siege)
     : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege),
       jouables(d.jouables[siege]) {
+    niveau = o.niveau;
     preneur = d.preneur;
     entame = d.entame;
     defenseur1 = PositionSuivante(preneur);
@@ -238,11 +239,15 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
     return true;
 }
 
-bool RegleActive(TContexteChoix& c, int n) {
+namespace {
+inline bool Active(TContexteChoix& c, int n) {
     if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
     if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
     return c.HasardDe(100) <= c.options.frequences[n];
 }
+}  // namespace
+
+bool RegleActive(TContexteChoix& c, int n) { return Active(c, n); }
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
@@ -253,10 +258,10 @@ void ChoisirCarte(TContexteChoix& c) {
     // 2. The rules in their order; the first that retains a card ends the choice.
     for (const TRegle& regle : tableRegles) {
         const int n = regle.numero;
-        if (!NiveauPermet(regle, c.options.niveau)) e.etatRegles[n] = 0;
+        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
         if (regle.adaptative) e.regleAleatoire[n] = true;
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!RegleActive(c, n)) continue;
+        if (!Active(c, n)) continue;
         regle.appliquer(c);
         if (!e.carteRetenue) continue;
         // NoterRegle: one log entry per retaining choice.
@@ -268,8 +273,13 @@ void ChoisirCarte(TContexteChoix& c) {
     assert(c.NbJouables() >= 1);
 }
 
+std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s) {
+    return jeu.niveauxSieges[s] != 0 ? jeu.niveauxSieges[s] : jeu.options.niveau;
+}
+
 void ChoisirCarte(TJeu& jeu, TPosition s) {
     TContexteChoix c(jeu.donne, jeu.suivi, jeu.choix, jeu.hasard, jeu.options, jeu.contrat.poignee, s);
+    c.niveau = NiveauDuSiege(jeu, s);
     ChoisirCarte(c);
 }
 

@@ -58,6 +58,10 @@ struct TContexteChoix {
     const TPosition s;
     std::array<std::int32_t, 19>& jouables;      // s's playable row, [1..18]
 
+    // The level the rules are gated by: the settings' level, unless the
+    // simulator gives this seat a level of its own.
+    std::int32_t niveau = 0;
+
     // Values of the context, fixed at the start of the choice
     TPosition preneur = 0, entame = 0;
     TPosition defenseur1 = 0, defenseur2 = 0, defenseur3 = 0;
@@ -152,6 +156,10 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau);
 bool RegleActive(TContexteChoix& c, int n);
 
 struct TJeu;
+
+// The level seat s plays at: the settings' level, or the simulator's level
+// for that seat when it sets one.
+std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s);
 
 // Narrows the playable row of computer seat s (at least two playable slots)
 // by the rules: one slot when a rule retained a card.

@@ -10,7 +10,16 @@ void BasculerScoresGlobaux(TJeu& jeu);
 
 }  // namespace quarvel
 
+#include <cstdint>
+
+#include "contract/contrat.h"
+
 namespace quarvel {
+
+struct TDonne;
+
+// The taker's score of a finished deal with the user's handful `poignee`.
+TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee);
 
 // The signed value per defender of the finished deal; the taker wins or
 // loses three times it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ai/choix.h"
 #include "ai/suivi.h"
@@ -27,6 +28,9 @@ struct TJeu {
     TDonne donne;
     TSuivi suivi;
     TEtatChoix choix;
+    // Levels per seat for the simulator's tournaments; 0 plays at the
+    // settings' level. The game never sets them.
+    ParSiege<std::int32_t> niveauxSieges{};
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;
@@ -45,6 +49,9 @@ struct TJeu {
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
+
+    // Every window record, in the order the windows are created.
+    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
 
     IHorloge& horloge;
     IPlateforme& plateforme;

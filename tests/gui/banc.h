@@ -22,6 +22,7 @@ struct BancFenetre {
         BrancherFenetre(jeu);
         fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
         plateforme.fenetrePrincipale = fenetre.get();
+        plateforme.hote = &fenetre->hote();
         fenetre->resize(1024, 740);
         fenetre->Rafraichir();
         fenetre->show();
