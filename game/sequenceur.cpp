@@ -2,10 +2,10 @@
 
 #include "contract/chien.h"
 #include "contract/enchere.h"
+#include "game/arrondi.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
-#include "ui/disposition.h"
 
 namespace quarvel {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/contexte.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/magasin_qt.h"
@@ -101,6 +102,7 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
+    BrancherFenetre(jeu);
 
     // 4. Events until the last window closes.
     return app.exec();
