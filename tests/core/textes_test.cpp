@@ -207,7 +207,7 @@ TEST_P(Aide, TrouveeOuSignalee) {
     auto& jeu = t.jeu;
     jeu.textes.dossierProgramme = "/build/";
     jeu.textes.dossierAide = c.dossierAide;
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
     jeu.options.langue = c.langue;
     ChargerTextes(jeu);
     t.plateforme.aidesAbsentes = {c.absentes.begin(), c.absentes.end()};
