@@ -46,7 +46,8 @@ std::uint64_t Signature(int niveau, int donnes) {
 
 TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
     // level -> signature of 300 deals from 50,000,000 ms.
-    const std::uint64_t attendues[5] = {0, 0, 0, 0, 0};
+    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 987928742957129615ull,
+                                        5850015913371356741ull};
     for (int niveau = 1; niveau <= 4; ++niveau) {
         const std::uint64_t premiere = Signature(niveau, 300);
         EXPECT_EQ(premiere, Signature(niveau, 300)) << "level " << niveau << " is not repeatable";
