@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "ai/choix.h"
 #include "ai/suivi.h"
 #include "contract/contrat.h"
 #include "game/donne.h"
@@ -31,6 +32,10 @@ struct TJeu {
 
     TDonne donne;
     TSuivi suivi;
+    TEtatChoix choix;
+    // Levels per seat for the simulator's tournaments; 0 plays at the
+    // settings' level. The game never sets them.
+    ParSiege<std::int32_t> niveauxSieges{};
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

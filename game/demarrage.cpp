@@ -33,7 +33,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
     d.positionHumain = 1;
     d.premierAParler = 3;
-    jeu.suivi.regleDisponible.fill(true);
+    jeu.choix.etatRegles.fill(1);
     // 7. jeuDeCartes is a constant table, filled before main.
     // 8.
     AppliquerOptions(jeu);

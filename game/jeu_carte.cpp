@@ -1,12 +1,15 @@
 #include "game/jeu_carte.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
+#include "ai/choix.h"
 #include "contract/chien.h"
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/sequenceur.h"
+#include "game/suivi_jeu.h"
 #include "ui/textes.h"
 
 namespace quarvel {
@@ -159,7 +162,10 @@ void CartesJouables(TJeu& jeu, TPosition s) {
 void JouerCarte(TJeu& jeu, TPosition s, int k) {
     auto& d = jeu.donne;
     TCarte& c = d.mains[s][k];
-    // 1.
+    // 1. The trick history, which the deal views replay, then the tracking.
+    auto& pli = d.historiquePlis[d.numeroPli];
+    pli.emplacement[s] = k;
+    if (s == d.entame) pli.entame = s;
     NoterCarteJouee(jeu, s, k);
     // 2.
     c.enMain = false;
@@ -227,14 +233,20 @@ void JeuOrdinateur(TJeu& jeu, TPosition s) {
 
 int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
-    // 1. The card choice of the computer players narrows the playable
-    // slots to one; until their rules are in, every playable slot stays
-    // open and step 2 takes one of them at random.
-    // 2.
+    // 1. With a choice to make, the rules narrow the playable slots.
+    int n = 0;
+    for (int k = 1; k <= 18 && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
+    if (n > 1) ChoisirCarte(jeu, s);
+    // 2. One of the slots left, at random.
     for (int tirage = 0; tirage < 10000; ++tirage) {
         const int k = jeu.hasard.HasardDe(18);
         if (d.jouables[s][k] == 1) return k;
     }
+    // The rules always leave a playable card, so the draws above find it;
+    // should they not, the first playable slot keeps the deal whole.
+    for (int k = 1; k <= 18; ++k)
+        if (d.jouables[s][k] == 1) return k;
+    assert(false && "a seat to play has no playable card");
     return 0;
 }
 
@@ -258,7 +270,7 @@ void FinDuPli(TJeu& jeu) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
     // 1.
-    jeu.suivi.petitJoueDansPli = false;
+    jeu.suivi.petitJouePli = false;
     const TPosition w = GagnantDuPli(jeu);
     d.entame = w;
     d.joueurCourant = w;

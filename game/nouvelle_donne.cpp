@@ -15,7 +15,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
     // 1. A deal abandoned midway leaves no trace in the learning log.
     d.donneRejouee = rejouer;
-    jeu.suivi.journalRegles.clear();
+    jeu.choix.ViderJournal();
     // 2.
     f.SBGameAgain.enabled = true;
     f.SBGameAgain.presse = rejouer;
@@ -50,7 +50,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     d.joueurCourant = d.premierAParler;
     d.nbCartesPli = 0;
     // 10.
-    jeu.suivi.couleurJoueeParPreneur = {};
+    NouvelleDonneSuivi(jeu.suivi);
     d.demiPointsPreneur = 0;
     d.demiPointsDefense = 0;
     // 11.
@@ -67,7 +67,6 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // 15.
     d.numeroPli = 0;
     jeu.contrat.nbEncheres = 0;
-    jeu.suivi.petitJoueDansPli = false;
     // 16.
     f.curseur = TCurseur::Defaut;
     jeu.plateforme.Sablier(false);

@@ -25,8 +25,9 @@ public:
     virtual bool Confirmer(const std::string& titre, const std::string& texte) = 0;
     // Colour chooser preset with `initiale` (0x00BBGGRR); false when cancelled.
     virtual bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) = 0;
-    // Opens the contents of a help file, by its name beside the program.
-    virtual void OuvrirAide(const std::string& fichier) = 0;
+    // Opens the contents of a help file, by its path; false, with nothing
+    // shown, when the file cannot be read.
+    virtual bool OuvrirAide(const std::string& fichier) = 0;
     // Prints the picture of a window on one page of the default printer,
     // stretched into `cible` (printer pixels at 300 dots per inch), without
     // a dialog: its client area only, or the whole window with its frame.
@@ -46,7 +47,7 @@ public:
     void MessageInfo(const std::string&, const std::string&) override {}
     bool Confirmer(const std::string&, const std::string&) override { return true; }
     bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
-    void OuvrirAide(const std::string&) override {}
+    bool OuvrirAide(const std::string&) override { return true; }
     TImpression ImprimerFenetre(const TFenetre&, const TRect&, bool) override { return {true, {}}; }
     void FermerApplication() override {}
     void Sablier(bool) override {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ public:
         choisie = couleurChoisie;
         return true;
     }
-    void OuvrirAide(const std::string& fichier) override { aides.push_back(fichier); }
+    bool OuvrirAide(const std::string& fichier) override {
+        if (aidesAbsentes.contains(fichier)) return false;
+        aides.push_back(fichier);
+        return true;
+    }
     TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
         impressions.push_back(fenetre.nom);
         ciblesImpression.push_back(cible);
@@ -44,6 +49,7 @@ public:
     std::vector<TRect> ciblesImpression;
     std::vector<bool> zonesClient;
     TImpression impression{true, {}};
+    std::set<std::string> aidesAbsentes;   // help files that cannot be read
     bool reponseOui = true;
     bool couleurConfirmee = false;
     std::uint32_t couleurChoisie = 0, couleurProposee = 0;

@@ -266,8 +266,8 @@ TEST(FinDuPli, TrickGoesToHistoryAndWinnerLeads) {
     EXPECT_EQ(d.joueurCourant, 4);
     EXPECT_EQ(d.etatSuite, 1);
     EXPECT_TRUE(d.pliAffiche);
-    EXPECT_TRUE(t.jeu.suivi.couleurJoueeParPreneur[COEUR]);
-    EXPECT_FALSE(t.jeu.suivi.petitJoueDansPli);  // cleared with the trick
+    EXPECT_TRUE(t.jeu.suivi.couleursJoueesPreneur[COEUR]);
+    EXPECT_FALSE(t.jeu.suivi.petitJouePli);  // cleared with the trick
     EXPECT_EQ(t.jeu.fenetre.info.caption, "Cliquez n'importe où pour continuer à jouer... !");
     // The defence took the Petit and the king, and the Excuse of seat 2 is
     // its own: 1 + 9 + 9 + 9 = 28 half points and two oudlers.

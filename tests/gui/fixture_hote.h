@@ -24,7 +24,7 @@ public:
         choisie = couleurChoisie;
         return true;
     }
-    void OuvrirAide(const std::string&) override {}
+    bool OuvrirAide(const std::string&) override { return true; }
     TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
         return qt.ImprimerFenetre(fenetre, cible, zoneClient);
     }

@@ -52,7 +52,8 @@ std::string JsonDonne(const TJeu& jeu, const TDonne& d, const TEtatContrat& cont
     s += ", \"score\": " + std::to_string(jetee ? 0 : ScorePreneur(jeu));
     s += ", \"scoresTotaux\": " + JsonEntiers(jeu.options.scoresTotaux, 1, 4) + ", \"regles\": [";
     bool premiere = true;
-    for (const auto& [regle, siege] : jeu.suivi.journalRegles) {
+    for (int i = 1; i <= jeu.choix.nbJournal; ++i) {
+        const auto [regle, siege] = jeu.choix.journalRegles[i];
         s += std::string(premiere ? "" : ",") + "[" + std::to_string(regle) + "," + std::to_string(siege) + "]";
         premiere = false;
     }
@@ -88,7 +89,7 @@ struct TBilan {
 
 }  // namespace
 
-int ModeDonnes(const TLigneCommande& l) {
+int LancerDonnes(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
     CalculerEchelles(jeu, TEcran{});

@@ -43,10 +43,12 @@ bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie
     return true;
 }
 
-// The help is an HTML file beside the program, shown in a window of its own
-// that belongs to the main window (closing the main window still ends the
-// program).
-void PlateformeQt::OuvrirAide(const std::string& fichier) {
+// The help is an HTML file, shown in a window of its own that belongs to the
+// main window (closing the main window still ends the program). A name
+// without a folder is looked for beside the program.
+bool PlateformeQt::OuvrirAide(const std::string& fichier) {
+    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), QString::fromStdString(fichier));
+    if (!info.isFile() || !info.isReadable()) return false;
     if (!aide_) {
         aide_ = new QTextBrowser(fenetrePrincipale);
         aide_->setWindowFlag(Qt::Window);
@@ -59,19 +61,12 @@ void PlateformeQt::OuvrirAide(const std::string& fichier) {
             zone.moveCenter(s->availableGeometry().center());
         aide_->setGeometry(zone);
     }
-    const QString nom = QString::fromStdString(fichier);
-    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), nom);
     aide_->setWindowTitle(QString::fromUtf8(titreProduit));
-    if (info.isFile() && info.isReadable()) {
-        aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    } else {
-        aide_->setHtml(QStringLiteral("<h2>%1</h2><p>Le fichier d'aide est introuvable :<br>"
-                                      "The help file cannot be found:</p><p><tt>%2</tt></p>")
-                           .arg(QString::fromUtf8(titreProduit), info.absoluteFilePath().toHtmlEscaped()));
-    }
+    aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     aide_->show();
     aide_->raise();
     aide_->activateWindow();
+    return true;
 }
 
 QTextBrowser* PlateformeQt::FenetreAide() const { return aide_; }

@@ -20,7 +20,7 @@ public:
     void MessageInfo(const std::string& titre, const std::string& texte) override;
     bool Confirmer(const std::string& titre, const std::string& texte) override;
     bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) override;
-    void OuvrirAide(const std::string& fichier) override;
+    bool OuvrirAide(const std::string& fichier) override;
     TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override;
     void FermerApplication() override;
     void Sablier(bool actif) override;
