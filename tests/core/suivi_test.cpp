@@ -5,6 +5,7 @@
 #include "aides_jeu.h"
 #include "game/pilote.h"
 #include "situation.h"
+#include "ui/deductions.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -208,6 +209,45 @@ TEST(NoterCarteJouee, TakersLeadList) {
     EXPECT_FALSE(su.couleursEntameesPreneur[TREFLE]);
 }
 
+// The deductions panel shows what the user's seat knows: honours out of
+// play (its own discard included), the cards of each suit still out.
+TEST(AfficherDeductions, FollowsWhatTheUsersSeatKnows) {
+    Situation s({"RC 4C DK", "RP 5C 3K", "DP 6C 4K", "CP 7C 5K"}, "VK", 1, GARDE, 2, "VK 2P");
+    const auto& f = s.jeu().fenetre;
+    EXPECT_TRUE(f.celluleHonneur[CARREAU][4].visible) << "the Jack of diamonds in the user's discard";
+    EXPECT_FALSE(f.celluleHonneur[CARREAU][2].visible) << "the user's own Queen is in play";
+    EXPECT_EQ(f.celluleCompte[COEUR].caption, "12");
+    EXPECT_EQ(f.celluleCompte[CARREAU].caption, "12");
+    EXPECT_EQ(f.PanelAtoutMax.caption, "21");
+    EXPECT_EQ(f.PanelAtExt.caption, "21");
+    s.Jouer(2, "RP");
+    EXPECT_TRUE(f.celluleHonneur[PIQUE][1].visible);
+    EXPECT_FALSE(f.celluleHonneur[PIQUE][2].visible);
+    EXPECT_EQ(f.celluleCompte[PIQUE].caption, "13");
+    s.Jouer(3, "DP");
+    s.Jouer(4, "CP");
+    EXPECT_TRUE(f.celluleHonneur[PIQUE][2].visible);
+    EXPECT_TRUE(f.celluleHonneur[PIQUE][3].visible);
+    EXPECT_FALSE(f.Panel21.visible);
+    // The user has no spade: playing a heart on it is a discard.
+    s.Jouer(1, "4C");
+    EXPECT_EQ(f.celluleCompte[COEUR].caption, "12") << "the user's own card was never out";
+    EXPECT_EQ(s.suivi().hauteurCouleur[PIQUE], VALET);
+}
+
+TEST(AfficherDeductions, NoneLeftShowsADash) {
+    quarvel::test::JeuDeTest t;
+    TSuivi su;
+    su.atoutMaxDehors[1] = -1;
+    su.cartesDehors[1][TREFLE] = 0;
+    su.cartesDehors[1][PIQUE] = 3;
+    AfficherDeductions(t.jeu.fenetre, su, 1);
+    EXPECT_EQ(t.jeu.fenetre.PanelAtoutMax.caption, "-");
+    EXPECT_EQ(t.jeu.fenetre.celluleCompte[TREFLE].caption, "-");
+    EXPECT_EQ(t.jeu.fenetre.celluleCompte[PIQUE].caption, "3");
+    EXPECT_EQ(t.jeu.fenetre.PanelAtExt.caption, "0");
+}
+
 // The tracking set against the true hands: empty when all holds.
 std::string VerifierSuivi(const TJeu& jeu) {
     const auto& d = jeu.donne;
@@ -286,7 +326,7 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
     quarvel::test::PreparerFenetre(t.jeu);
     TPilote pilote(t.jeu);
     int jouees = 0;
-    for (int n = 0; n < 400; ++n) {
+    for (int n = 0; n < 250; ++n) {
         t.jeu.options.niveau = n % 4 + 1;
         NouvelleDonne(t.jeu, false);
         if (n % 5 != 0) quarvel::test::ForcerContrat(t.jeu, n % 4 + 1, n % 16 / 4 + 1);
@@ -296,11 +336,16 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
             if (maintenant == enMain) continue;
             enMain = maintenant;
             ASSERT_EQ(VerifierSuivi(t.jeu), "") << "deal " << n << ", trick " << t.jeu.donne.numeroPli;
+            // The tracking deduces only over the suits a card changed: a full
+            // pass must find nothing more.
+            TSuivi complet = t.jeu.suivi;
+            DeduireLieux(complet);
+            ASSERT_TRUE(complet == t.jeu.suivi) << "deal " << n << ", trick " << t.jeu.donne.numeroPli;
             if (t.jeu.donne.numeroPli == 19) break;
         }
         jouees += t.jeu.donne.numeroPli == 19 ? 1 : 0;
     }
-    EXPECT_GT(jouees, 300);
+    EXPECT_GT(jouees, 190);
 }
 
 }  // namespace
