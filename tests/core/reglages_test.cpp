@@ -335,7 +335,7 @@ TEST(Magasin, ScoresAtTheLimitSurviveADeal) {
     t.magasin.valeurs["scoreTotal3"] = Quatre(0x7FFFFFF0u);
     t.magasin.valeurs["scoreTotal4"] = Quatre(0x80000010u);
     for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = Quatre(0x7FFFFFFFu);
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     TPilote pilote(t.jeu);
     int jouees = 0;
@@ -745,7 +745,7 @@ TEST(Quitter, YesSaysGoodbyeThenCloses) {
 
 TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
     test::JeuDeTest t(7000);
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     auto& f = t.jeu.fenetre;
     f.menuNewGame.surClic(t.jeu);
@@ -753,7 +753,9 @@ TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
                 t.jeu.donne.etatSuite != 0);
     t.jeu.options.scoresTotaux[1] = 42;
     t.jeu.options.frequences[7] = 61;
-    FermerFenetrePrincipale(t.jeu);
+    // What the window host runs when the window manager closes the window.
+    ASSERT_TRUE(f.surFermeture);
+    f.surFermeture(t.jeu);
     EXPECT_TRUE(t.plateforme.questions.empty());
     EXPECT_TRUE(t.plateforme.messages.empty());
     EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(42));
