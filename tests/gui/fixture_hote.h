@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "game/contexte.h"
-#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
@@ -44,7 +43,6 @@ struct BancHote {
         qt::InstallerPolices();
         CalculerEchelles(jeu, ecran);
         fenetres = qt::CreerFenetres(jeu, plateforme.qt);
-        BrancherFenetre(jeu);
         hote = fenetres.hote.get();
         principale = fenetres.frmQuarvel.get();
     }
