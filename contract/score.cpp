@@ -14,8 +14,7 @@ constexpr int coefficient[] = {0, 1, 2, 4, 6};  // by contract 1..4
 constexpr int FREQUENCE_MIN = 60, FREQUENCE_MAX = 150, PAS_FREQUENCE = 5;
 }  // namespace
 
-int ScorePreneur(const TJeu& jeu) {
-    const auto& d = jeu.donne;
+int ScorePreneur(const TDonne& d, int poignee) {
     // 1. The taker's points, halves to the even neighbour.
     const int p = Arrondi(d.demiPointsPreneur * 0.5);
     // 2.
@@ -29,11 +28,13 @@ int ScorePreneur(const TJeu& jeu) {
     // 5.
     v *= (d.contrat >= 1 && d.contrat <= 4) ? coefficient[d.contrat] : 0;
     // 6. The handful bonus goes to the side that wins, unmultiplied.
-    const int k = jeu.contrat.poignee;
+    const int k = poignee;
     if (k >= 1) v += fait ? 10 * (k + 1) : -10 * (k + 1);
     // 7.
     return 3 * v;
 }
+
+int ScorePreneur(const TJeu& jeu) { return ScorePreneur(jeu.donne, jeu.contrat.poignee); }
 
 void FinDeDonne(TJeu& jeu) {
     auto& d = jeu.donne;
