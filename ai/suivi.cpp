@@ -1,19 +1,392 @@
 #include "ai/suivi.h"
 
-#include "game/contexte.h"
+#include <cassert>
+
+#include "ai/choix.h"
+#include "game/donne.h"
+#include "game/hasard.h"
 
 namespace quarvel {
 
-void InitialiserSuivi(TJeu& jeu) { jeu.suivi.petitJouePli = false; }
+namespace {
 
-void NoterCarteJouee(TJeu& jeu, TPosition s, int k) {
-    auto& d = jeu.donne;
-    const TCarte& c = d.mains[s][k];
-    if (EstPetit(c)) jeu.suivi.petitJouePli = true;
-    if (s == d.preneur && c.couleur >= PIQUE) jeu.suivi.couleursJoueesPreneur[c.couleur] = true;
+bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
+
+// The strength test of a computer taker's hand: trumps, oudlers and the
+// honours of his long suit.
+bool CalculerPreneurFort(const TDonne& d, const TSuivi& su) {
+    const TPosition p = d.preneur;
+    const auto& main = d.mains[p];
+    const std::int32_t nbAtouts = su.nbAtouts[p];
+    // T: the eight highest trumps lead the sorted hand.
+    int t = 0;
+    for (int k = 1; k <= 8; ++k) {
+        const std::int32_t r = main[k].rang;
+        if (r >= 10 && r <= 14) t += 1;
+        else if (r >= 15 && r <= 20) t += 2;
+        else if (r == 21) t += 5;
+    }
+    if (nbAtouts > 8) t += 2 * (nbAtouts - 8);
+    // B.
+    int b = 0;
+    for (int k = 1; k <= 18; ++k)
+        if (main[k].couleur == ATOUT && EstBout(main[k])) ++b;
+    // H.
+    const TCouleur longue = su.couleurLongue[p];
+    int h = 0;
+    for (int k = 1; k <= 18; ++k) {
+        if (main[k].couleur != longue) continue;
+        switch (main[k].rang) {
+        case VALET: h += 1; break;
+        case CAVALIER: h += 2; break;
+        case DAME: h += 3; break;
+        case ROI: h += 5; break;
+        default: break;
+        }
+    }
+    const std::int32_t longueur = su.nbCartesInitial[p][longue];
+    if (longueur > 5) h += longueur - 5;
+    return t > 10 && ((b < 2 && h > 5) || (b == 2 && h > 8) || nbAtouts > 9);
 }
 
-void FinDePliSuivi(TJeu& /*jeu*/) {}
+}  // namespace
+
+void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
+    const TPosition preneur = d.preneur;
+    // 1. The memory of the deal starts blank.
+    su.hauteurCouleur.fill(14);
+    su.cavalierSousRoi = false;
+    su.motifAtout = false;
+    su.appelAtout = false;
+    su.siegeImpair = -1;
+    su.petitCoupe = -1;
+    su.entamePreneur1 = -1;
+    su.entamePreneur2 = -1;
+    su.derniereEntamePreneur = -1;
+    su.couleursEntameesPreneur.fill(false);
+    su.listeEntamesPreneur.fill(-1);
+    su.atoutsJoues = 0;
+    su.entameAFaire.fill(true);
+    su.etatCouleur.fill(1);
+
+    // 2. The Petit and the Excuse.
+    su.siegePetit = su.siegeExcuse = -1;
+    su.emplacementPetit = su.emplacementExcuse = 0;
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 18; ++i) {
+            const TCarte& c = d.mains[s][i];
+            if (!c.enMain) continue;
+            if (EstPetit(c)) su.siegePetit = s, su.emplacementPetit = i;
+            if (EstExcuse(c)) su.siegeExcuse = s, su.emplacementExcuse = i;
+        }
+
+    // 3, 4. Trumps and suit lengths.
+    for (int s = 1; s <= 4; ++s) {
+        std::int32_t atouts = 0;
+        ParCouleur<std::int32_t> longueurs{};
+        for (int i = 1; i <= 18; ++i) {
+            const TCarte& c = d.mains[s][i];
+            if (!c.enMain) continue;
+            if (EstAtoutVrai(c)) ++atouts;
+            else if (EstCouleurPlaine(c.couleur)) ++longueurs[c.couleur];
+        }
+        su.nbAtouts[s] = su.nbAtoutsInitial[s] = atouts;
+        su.atoutsDehors[s] = 21 - atouts;
+        su.nbCartes[s] = su.nbCartesInitial[s] = longueurs;
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c) su.cartesDehors[s][c] = 14 - longueurs[c];
+        su.cartesDehors[s][ATOUT] = 0;
+    }
+
+    // 5. Each seat knows its own voids.
+    su.coupe = {};
+    su.sansAtout = {};
+    for (int s = 1; s <= 4; ++s) {
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+            if (su.nbCartes[s][c] == 0) su.coupe[s][s][c] = 1;
+        if (su.nbAtouts[s] == 0) su.sansAtout[s][s] = 1;
+    }
+
+    // 6. The long suit: equal lengths keep the suit met first from a random start.
+    for (int s = 1; s <= 4; ++s) {
+        const TCouleur r = h.HasardDe(4);
+        TCouleur longue = r;
+        for (int i = 1; i <= 3; ++i) {
+            const TCouleur c = (r - 1 + i) % 4 + 1;
+            if (su.nbCartesInitial[s][c] > su.nbCartesInitial[s][longue]) longue = c;
+        }
+        su.couleurLongue[s] = longue;
+    }
+
+    // 7. A bare King of the taker's.
+    su.roiSec.fill(0);
+    if (preneur >= 1 && preneur <= 4)
+        for (int i = 1; i <= 18; ++i) {
+            const TCarte& c = d.mains[preneur][i];
+            if (c.enMain && EstCouleurPlaine(c.couleur) && c.rang == ROI && su.nbCartes[preneur][c.couleur] == 1)
+                su.roiSec[c.couleur] = 1;
+        }
+
+    // 8. Where every card really is.
+    for (auto& couleur : su.detenteur) couleur.fill(-1);
+    for (auto& couleur : su.emplacementCarte) couleur.fill(0);
+    su.detenteurAtout.fill(-1);
+    su.emplacementAtout.fill(0);
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 18; ++i) {
+            const TCarte& c = d.mains[s][i];
+            if (!c.enMain) continue;
+            if (c.couleur == ATOUT && c.rang >= 2) {
+                su.detenteurAtout[c.rang] = s;
+                su.emplacementAtout[c.rang] = i;
+            } else if (EstCouleurPlaine(c.couleur)) {
+                su.detenteur[c.couleur][c.rang] = s;
+                su.emplacementCarte[c.couleur][c.rang] = i;
+            }
+        }
+    for (int j = 1; j <= 6; ++j) {
+        const TCarte& c = d.chien[j];
+        if (c.couleur == ATOUT && c.rang >= 2) su.detenteurAtout[c.rang] = 0;
+        else if (EstCouleurPlaine(c.couleur)) su.detenteur[c.couleur][c.rang] = 0;
+    }
+
+    // 9. What the shown dog told everybody.
+    su.roiAuChien.fill(0);
+    if (d.contrat <= GARDE)
+        for (int j = 1; j <= 6; ++j) {
+            const TCarte& c = d.chienInitial[j];
+            if (EstCouleurPlaine(c.couleur) && c.rang == ROI) su.roiAuChien[c.couleur] = 1;
+        }
+    su.atoutsAuChien = -1;
+    if (d.chienMontre) {
+        su.atoutsAuChien = 0;
+        for (int j = 1; j <= 6; ++j) su.atoutsAuChien += EstAtoutVrai(d.chienInitial[j]) ? 1 : 0;
+    }
+
+    // 10. Whether a computer taker holds a strong hand.
+    su.preneurFort = false;
+    if (preneur >= 1 && preneur <= 4 && preneur != d.positionHumain && su.siegePetit != preneur &&
+        su.nbAtouts[preneur] > 7)
+        su.preneurFort = CalculerPreneurFort(d, su);
+
+    // 11. What each observer knows from its own hand.
+    for (auto& o : su.lieuCarte)
+        for (auto& c : o) c.fill(LIEU_INCONNU);
+    for (auto& o : su.lieuAtout) o.fill(LIEU_INCONNU);
+    for (auto& o : su.possible)
+        for (auto& x : o)
+            for (auto& c : x) c.fill(-1);
+    su.ecartConnu.fill(false);
+    for (int o = 1; o <= 4; ++o)
+        for (int i = 1; i <= 18; ++i) {
+            const TCarte& c = d.mains[o][i];
+            if (!c.enMain) continue;
+            if (c.couleur == ATOUT) {
+                su.lieuAtout[o][c.rang] = o;
+            } else if (EstCouleurPlaine(c.couleur)) {
+                su.lieuCarte[o][c.couleur][c.rang] = o;
+                for (int x = 1; x <= 4; ++x)
+                    if (x != o) su.possible[o][x][c.couleur][c.rang] = 0;
+            }
+        }
+    // The taker knows his discard, and everybody saw the dog he took in.
+    if (d.contrat <= GARDE && preneur >= 1 && preneur <= 4) {
+        su.ecartConnu[preneur] = true;
+        for (int j = 1; j <= 6; ++j) {
+            const TCarte& c = d.chien[j];
+            if (!EstCouleurPlaine(c.couleur)) continue;
+            su.cartesDehors[preneur][c.couleur] -= 1;
+            su.lieuCarte[preneur][c.couleur][c.rang] = HORS_JEU;
+            for (int x = 1; x <= 4; ++x)
+                if (x != preneur) su.possible[preneur][x][c.couleur][c.rang] = 0;
+        }
+        for (int j = 1; j <= 6; ++j) {
+            const TCarte& c = d.chienInitial[j];
+            if (!EstCouleurPlaine(c.couleur)) continue;
+            for (int o = 1; o <= 4; ++o)
+                for (int x = 1; x <= 4; ++x)
+                    if (o != preneur && x != preneur) su.possible[o][x][c.couleur][c.rang] = 0;
+        }
+    }
+
+    // 12.
+    DeduireLieux(su);
+    // 13.
+    for (int o = 1; o <= 4; ++o) su.atoutMaxDehors[o] = AtoutMaxDehors(su, o);
+    assert(ContradictionSuivi(su).empty());
+}
+
+void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition s, int k) {
+    const TCarte& c = d.mains[s][k];
+    const std::int32_t r = c.rang;
+    const TCouleur u = c.couleur;
+    const TRaisonJeu& q = d.raisonsJeu[s][k];
+    const TPosition l = d.entame;
+    const TPosition p = d.preneur;
+    const bool atout = EstAtoutVrai(c);
+    const bool coupeOuDefausse = q.code == 1 || q.code == 4;
+
+    // 1. A trump played well under, or well over, the trump just before it.
+    if (s != l && EstAtoutVrai(d.pliEnCours[l]) && atout) {
+        const TCarte& avant = d.pliEnCours[s == 1 ? 4 : s - 1];
+        if (EstAtoutVrai(avant)) {
+            const std::int32_t rp = avant.rang;
+            if ((rp > r && rp - r <= 6) || (r > rp && r - rp >= 6)) su.motifAtout = true;
+        }
+    }
+    // 2.
+    if (EstPetit(c)) {
+        su.petitJouePli = true;
+        su.appelAtout = false;
+        su.siegePetit = HORS_JEU;
+        su.motifAtout = false;
+    }
+    if (EstExcuse(c)) su.siegeExcuse = HORS_JEU;
+    // 3.
+    if (s == p && u != ATOUT) su.couleursJoueesPreneur[u] = true;
+    // 4. Leading a suit already marked rewrites the last entry of the list.
+    if (s == p && s == l) {
+        su.derniereEntamePreneur = u;
+        if (u != ATOUT) {
+            su.couleursEntameesPreneur[u] = true;
+            int n = 0;
+            for (TCouleur x = PIQUE; x <= CARREAU; ++x) n += su.couleursEntameesPreneur[x] ? 1 : 0;
+            su.listeEntamesPreneur[n] = u;
+        }
+    }
+    // 5.
+    if (u != ATOUT)
+        for (int o = 1; o <= 4; ++o)
+            if (o != s) su.cartesDehors[o][u] -= 1;
+    // 6. The Knight of the taker's long suit dropped under his King.
+    if (s != p && u == su.couleurLongue[p] && r == CAVALIER && l == p && d.pliEnCours[p].couleur == u &&
+        d.pliEnCours[p].rang == ROI)
+        su.cavalierSousRoi = true;
+    // 7. A defender's first lead of an odd trump calls for trumps.
+    if (s == l && su.entameAFaire[s]) {
+        su.entameAFaire[s] = false;
+        if (s != p && u == ATOUT && r % 2 == 1) {
+            su.siegeImpair = s;
+            su.appelAtout = true;
+        }
+    }
+    // 8.
+    if (u != ATOUT && su.etatCouleur[u] == 1) su.etatCouleur[u] = 2;
+    // 9.
+    if (atout) su.atoutsJoues += 1;
+    // 10. Trumping or discarding shows a void to everybody.
+    if (coupeOuDefausse)
+        for (int o = 1; o <= 4; ++o) su.coupe[o][s][q.couleur] = 1;
+    // 11. The seat itself knows when it plays its last card of a suit.
+    if (u != ATOUT && --su.nbCartes[s][u] == 0) su.coupe[s][s][u] = 1;
+    // 12.
+    if (s != p && q.code == 1 && su.couleurLongue[p] == d.couleurDemandee) su.coupeCouleurLongue = true;
+    // 13. Discarding when a trump was due shows there is none left.
+    if (q.code == 4 || q.code == 5)
+        for (int o = 1; o <= 4; ++o) su.sansAtout[o][s] = 1;
+    // 14.
+    if (atout && --su.nbAtouts[s] == 0) su.sansAtout[s][s] = 1;
+    // 15.
+    if (s == p && EstPetit(c) && q.code == 1) su.petitCoupe = 0;
+    // 16.
+    if (s == p && u != ATOUT && q.code == 0) {
+        if (su.entamePreneur1 == -1) su.entamePreneur1 = u;
+        else if (su.entamePreneur2 == -1) su.entamePreneur2 = u;
+    }
+    // 17. Rule 39 has had its chance once a trump is led after the Petit ruff.
+    if (su.petitCoupe == 0 && s == l && atout && e.etatRegles[39] == 1) su.petitCoupe = -1;
+    // 18.
+    if (u == ATOUT && r >= 2) su.detenteurAtout[r] = HORS_JEU;
+    if (u != ATOUT) {
+        su.detenteur[u][r] = HORS_JEU;
+        if (r == ROI) su.roiSec[u] = 0;
+    }
+    // 19. Out of play for everybody; a void excludes the seat from the suit.
+    for (int o = 1; o <= 4; ++o) {
+        if (u == ATOUT) {
+            su.lieuAtout[o][r] = HORS_JEU;
+        } else {
+            su.lieuCarte[o][u][r] = HORS_JEU;
+            for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
+        }
+    }
+    if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee))
+        for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
+    // 20.
+    DeduireLieux(su);
+    // 21.
+    if (atout)
+        for (int o = 1; o <= 4; ++o)
+            if (o != s) su.atoutsDehors[o] -= 1;
+    assert(ContradictionSuivi(su).empty());
+}
+
+void DeduireLieux(TSuivi& su) {
+    for (int o = 1; o <= 4; ++o) {
+        // 1. Six cards out of play: the observer counts the discard as known.
+        int horsJeu = 0;
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+            for (int r = 1; r <= 14; ++r) horsJeu += su.lieuCarte[o][c][r] == HORS_JEU ? 1 : 0;
+        for (int r = 0; r <= 21; ++r) horsJeu += su.lieuAtout[o][r] == HORS_JEU ? 1 : 0;
+        if (horsJeu == 6) su.ecartConnu[o] = true;
+    }
+    // 2. A plain card that the other seats cannot hold, but one.
+    for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+        for (int o = 1; o <= 4; ++o)
+            for (int r = 1; r <= 14; ++r) {
+                if (su.lieuCarte[o][c][r] != LIEU_INCONNU) continue;
+                int n = 0;
+                TPosition w = 0;
+                for (int x = 1; x <= 4; ++x) {
+                    if (x == o) continue;
+                    if (su.possible[o][x][c][r] == 0) ++n;
+                    else w = x;
+                }
+                if (w != 0 && n == 2 && su.ecartConnu[o]) {
+                    su.lieuCarte[o][c][r] = w;
+                    for (int x = 1; x <= 4; ++x)
+                        if (x != w) su.possible[o][x][c][r] = 0;
+                } else if (w == 0) {
+                    su.lieuCarte[o][c][r] = LIEU_ECART;
+                    for (int x = 1; x <= 4; ++x) su.possible[o][x][c][r] = 0;
+                }
+            }
+    for (int o = 1; o <= 4; ++o) {
+        // 3.
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+            int connues = 0;
+            for (int r = 1; r <= 14; ++r) {
+                const std::int32_t l = su.lieuCarte[o][c][r];
+                connues += l == HORS_JEU || l == o || l == LIEU_ECART ? 1 : 0;
+            }
+            su.cartesInconnues[o][c] = 14 - connues;
+        }
+        // 4.
+        int connus = 0;
+        for (int r = 1; r <= 21; ++r) {
+            const std::int32_t l = su.lieuAtout[o][r];
+            connus += l == HORS_JEU || l == o || l == LIEU_ECART ? 1 : 0;
+        }
+        su.atoutsInconnus[o] = 21 - connus;
+    }
+}
+
+void FinDePliSuivi(const TDonne& d, TSuivi& su) {
+    // 1.
+    for (auto& etat : su.etatCouleur)
+        if (etat == 2) etat = 0;
+    // 2. Nothing is refreshed after the last trick.
+    if (d.numeroPli >= 19) return;
+    const TPosition h = d.positionHumain;
+    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+        su.hauteurCouleur[c] = -1;
+        for (int r = 14; r >= 1; --r)
+            if (su.lieuCarte[h][c][r] != HORS_JEU) {
+                su.hauteurCouleur[c] = r;
+                break;
+            }
+    }
+    for (int o = 1; o <= 4; ++o) su.atoutMaxDehors[o] = AtoutMaxDehors(su, o);
+}
 
 void NouvelleDonneSuivi(TSuivi& suivi) {
     suivi.couleursJoueesPreneur = {};
@@ -25,6 +398,39 @@ std::int32_t AtoutMaxDehors(const TSuivi& suivi, TPosition o) {
     for (int r = 21; r >= 1; --r)
         if (suivi.lieuAtout[o][r] != HORS_JEU) return r;
     return -1;
+}
+
+std::string ContradictionSuivi(const TSuivi& su) {
+    auto ou = [](int o, TCouleur c, int r) {
+        return "observer " + std::to_string(o) + ", suit " + std::to_string(c) + ", rank " + std::to_string(r);
+    };
+    auto main = [](std::int32_t x) { return x >= 1 && x <= 4; };
+    for (int o = 1; o <= 4; ++o) {
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+            for (int r = 1; r <= 14; ++r) {
+                const std::int32_t vrai = su.detenteur[c][r];
+                const std::int32_t lieu = su.lieuCarte[o][c][r];
+                bool faux = false;
+                if (lieu == o) faux = vrai != o;
+                // Elimination counts only the other hands: a card it places
+                // with a seat may lie in the discard.
+                else if (main(lieu)) faux = main(vrai) ? vrai != lieu : vrai == HORS_JEU;
+                else if (lieu == LIEU_ECART) faux = main(vrai) || vrai == HORS_JEU;
+                else if (lieu == HORS_JEU) faux = vrai != HORS_JEU && vrai != 0;
+                if (faux)
+                    return ou(o, c, r) + ": known at " + std::to_string(lieu) + ", held by " + std::to_string(vrai);
+                for (int x = 1; x <= 4; ++x)
+                    if (x != o && su.possible[o][x][c][r] == 0 && vrai == x)
+                        return ou(o, c, r) + ": seat " + std::to_string(x) + " excluded but holds it";
+            }
+        for (int r = 0; r <= 21; ++r) {
+            const std::int32_t vrai = r == 0 ? su.siegeExcuse : r == 1 ? su.siegePetit : su.detenteurAtout[r];
+            const std::int32_t lieu = su.lieuAtout[o][r];
+            if ((lieu == o && vrai != o) || (lieu == HORS_JEU && vrai != HORS_JEU))
+                return ou(o, ATOUT, r) + ": known at " + std::to_string(lieu) + ", held by " + std::to_string(vrai);
+        }
+    }
+    return {};
 }
 
 }  // namespace quarvel

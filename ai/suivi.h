@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/cartes.h"
 
@@ -71,17 +72,30 @@ struct TSuivi {
     std::int32_t petitCoupe = -1;
 };
 
-struct TJeu;
+struct TDonne;
+struct THasard;
+struct TEtatChoix;
 
-// Starts the tracking of a deal, once the taker's hand is final.
-void InitialiserSuivi(TJeu& jeu);
+// The tracking works on the deal (read only), its own record and, where a
+// step needs it, the generator or the choice state: a play-out on copies of
+// the deal runs it without a window. The game calls the wrappers of
+// game/suivi_jeu.h, which then refresh the deductions panel.
+
+// Starts the tracking of a deal, once the taker's hand is final. Draws one
+// number per seat from the generator (the long suit's starting point).
+void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h);
 // Seat s is about to play slot k; every test reads the deal before the card.
-void NoterCarteJouee(TJeu& jeu, TPosition s, int k);
-// The trick just closed.
-void FinDePliSuivi(TJeu& jeu);
+void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition s, int k);
+// Places by elimination, and the counts drawn from what each seat knows.
+void DeduireLieux(TSuivi& su);
+// The trick just closed (numeroPli already counts it).
+void FinDePliSuivi(const TDonne& d, TSuivi& su);
 // The per-deal flags a new deal clears.
 void NouvelleDonneSuivi(TSuivi& suivi);
 // The highest trump that observer o does not know to be out of play, -1 none.
 std::int32_t AtoutMaxDehors(const TSuivi& suivi, TPosition o);
+// What an observer knows set against where the cards really are: empty
+// when nothing contradicts, else the first contradiction.
+std::string ContradictionSuivi(const TSuivi& su);
 
 }  // namespace quarvel

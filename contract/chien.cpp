@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "ai/suivi.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
 #include "game/sequenceur.h"
+#include "game/suivi_jeu.h"
 #include "ui/disposition.h"
 #include "ui/textes.h"
 

@@ -61,12 +61,14 @@ void FinDeDonne(TJeu& jeu) {
     // 4.
     f.PanelPanelNewPartie.visible = true;
     f.PanelResultat.visible = true;
-    // 5. Rules that served the winning side are used more often, the others less.
+    // 5. A rule is used more often when the side of the seat that applied it
+    // won the deal, less otherwise, whichever side the user was on.
+    const bool contratFait = r > 0;
     for (int i = 1; i <= jeu.choix.nbJournal; ++i) {
         const auto [regle, siege] = jeu.choix.journalRegles[i];
         if (regle < 1 || regle > NB_FREQUENCES) continue;
         auto& fr = o.frequences[regle];
-        const bool bienServi = gagne ? siege == d.preneur : siege != d.preneur;
+        const bool bienServi = (siege == d.preneur) == contratFait;
         fr = bienServi ? std::min(FREQUENCE_MAX, fr + PAS_FREQUENCE) : std::max(FREQUENCE_MIN, fr - PAS_FREQUENCE);
     }
     // 6.

@@ -10,6 +10,7 @@
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/sequenceur.h"
+#include "game/suivi_jeu.h"
 #include "ui/textes.h"
 
 namespace quarvel {

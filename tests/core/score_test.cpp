@@ -132,21 +132,43 @@ TEST_F(FinDeDonneTest, ReplayIsNotCountedButStillLearns) {
     EXPECT_EQ(t.plateforme.messages[0],
               "Les points n'ont pas été comptabilisés dans les scores globaux car cette donne a été rejouée ou "
               "redémarrée !");
-    // The user, a defender, has not won: the rules the defenders' seats
-    // applied are raised, those of the taker lowered, once per entry.
-    EXPECT_EQ(t.jeu.options.frequences[7], 90);
-    EXPECT_EQ(t.jeu.options.frequences[9], 105);
-    EXPECT_EQ(t.jeu.options.frequences[12], 105);
+    // The taker made his contract: the rules his seat applied are raised,
+    // those of the defenders lowered, once per entry.
+    EXPECT_EQ(t.jeu.options.frequences[7], 110);
+    EXPECT_EQ(t.jeu.options.frequences[9], 95);
+    EXPECT_EQ(t.jeu.options.frequences[12], 95);
     EXPECT_TRUE(t.jeu.fenetre.PanelResultat.visible);
 }
 
 TEST_F(FinDeDonneTest, FrequenciesStayBetween60And150) {
     t.jeu.options.frequences[4] = 148;
     t.jeu.options.frequences[5] = 62;
-    Journal(t.jeu, {{4, 1}, {4, 1}, {5, 2}, {5, 2}});
+    Journal(t.jeu, {{4, 2}, {4, 2}, {5, 1}, {5, 1}});
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.frequences[4], 150);
     EXPECT_EQ(t.jeu.options.frequences[5], 60);
+}
+
+// A rule rises when the side of the seat that applied it won the deal: the
+// taker when the contract is made, a defender when it fails; the user's side
+// does not matter.
+TEST_F(FinDeDonneTest, LearningFollowsTheSideOfTheRulesSeat) {
+    const struct {
+        TPosition preneur;
+        int demiPoints;  // 91 made, 60 failed
+        TPosition siege;
+        int attendue;
+    } cas[] = {{2, 91, 2, 105}, {2, 91, 1, 95}, {2, 60, 2, 95}, {2, 60, 3, 105},
+               {1, 91, 1, 105}, {1, 91, 4, 95}, {1, 60, 1, 95}, {1, 60, 2, 105}};
+    for (const auto& c : cas) {
+        t.jeu.options.frequences.fill(100);
+        t.jeu.donne.preneur = c.preneur;
+        t.jeu.donne.demiPointsPreneur = c.demiPoints;
+        Journal(t.jeu, {{20, c.siege}});
+        FinDeDonne(t.jeu);
+        EXPECT_EQ(t.jeu.options.frequences[20], c.attendue)
+            << "taker " << c.preneur << ", half points " << c.demiPoints << ", rule of seat " << c.siege;
+    }
 }
 
 TEST_F(FinDeDonneTest, InitialiserScoresAsksFirst) {
