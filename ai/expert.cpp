@@ -159,7 +159,8 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
                 for (int x = 1; x <= 4; ++x)
                     if (x != s && su.possible[s][x][c][r] == 0) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
                 const std::int32_t lieu = su.lieuCarte[s][c][r];
-                if (lieu >= 1 && lieu <= 4 && lieu != s) k.permis[n] &= Bit(lieu);
+                // A card placed by elimination may still lie in the discard.
+                if (lieu >= 1 && lieu <= 4 && lieu != s) k.permis[n] &= static_cast<std::uint8_t>(Bit(lieu) | Bit(PLACE_CHIEN));
                 if (lieu == LIEU_ECART) k.permis[n] &= Bit(PLACE_CHIEN);
             }
     }
@@ -231,168 +232,33 @@ bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<s
     return true;
 }
 
-namespace {
-
-// The longest plain suit, equal lengths keeping the first met from a random start.
-TCouleur CouleurLongue(const ParCouleur<std::int32_t>& longueurs, TGenerateurExpert& g) {
-    TCouleur meilleure = g.Tirer(4) + 1;
-    for (int i = 1; i <= 3; ++i) {
-        const TCouleur c = (meilleure + i - 1) % 4 + 1;
-        if (longueurs[c] > longueurs[meilleure]) meilleure = c;
-    }
-    return meilleure;
-}
-
-// The strength test of a taker the user's seat is not: many trumps, high
-// ones, and oudlers or a strong long suit.
-bool PreneurFort(const TDonne& d, const TSuivi& su) {
-    const TPosition p = d.preneur;
-    if (p == d.positionHumain || su.nbAtoutsInitial[p] <= 7) return false;
-    std::vector<int> atouts;
-    int bouts = 0, h = 0, longueur = 0;
-    for (int j = 1; j <= 18; ++j) {
-        const TCarte& c = d.mains[p][j];
-        if (EstPetit(c)) return false;
-        if (EstAtoutVrai(c)) atouts.push_back(c.rang);
-        if (c.couleur != AUCUNE && EstBout(c)) ++bouts;
-        if (c.couleur == su.couleurLongue[p]) {
-            ++longueur;
-            h += c.rang == VALET ? 1 : c.rang == CAVALIER ? 2 : c.rang == DAME ? 3 : c.rang == ROI ? 5 : 0;
-        }
-    }
-    std::sort(atouts.rbegin(), atouts.rend());
-    int t = 0;
-    for (size_t i = 0; i < std::min<size_t>(8, atouts.size()); ++i)
-        t += atouts[i] == 21 ? 5 : atouts[i] >= 15 ? 2 : atouts[i] >= 10 ? 1 : 0;
-    const int n = su.nbAtoutsInitial[p];
-    if (n > 8) t += 2 * (n - 8);
-    if (longueur > 5) h += longueur - 5;
-    return t > 10 && ((bouts < 2 && h > 5) || (bouts == 2 && h > 8) || n > 9);
-}
-
-// The highest rank not yet out of play for observer o, the cards of the
-// trick in progress still counted as out: these refresh at trick ends.
-void RafraichirFinDePli(const TDonne& d, TSuivi& su) {
-    for (int o = 1; o <= 4; ++o) su.atoutMaxDehors[o] = AtoutMaxDehors(su, o);
-    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-        su.hauteurCouleur[c] = -1;
-        for (int r = 14; r >= 1; --r)
-            if (su.lieuCarte[d.positionHumain][c][r] != HORS_JEU) {
-                su.hauteurCouleur[c] = r;
-                break;
-            }
-    }
-}
-
-// The tracking of a card about to be played in a play-out: what the rules
-// read, as the game's tracking keeps it, without the deductions by
-// elimination and without the deductions panel.
-void NoterCarteSimulee(const TDonne& d, TSuivi& su, const TEtatChoix& etat, TPosition s, int k) {
-    const TCarte& c = d.mains[s][k];
-    const TRaisonJeu& q = d.raisonsJeu[s][k];
-    const TCouleur u = c.couleur;
-    const int r = c.rang;
-    const TPosition l = d.entame, p = d.preneur;
-    const bool atout = EstAtoutVrai(c);
-    // 1.
-    const TCarte& precedente = d.pliEnCours[s == 1 ? 4 : s - 1];
-    if (s != l && EstAtoutVrai(d.pliEnCours[l]) && atout && EstAtoutVrai(precedente)) {
-        const int pr = precedente.rang;
-        if ((pr > r && pr - r <= 6) || (r > pr && r - pr >= 6)) su.motifAtout = true;
-    }
-    // 2.
-    if (EstPetit(c)) {
-        su.petitJouePli = true;
-        su.appelAtout = false;
-        su.siegePetit = HORS_JEU;
-        su.motifAtout = false;
-    }
-    if (EstExcuse(c)) su.siegeExcuse = HORS_JEU;
-    // 3, 4.
-    if (s == p && u != ATOUT) su.couleursJoueesPreneur[u] = true;
-    if (s == p && s == l) {
-        su.derniereEntamePreneur = u;
-        if (u != ATOUT) {
-            su.couleursEntameesPreneur[u] = true;
-            int n = 0;
-            for (TCouleur x = PIQUE; x <= CARREAU; ++x) n += su.couleursEntameesPreneur[x] ? 1 : 0;
-            su.listeEntamesPreneur[n] = u;
-        }
-    }
-    // 5.
-    if (u != ATOUT)
-        for (int o = 1; o <= 4; ++o)
-            if (o != s) --su.cartesDehors[o][u];
-    // 6.
-    if (s != p && u == su.couleurLongue[p] && r == CAVALIER && l == p && d.pliEnCours[p].couleur == u &&
-        d.pliEnCours[p].rang == ROI)
-        su.cavalierSousRoi = true;
-    // 7.
-    if (s == l && su.entameAFaire[s]) {
-        su.entameAFaire[s] = false;
-        if (s != p && u == ATOUT && r % 2 == 1) {
-            su.siegeImpair = s;
-            su.appelAtout = true;
-        }
-    }
-    // 8, 9.
-    if (u != ATOUT && su.etatCouleur[u] == 1) su.etatCouleur[u] = 2;
-    if (atout) ++su.atoutsJoues;
-    // 10-14.
-    const bool coupe = q.code == 1 || q.code == 4;
-    if (coupe && q.couleur >= PIQUE && q.couleur <= CARREAU)
-        for (int o = 1; o <= 4; ++o) su.coupe[o][s][q.couleur] = 1;
-    if (u != ATOUT && --su.nbCartes[s][u] == 0) su.coupe[s][s][u] = 1;
-    if (s != p && q.code == 1 && su.couleurLongue[p] == d.couleurDemandee) su.coupeCouleurLongue = true;
-    if (q.code == 4 || q.code == 5)
-        for (int o = 1; o <= 4; ++o) su.sansAtout[o][s] = 1;
-    if (atout && --su.nbAtouts[s] == 0) su.sansAtout[s][s] = 1;
-    // 15-17.
-    if (s == p && EstPetit(c) && q.code == 1) su.petitCoupe = 0;
-    if (s == p && u != ATOUT && q.code == 0) {
-        if (su.entamePreneur1 == -1) su.entamePreneur1 = u;
-        else if (su.entamePreneur2 == -1) su.entamePreneur2 = u;
-    }
-    if (su.petitCoupe == 0 && s == l && atout && etat.etatRegles[39] == 1) su.petitCoupe = -1;
-    // 18.
-    if (atout && r >= 2) su.detenteurAtout[r] = HORS_JEU;
-    if (u != ATOUT) su.detenteur[u][r] = HORS_JEU;
-    if (u != ATOUT && r == ROI) su.roiSec[u] = 0;
-    // 19.
-    for (int o = 1; o <= 4; ++o) {
-        if (u == ATOUT) {
-            su.lieuAtout[o][r] = HORS_JEU;
-        } else {
-            su.lieuCarte[o][u][r] = HORS_JEU;
-            for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
-        }
-        if (coupe && d.couleurDemandee >= PIQUE && d.couleurDemandee <= CARREAU)
-            for (int rr = 1; rr <= 14; ++rr) su.possible[o][s][d.couleurDemandee][rr] = 0;
-    }
-    // 21.
-    if (atout)
-        for (int o = 1; o <= 4; ++o)
-            if (o != s) --su.atoutsDehors[o];
-}
-
-}  // namespace
-
 void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
-                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, TGenerateurExpert& g, TDonne& d,
+                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
                            TSuivi& su) {
     d = reel;
     const TPosition s = k.s;
-    // 1. The hidden hands, sorted, in the slots their cards still hold.
+    // 1. Each hidden hand, its played cards and its sampled ones, sorted as
+    // a dealt hand is; the trick history follows the played cards' slots.
     for (int x = 1; x <= 4; ++x) {
         if (x == s) continue;
-        std::array<TCarte, 19> cartes{};
+        std::array<std::pair<TCarte, int>, 18> tri{};
         int nb = 0;
-        for (int n = 1; n <= NB_CARTES; ++n)
-            if (lieux[n] == x) cartes[nb++] = TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true};
-        std::sort(cartes.begin(), cartes.begin() + nb, VientAvant);
-        int i = 0;
         for (int j = 1; j <= 18; ++j)
-            if (d.mains[x][j].enMain) d.mains[x][j] = i < nb ? cartes[i++] : TCarte{};
+            if (reel.mains[x][j].couleur != AUCUNE && !reel.mains[x][j].enMain) tri[nb++] = {reel.mains[x][j], j};
+        for (int n = 1; n <= NB_CARTES && nb < 18; ++n)
+            if (lieux[n] == x) tri[nb++] = {TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true}, 0};
+        std::sort(tri.begin(), tri.begin() + nb,
+                  [](const auto& a, const auto& b) { return VientAvant(a.first, b.first); });
+        std::array<int, 19> nouveau{};  // [old slot of a played card]: its new slot
+        d.mains[x] = {};
+        for (int i = 0; i < nb; ++i) {
+            d.mains[x][i + 1] = tri[i].first;
+            if (tri[i].second != 0) nouveau[tri[i].second] = i + 1;
+        }
+        for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t) {
+            auto& e = d.historiquePlis[t].emplacement[x];
+            if (e >= 1 && e <= 18) e = nouveau[e];
+        }
         d.jouables[x].fill(0);
         d.raisonsJeu[x] = {};
         d.mainsInitiales[x] = d.mains[x];
@@ -410,165 +276,35 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         d.chien = chien;
         if (!ChienVu(d)) d.chienInitial = chien;
     }
-
-    // 3. The tracking: what the deal's events left (they are public) ...
+    // 3. The tracking of the sample, as the game would have kept it: set up
+    // on the hands as play began, then every card played so far, in order.
+    TDonne depart = d;
+    for (int x = 1; x <= 4; ++x)
+        for (auto& c : depart.mains[x])
+            if (c.couleur != AUCUNE) c.enMain = true;
+    depart.numeroPli = 1;
+    depart.nbCartesPli = 0;
+    depart.entame = depart.joueurCourant = reel.numeroPli == 1 ? reel.entame : reel.historiquePlis[1].entame;
+    depart.atoutMaxPli = 0;
+    for (auto& c : depart.pliEnCours) c = TCarte{};
     su = suiviReel;
-    const bool propreConnu = k.suiviLu;
-    // ... the true positions of the sample ...
-    su.siegePetit = su.siegeExcuse = -1;
-    for (TCouleur c = PIQUE; c <= CARREAU; ++c)
-        for (int r = 1; r <= 14; ++r) su.detenteur[c][r] = 0;
-    for (int r = 2; r <= 21; ++r) su.detenteurAtout[r] = 0;
-    for (int x = 1; x <= 4; ++x) {
-        su.nbAtouts[x] = su.nbAtoutsInitial[x] = 0;
-        su.nbCartes[x] = su.nbCartesInitial[x] = {};
-        for (int j = 1; j <= 18; ++j) {
-            const TCarte& c = d.mains[x][j];
-            if (c.couleur == AUCUNE) continue;
-            const std::int32_t lieu = c.enMain ? x : HORS_JEU;
-            if (c.couleur != ATOUT) {
-                su.detenteur[c.couleur][c.rang] = lieu;
-                su.emplacementCarte[c.couleur][c.rang] = j;
-                ++su.nbCartesInitial[x][c.couleur];
-                if (c.enMain) ++su.nbCartes[x][c.couleur];
-            } else if (c.rang >= 2) {
-                su.detenteurAtout[c.rang] = lieu;
-                su.emplacementAtout[c.rang] = j;
-            } else {
-                (c.rang == 1 ? su.siegePetit : su.siegeExcuse) = lieu;
-                (c.rang == 1 ? su.emplacementPetit : su.emplacementExcuse) = j;
-            }
-            if (EstAtoutVrai(c)) {
-                ++su.nbAtoutsInitial[x];
-                if (c.enMain) ++su.nbAtouts[x];
+    InitialiserSuivi(depart, su, hasard);
+    // What s knows of its own hand stays as the game's tracking had it.
+    if (k.suiviLu) su.couleurLongue[s] = suiviReel.couleurLongue[s];
+    TEtatChoix etat;
+    for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t)
+        for (int i = 0; i < CartesDuPli(reel, t); ++i) {
+            const TPosition x = SiegeDuRang(depart.entame, i);
+            const int slot = d.historiquePlis[t].emplacement[x];
+            CartesJouables(depart, x);
+            NoterCarteJouee(depart, su, etat, x, slot);
+            PoserCarte(depart, x, slot);
+            if (++depart.nbCartesPli == 4) {
+                su.petitJouePli = false;
+                FermerPli(depart);
+                FinDePliSuivi(depart, su);
             }
         }
-    }
-    // ... each seat's view of its own sampled hand ...
-    const TPosition p = d.preneur;
-    for (int x = 1; x <= 4; ++x)
-        if (x != s || !propreConnu) su.couleurLongue[x] = CouleurLongue(su.nbCartesInitial[x], g);
-    if (s != p || !propreConnu) {
-        su.preneurFort = PreneurFort(d, su);
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-            bool roi = false, autre = false;
-            for (int j = 1; j <= 18; ++j) {
-                const TCarte& carte = d.mains[p][j];
-                if (carte.couleur != c) continue;
-                (carte.rang == ROI ? roi : autre) = true;
-            }
-            su.roiSec[c] = roi && !autre && su.detenteur[c][ROI] == p ? 1 : 0;
-        }
-    }
-    // ... and every observer's knowledge: its own cards, the cards out of
-    // play, the taker's discard when he saw it, and what the play showed.
-    const bool ecartPreneur = ChienVu(d);
-    for (int o = 1; o <= 4; ++o) {
-        for (auto& rang : su.lieuAtout[o]) rang = LIEU_INCONNU;
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-            su.lieuCarte[o][c].fill(LIEU_INCONNU);
-            for (int x = 1; x <= 4; ++x) su.possible[o][x][c].fill(-1);
-        }
-        su.cartesDehors[o] = {};
-        su.ecartConnu[o] = o == p && ecartPreneur;
-    }
-    int horsJeu = 0;
-    for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) {
-            const TCarte& c = d.mains[x][j];
-            if (c.couleur == AUCUNE) continue;
-            horsJeu += c.enMain ? 0 : 1;
-            for (int o = 1; o <= 4; ++o) {
-                if (!c.enMain || o == x) {
-                    const std::int32_t lieu = c.enMain ? x : HORS_JEU;
-                    if (c.couleur == ATOUT) su.lieuAtout[o][c.rang] = lieu;
-                    else su.lieuCarte[o][c.couleur][c.rang] = lieu;
-                }
-                if (c.couleur != ATOUT)
-                    for (int y = 1; y <= 4; ++y)
-                        if (!c.enMain || (o == x && y != x)) su.possible[o][y][c.couleur][c.rang] = 0;
-            }
-        }
-    for (int j = 1; j <= 6; ++j) {
-        const TCarte& c = d.chien[j];
-        if (c.couleur < PIQUE) continue;
-        if (ecartPreneur) {
-            su.lieuCarte[p][c.couleur][c.rang] = HORS_JEU;
-            for (int y = 1; y <= 4; ++y)
-                if (y != p) su.possible[p][y][c.couleur][c.rang] = 0;
-        }
-    }
-    if (ecartPreneur)
-        for (int j = 1; j <= 6; ++j) {
-            const TCarte& c = d.chienInitial[j];
-            if (c.couleur < PIQUE) continue;
-            for (int o = 1; o <= 4; ++o)
-                for (int y = 1; y <= 4; ++y)
-                    if (o != p && y != p) su.possible[o][y][c.couleur][c.rang] = 0;
-        }
-    for (int o = 1; o <= 4; ++o) {
-        if (horsJeu >= 6) su.ecartConnu[o] = true;
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-            int inconnues = 14;
-            for (int r = 1; r <= 14; ++r) {
-                const std::int32_t lieu = su.lieuCarte[o][c][r];
-                if (lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART) --inconnues;
-            }
-            su.cartesInconnues[o][c] = inconnues;
-            // Outside o's hand and not played; the taker's own discard is not out either.
-            su.cartesDehors[o][c] = 14 - su.nbCartes[o][c];
-            for (int r = 1; r <= 14; ++r)
-                if (su.detenteur[c][r] == HORS_JEU || su.lieuCarte[o][c][r] == HORS_JEU) --su.cartesDehors[o][c];
-        }
-        int inconnus = 21, atoutsJoues = 0;
-        for (int r = 1; r <= 21; ++r) {
-            const std::int32_t lieu = su.lieuAtout[o][r];
-            if (lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART) --inconnus;
-            if (lieu == HORS_JEU) ++atoutsJoues;
-        }
-        su.atoutsInconnus[o] = inconnus;
-        su.atoutsDehors[o] = 21 - su.nbAtouts[o] - atoutsJoues;
-        for (int x = 1; x <= 4; ++x) {
-            for (TCouleur c = PIQUE; c <= CARREAU; ++c) su.coupe[o][x][c] = k.coupe[x][c] ? 1 : 0;
-            su.sansAtout[o][x] = k.coupe[x][ATOUT] ? 1 : 0;
-        }
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
-            if (su.nbCartes[o][c] == 0) su.coupe[o][o][c] = 1;
-        if (su.nbAtouts[o] == 0) su.sansAtout[o][o] = 1;
-    }
-    // The tables refreshed at trick ends count the trick in progress as still out.
-    TSuivi avant = su;
-    for (int i = 0; i < d.nbCartesPli; ++i) {
-        const TCarte& c = d.pliEnCours[SiegeDuRang(d.entame, i)];
-        for (int o = 1; o <= 4; ++o) {
-            if (c.couleur == ATOUT) avant.lieuAtout[o][c.rang] = LIEU_INCONNU;
-            else if (c.couleur != AUCUNE) avant.lieuCarte[o][c.couleur][c.rang] = LIEU_INCONNU;
-        }
-    }
-    RafraichirFinDePli(d, avant);
-    su.atoutMaxDehors = avant.atoutMaxDehors;
-    su.hauteurCouleur = avant.hauteurCouleur;
-    // The flags that depend on the taker's long suit follow the sample's.
-    if (s != p) {
-        su.cavalierSousRoi = false;
-        su.coupeCouleurLongue = false;
-        const TCouleur longue = su.couleurLongue[p];
-        for (int t = 1; t <= std::min(d.numeroPli, 18); ++t) {
-            const TPosition l = EntameDuPli(d, t);
-            const int n = CartesDuPli(d, t);
-            if (n == 0) continue;
-            const TCarte& entame = d.mains[l][d.historiquePlis[t].emplacement[l]];
-            for (int i = 1; i < n; ++i) {
-                const TPosition x = SiegeDuRang(l, i);
-                const TCarte& c = d.mains[x][d.historiquePlis[t].emplacement[x]];
-                if (x == p) continue;
-                if (l == p && entame.couleur == longue && entame.rang == ROI && c.couleur == longue &&
-                    c.rang == CAVALIER)
-                    su.cavalierSousRoi = true;
-                if (entame.couleur == longue && EstAtoutVrai(c)) su.coupeCouleurLongue = true;
-            }
-        }
-    }
 }
 
 int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard,
@@ -593,15 +329,13 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
             for (int j = 1; j <= 18 && k == 0; ++j)
                 if (d.jouables[x][j] == 1 && --rang == 0) k = j;
         }
-        NoterCarteSimulee(d, su, etat, x, k);
+        NoterCarteJouee(d, su, etat, x, k);
         NoterPliHistorique(d, x, k);
         PoserCarte(d, x, k);
         if (++d.nbCartesPli == 4) {
             su.petitJouePli = false;
             FermerPli(d);
-            for (auto& e : su.etatCouleur)
-                if (e == 2) e = 0;
-            if (d.numeroPli < 19) RafraichirFinDePli(d, su);
+            FinDePliSuivi(d, su);
         } else {
             d.joueurCourant = PositionSuivante(d.joueurCourant);
         }
@@ -632,7 +366,8 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     for (int i = debut; i < budget; i += pas) {
         TGenerateurExpert g{Melanger(graine, static_cast<std::uint64_t>(i))};
         if (!TirerEchantillon(k, g, lieux)) continue;
-        ConstruireEchantillon(d, suivi, k, lieux, g, echantillon, suiviEchantillon);
+        THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};
+        ConstruireEchantillon(d, suivi, k, lieux, hasardSuivi, echantillon, suiviEchantillon);
         // Every card of a sample meets the same draws of the rules.
         const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
         for (int c = 0; c < nbCandidats; ++c) {

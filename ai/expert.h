@@ -74,10 +74,11 @@ struct TGenerateurExpert {
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
 
 // The deal and tracking of one sample: the real deal with the hidden hands
-// and the dog replaced by `lieux`, each hand sorted; the tracking rebuilt
-// from it, every observer knowing its own sampled hand and the public play.
+// and the dog replaced by `lieux`, each hand sorted as dealt; the tracking
+// set up on it and fed the cards played so far, as the game would have kept
+// it (its draws from `hasard`).
 void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
-                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, TGenerateurExpert& g, TDonne& d,
+                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
                            TSuivi& suivi);
 
 // Plays the deal to its end from the current trick, seat by seat with the

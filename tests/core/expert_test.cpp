@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ai/expert.h"
@@ -170,6 +172,7 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
     ASSERT_NE(m.s, 0);
     const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
     ASSERT_TRUE(Respecte(k, Lieux(m.donne))) << "the true deal";
+    EXPECT_TRUE(k.suiviLu) << "the game's tracking agrees with the deal";
     TGenerateurExpert g{42};
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
     bool different = false;
@@ -180,9 +183,19 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
         different = different || lieux != Lieux(m.donne);
         TDonne d;
         TSuivi su;
-        ConstruireEchantillon(m.donne, m.suivi, k, lieux, g, d, su);
+        THasard h{static_cast<std::uint32_t>(i)};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
         ASSERT_EQ(Lieux(d), lieux) << "sample " << i;
         for (int j = 1; j <= 18; ++j) EXPECT_EQ(CarteDe(d, m.s, j), CarteDe(m.donne, m.s, j));
+        // The sample's tracking is sound, and s knows in it what s knows in the game.
+        EXPECT_EQ(ContradictionSuivi(su), "") << "sample " << i;
+        EXPECT_EQ(su.lieuCarte[m.s], m.suivi.lieuCarte[m.s]) << "sample " << i;
+        EXPECT_EQ(su.lieuAtout[m.s], m.suivi.lieuAtout[m.s]) << "sample " << i;
+        EXPECT_EQ(su.possible[m.s], m.suivi.possible[m.s]) << "sample " << i;
+        EXPECT_EQ(su.coupe[m.s], m.suivi.coupe[m.s]) << "sample " << i;
+        EXPECT_EQ(su.sansAtout[m.s], m.suivi.sansAtout[m.s]) << "sample " << i;
+        EXPECT_EQ(su.cartesDehors[m.s], m.suivi.cartesDehors[m.s]) << "sample " << i;
+        EXPECT_EQ(su.atoutMaxDehors[m.s], m.suivi.atoutMaxDehors[m.s]) << "sample " << i;
         if (HasFailure()) return;
     }
     if (m.donne.numeroPli < 18) {
@@ -190,7 +203,12 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissance));
+INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissance), [](const auto& info) {
+    std::string nom;
+    for (const char* c = info.param.nom; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) nom += *c;
+    return nom;
+});
 
 // Cards that may only go to a few places are still dealt at once when the
 // room left is tight: here every hidden card but one has a single place.
@@ -290,7 +308,8 @@ TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
         ASSERT_TRUE(TirerEchantillon(k, g, lieux));
         TDonne autre;
         TSuivi suiviAutre;
-        ConstruireEchantillon(m.donne, m.suivi, k, lieux, g, autre, suiviAutre);
+        THasard h{1};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, autre, suiviAutre);
         ASSERT_NE(Lieux(autre), Lieux(m.donne));
         TOptions o;
         TAvisExpert a, b;
@@ -311,9 +330,9 @@ TEST(Expert, PlayOutEndsTheDealWhole) {
     ASSERT_TRUE(TirerEchantillon(k, g, lieux));
     TDonne d;
     TSuivi su;
-    ConstruireEchantillon(m.donne, m.suivi, k, lieux, g, d, su);
-    TOptions o;
     THasard h{3};
+    ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
+    TOptions o;
     const int r = JouerJusquAuBout(d, su, o, 0, h);
     EXPECT_EQ(d.numeroPli, 19);
     EXPECT_EQ(d.demiPointsPreneur + d.demiPointsDefense, DEMI_POINTS_PAQUET);
