@@ -239,11 +239,15 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
     return true;
 }
 
-bool RegleActive(TContexteChoix& c, int n) {
+namespace {
+inline bool Active(TContexteChoix& c, int n) {
     if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
     if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
     return c.HasardDe(100) <= c.options.frequences[n];
 }
+}  // namespace
+
+bool RegleActive(TContexteChoix& c, int n) { return Active(c, n); }
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
@@ -257,7 +261,7 @@ void ChoisirCarte(TContexteChoix& c) {
         if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
         if (regle.adaptative) e.regleAleatoire[n] = true;
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!RegleActive(c, n)) continue;
+        if (!Active(c, n)) continue;
         regle.appliquer(c);
         if (!e.carteRetenue) continue;
         // NoterRegle: one log entry per retaining choice.

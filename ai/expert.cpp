@@ -340,7 +340,7 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
             d.joueurCourant = PositionSuivante(d.joueurCourant);
         }
     }
-    return ScorePreneur(d, poignee);
+    return DetaillerScore(d, poignee).final;
 }
 
 namespace {

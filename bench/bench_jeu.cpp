@@ -2,9 +2,12 @@
 // of finding the playable cards.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "ai/choix.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
 #include "game/jeu_carte.h"
@@ -76,6 +79,9 @@ std::vector<std::unique_ptr<Table>> EtatsDeJeu(int n) {
         if (source.jeu.fenetre.TimerEntreCarte.actif && d.numeroPli <= 18 && d.joueurCourant != d.positionHumain) {
             etats.push_back(std::make_unique<Table>(true));
             etats.back()->jeu.donne = d;
+            etats.back()->jeu.suivi = source.jeu.suivi;
+            etats.back()->jeu.choix = source.jeu.choix;
+            etats.back()->jeu.hasard = source.jeu.hasard;
         }
         if (!pilote.Pas()) NouvelleDonne(source.jeu, false);
     }
@@ -92,5 +98,47 @@ void BM_CartesJouables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CartesJouables);
+
+// One card choice at level Pro, timed one by one over the choices of many
+// deals: the median and the 99th percentile of a single choice.
+void BM_ChoisirCarte(benchmark::State& state) {
+    auto etats = EtatsDeJeu(256);
+    struct Choix {
+        TJeu* jeu;
+        std::array<std::int32_t, 19> jouables;
+        std::uint32_t graine;
+    };
+    std::vector<Choix> choix;
+    for (auto& e : etats) {
+        TJeu& jeu = e->jeu;
+        const TPosition s = jeu.donne.joueurCourant;
+        CartesJouables(jeu, s);
+        int n = 0;
+        for (int k = 1; k <= 18; ++k) n += jeu.donne.jouables[s][k];
+        if (n > 1) choix.push_back({&jeu, jeu.donne.jouables[s], jeu.hasard.graine});
+    }
+    std::vector<double> ns;
+    ns.reserve(1 << 20);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Choix& c = choix[i++ % choix.size()];
+        const TPosition s = c.jeu->donne.joueurCourant;
+        c.jeu->donne.jouables[s] = c.jouables;
+        c.jeu->hasard.graine = c.graine;
+        const auto debut = std::chrono::steady_clock::now();
+        ChoisirCarte(*c.jeu, s);
+        const auto fin = std::chrono::steady_clock::now();
+        const double duree = std::chrono::duration<double>(fin - debut).count();
+        state.SetIterationTime(duree);
+        if (ns.size() < ns.capacity()) ns.push_back(duree * 1e9);
+    }
+    std::sort(ns.begin(), ns.end());
+    if (!ns.empty()) {
+        state.counters["mediane_ns"] = ns[ns.size() / 2];
+        state.counters["p99_ns"] = ns[std::min(ns.size() - 1, ns.size() * 99 / 100)];
+    }
+    state.counters["situations"] = static_cast<double>(choix.size());
+}
+BENCHMARK(BM_ChoisirCarte)->UseManualTime();
 
 }  // namespace

@@ -14,34 +14,40 @@ constexpr int coefficient[] = {0, 1, 2, 4, 6};  // by contract 1..4
 constexpr int FREQUENCE_MIN = 60, FREQUENCE_MAX = 150, PAS_FREQUENCE = 5;
 }  // namespace
 
-int ScorePreneur(const TDonne& d, int poignee) {
+TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee) {
+    TDetailScore s;
     // 1. The taker's points, halves to the even neighbour.
-    const int p = Arrondi(d.demiPointsPreneur * 0.5);
+    s.points = Arrondi(d.demiPointsPreneur * 0.5);
+    s.pointsAFaire = d.pointsAFaire;
     // 2.
-    const int e = p - d.pointsAFaire;
-    const bool fait = e >= 0;
-    // 3.
-    int v = fait ? e + 25 : e - 25;
-    // 4.
-    if (d.petitAuBout == 1) v += 10;
-    if (d.petitAuBout == 2) v -= 10;
+    s.auDessusContrat = s.points - d.pointsAFaire;
+    s.fait = s.auDessusContrat >= 0;
+    // 3. The petit in the last trick counts for the side that took it.
+    s.primePetit = d.petitAuBout == 1 ? 10 : d.petitAuBout == 2 ? -10 : 0;
+    s.apresPetit = s.auDessusContrat + s.primePetit;
+    // 4. 25 to the winning side.
+    s.constante = s.fait ? 25 : -25;
+    s.apresConstante = s.apresPetit + s.constante;
     // 5.
-    v *= (d.contrat >= 1 && d.contrat <= 4) ? coefficient[d.contrat] : 0;
+    s.coefficient = (d.contrat >= 1 && d.contrat <= 4) ? coefficient[d.contrat] : 0;
+    s.apresCoefficient = s.apresConstante * s.coefficient;
     // 6. The handful bonus goes to the side that wins, unmultiplied.
-    const int k = poignee;
-    if (k >= 1) v += fait ? 10 * (k + 1) : -10 * (k + 1);
+    if (poignee >= 1) s.primePoignee = s.fait ? 10 * (poignee + 1) : -10 * (poignee + 1);
+    s.apresPoignee = s.apresCoefficient + s.primePoignee;
     // 7.
-    return 3 * v;
+    s.final = 3 * s.apresPoignee;
+    return s;
 }
 
-int ScorePreneur(const TJeu& jeu) { return ScorePreneur(jeu.donne, jeu.contrat.poignee); }
+int ScorePreneur(const TJeu& jeu) { return DetaillerScore(jeu.donne, jeu.contrat.poignee).final; }
 
 void FinDeDonne(TJeu& jeu) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
     auto& o = jeu.options;
-    // 1.
-    const int r = ScorePreneur(jeu);
+    // 1. Computed once: the score sheet reads the same figures.
+    jeu.contrat.score = DetaillerScore(d, jeu.contrat.poignee);
+    const int r = jeu.contrat.score.final;
     const int parDefenseur = r / 3;
     const bool humainPreneur = d.preneur == d.positionHumain;
     const int u = humainPreneur ? r : -parDefenseur;

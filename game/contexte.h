@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ai/choix.h"
 #include "ai/expert.h"
@@ -51,6 +52,9 @@ struct TJeu {
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatQuarvel fenetre;
+
+    // Every window record, in the order the windows are created.
+    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
 
     IHorloge& horloge;
     IPlateforme& plateforme;

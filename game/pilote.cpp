@@ -13,9 +13,8 @@
 namespace quarvel {
 
 TPilote::TPilote(TJeu& jeu) : jeu_(jeu) {
-    auto& f = jeu.fenetre;
-    echeances_ = {TEcheance{&f.TimerEnchere}, TEcheance{&f.TimerEntreCarte}, TEcheance{&f.TimerTransition}};
-    for (auto& e : echeances_) e.armements = e.minuterie->armements;
+    for (TFenetre* f : jeu.Fenetres())
+        for (TMinuterie* m : f->minuteries) echeances_.push_back({m, m->armements, 0});
 }
 
 // A timer started (or restarted) since the last look is due one interval

@@ -1,5 +1,5 @@
 // A headless player of whole deals: it drives the same procedures as the
-// window, fires the three timers of the main window on a virtual clock and
+// window, fires the timers of every window on a virtual clock and
 // gives seat 1 the computer's own choices. Tests, the simulator and the
 // benchmarks use it.
 #pragma once
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quarvel {
 
@@ -49,7 +50,7 @@ private:
     void FaireEcart();
 
     TJeu& jeu_;
-    std::array<TEcheance, 3> echeances_;
+    std::vector<TEcheance> echeances_;
 };
 
 // Everything that must hold at any moment between two inputs: the 78 cards

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace quarvel {
 
 struct TJeu;
 
-enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe };
+// Cadre: a hollow rectangle, only its border drawn (couleurBord, epaisseurBord).
+enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
@@ -35,8 +37,14 @@ struct TControle {
     std::string caption;
     std::string hint;
     std::string image;                  // picture name, for images and tool buttons
+    // The picture at its own size (90 x 150 for a card) from the control's
+    // top-left corner, cut by the control: a small image shows the corner
+    // of its card, rank and suit mark, rather than the card shrunk.
+    bool imageNaturelle = false;
     std::int64_t couleur = SANS_COULEUR;     // fill, 0x00BBGGRR
     std::int64_t couleurTexte = SANS_COULEUR;
+    std::int64_t couleurBord = SANS_COULEUR;  // border of a Cadre
+    int epaisseurBord = 2;                    // pixels
     std::string police = "MS Sans Serif";
     int taillePolice = 11;              // pixels
     bool gras = false;
@@ -47,6 +55,7 @@ struct TControle {
     TCurseur curseur = TCurseur::Defaut;
     std::function<void(TJeu&)> surClic;       // click
     std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
+    std::function<void(TJeu&)> surDoubleClic;
 };
 
 // Names a control of a window, places it in its design geometry and adds it
@@ -72,6 +81,40 @@ struct TMinuterie {
 
     void Demarrer() { actif = true; ++armements; }
     void Arreter() { actif = false; }
+};
+
+// What every window record holds: the window itself, its controls and its
+// timers. The Qt host renders any of them the same way.
+struct TFenetre {
+    std::string nom;                     // "frmQuarvel", "frmTousPlis" ...
+    std::string caption;
+    std::int64_t couleur = SANS_COULEUR; // background
+    TCurseur curseur = TCurseur::Defaut;
+    bool visible = false;
+    bool enabled = true;                 // false: no input reaches the window
+    TRect design;                        // client area at the design scale
+    TRect geometrie;                     // client area, scaled, screen pixels
+    TControle* focus = nullptr;          // the control with the keyboard focus, if any
+    std::function<void(TJeu&)> FormClick;                  // background click
+    std::function<void(TJeu&, char)> FormKeyPress;         // key typed
+    // Closed by other means than its own buttons (the window manager);
+    // without one the window is simply hidden.
+    std::function<void(TJeu&)> surFermeture;
+
+    // Every control in creation order, parents first (later ones are drawn
+    // above earlier ones), and the window's timers.
+    std::vector<TControle*> controles;
+    std::vector<TMinuterie*> minuteries;
+
+    TFenetre() = default;
+    TFenetre(const TFenetre&) = delete;
+    TFenetre& operator=(const TFenetre&) = delete;
+
+    TControle* Controle(std::string_view nom) {
+        for (auto* c : controles)
+            if (c->nom == nom) return c;
+        return nullptr;
+    }
 };
 
 // One menu entry; `nom` "-" is a separator rule.

@@ -34,6 +34,17 @@ void EchelonnerControle(TControle& c, double f) {
     c.taillePolice = Arrondi(c.taillePolice * f);
 }
 
+void CentrerFenetre(const TJeu& jeu, TFenetre& f) {
+    f.geometrie.gauche = (jeu.ecran.largeur - f.geometrie.largeur) / 2;
+    f.geometrie.haut = (jeu.ecran.hauteur - f.geometrie.hauteur) / 2;
+}
+
+void EchelonnerFenetre(const TJeu& jeu, TFenetre& f) {
+    f.geometrie = Echelonner(f.design, jeu.facteur);
+    CentrerFenetre(jeu, f);
+    for (TControle* c : f.controles) EchelonnerControle(*c, jeu.facteur);
+}
+
 namespace {
 
 // Centres a panel on a table card.

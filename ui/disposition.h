@@ -21,6 +21,12 @@ TRect Echelonner(const TRect& d, double f);
 // A control's geometry and font from its design by `f`.
 void EchelonnerControle(TControle& c, double f);
 
+// A window and its controls scaled from the design by M/800, the window
+// centred on the screen.
+void EchelonnerFenetre(const TJeu& jeu, TFenetre& f);
+// The window centred on the screen at its present size.
+void CentrerFenetre(const TJeu& jeu, TFenetre& f);
+
 // A font size in points, set while the program runs, in pixels of the
 // screen (such sizes follow the screen's pixels per inch, not the layout).
 int TaillePoints(const TJeu& jeu, int points);

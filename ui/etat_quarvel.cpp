@@ -10,6 +10,8 @@ constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD,
 }  // namespace
 
 TEtatQuarvel::TEtatQuarvel() {
+    nom = "frmQuarvel";
+    couleur = 0x00404000;
     auto ajouter = [this](TControle& c, const std::string& nom, TGenre genre, TRect design,
                           TControle* parent = nullptr) -> TControle& {
         return DeclarerControle(controles, c, nom, genre, design, parent);
@@ -287,18 +289,12 @@ TEtatQuarvel::TEtatQuarvel() {
     barreMenus = {&menuQuarvel, &menuLevel, &menuVitesses, &menuForce, &menuVoir, &menuOptions, &menuAide, &menuQuit};
 }
 
-TControle* TEtatQuarvel::Controle(const std::string& nom) {
-    for (auto* c : controles)
-        if (c->nom == nom) return c;
-    return nullptr;
-}
-
-TMenuItem* TEtatQuarvel::Menu(const std::string& nom) {
+TMenuItem* TEtatQuarvel::Menu(const std::string& nomItem) {
     std::vector<TMenuItem*> pile(barreMenus.begin(), barreMenus.end());
     while (!pile.empty()) {
         TMenuItem* m = pile.back();
         pile.pop_back();
-        if (m->nom == nom) return m;
+        if (m->nom == nomItem) return m;
         pile.insert(pile.end(), m->enfants.begin(), m->enfants.end());
     }
     return nullptr;

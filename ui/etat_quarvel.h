@@ -12,16 +12,9 @@
 
 namespace quarvel {
 
-struct TEtatQuarvel {
-    // The window itself
-    std::string caption;
-    std::int64_t couleur = 0x00404000;   // background
-    TCurseur curseur = TCurseur::Defaut;
-    bool visible = false;
+struct TEtatQuarvel : TFenetre {
+    // The window opens maximised.
     bool maximise = true;
-    TControle* focus = nullptr;          // the control with the keyboard focus, if any
-    std::function<void(TJeu&)> FormClick;                  // background click
-    std::function<void(TJeu&, char)> FormKeyPress;         // key typed
 
     // The table
     TControle TableRonde;
@@ -74,21 +67,14 @@ struct TEtatQuarvel {
     TMenuItem menuAide, menuSommaire, menuApropos;
     TMenuItem menuQuit;
 
-    // Every control in creation order (later ones are drawn above earlier ones),
-    // the top-level menus in order, and the three timers.
-    std::vector<TControle*> controles;
+    // The top-level menus in order.
     std::vector<TMenuItem*> barreMenus;
-    std::vector<TMinuterie*> minuteries;
 
     // Spacing computed with the layout (hand, dog, discard).
     int gaucheMain = 0, pasMain = 0, hautMain = 0;
     int largeurCarte = 0, hauteurCarte = 0;
 
     TEtatQuarvel();
-    TEtatQuarvel(const TEtatQuarvel&) = delete;
-    TEtatQuarvel& operator=(const TEtatQuarvel&) = delete;
-
-    TControle* Controle(const std::string& nom);
     TMenuItem* Menu(const std::string& nom);
 
 private:

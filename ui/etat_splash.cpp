@@ -7,6 +7,9 @@
 namespace quarvel {
 
 TEtatSplash::TEtatSplash() {
+    nom = "frmSplash";
+    design = {0, 0, 421, 307};
+    couleur = 0x008BA930;
     auto ajouter = [this](TControle& c, const char* nom, TGenre genre, TRect design,
                           TControle* parent) -> TControle& {
         auto& x = DeclarerControle(controles, c, nom, genre, design, parent);
@@ -54,10 +57,7 @@ void ChoisirLangue(TJeu& jeu, int langue) {
 void CreerFenetreSplash(TJeu& jeu) {
     auto& s = jeu.splash;
     // 1. Scaled like the main window, centred on the screen.
-    s.geometrie = Echelonner(s.design, jeu.facteur);
-    s.geometrie.gauche = (jeu.ecran.largeur - s.geometrie.largeur) / 2;
-    s.geometrie.haut = (jeu.ecran.hauteur - s.geometrie.hauteur) / 2;
-    for (TControle* c : s.controles) EchelonnerControle(*c, jeu.facteur);
+    EchelonnerFenetre(jeu, s);
     // 2.
     s.lblCompanyProduct.caption = titreProduit;
     // 3.

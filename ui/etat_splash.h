@@ -9,23 +9,13 @@
 
 namespace quarvel {
 
-struct TEtatSplash {
-    // The window itself: borderless, centred on the screen.
-    TRect design{0, 0, 421, 307};
-    TRect geometrie;                      // scaled and centred, screen pixels
-    std::int64_t couleur = 0x008BA930;
-    bool visible = false;
-
+// Borderless, centred on the screen.
+struct TEtatSplash : TFenetre {
     TControle FrameSplash;                // group box holding the others
     TControle ImgLogo, lblCompanyProduct;
     TControle PanelStartFrench, PanelStartEnglish;
 
-    // Every control in creation order, parents first.
-    std::vector<TControle*> controles;
-
     TEtatSplash();
-    TEtatSplash(const TEtatSplash&) = delete;
-    TEtatSplash& operator=(const TEtatSplash&) = delete;
 };
 
 // FormCreate of the start-up window: scale it like the main window, centre

@@ -6,7 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/controles.h"
+
 namespace quarvel {
+
+// What became of a print: sent, written to a file instead, or failed.
+struct TImpression {
+    bool reussie = false;
+    std::string fichier;   // the PDF written where no printer exists; empty when printed
+};
 
 class IPlateforme {
 public:
@@ -17,10 +25,14 @@ public:
     virtual bool Confirmer(const std::string& titre, const std::string& texte) = 0;
     // Colour chooser preset with `initiale` (0x00BBGGRR); false when cancelled.
     virtual bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) = 0;
-    // Opens the contents of a help file, by its name beside the program.
-    virtual void OuvrirAide(const std::string& fichier) = 0;
-    // Prints the picture of a window, one page, stretched to the page.
-    virtual void ImprimerFenetre(const std::string& fenetre) = 0;
+    // Opens the contents of a help file, by its path; false, with nothing
+    // shown, when the file cannot be read.
+    virtual bool OuvrirAide(const std::string& fichier) = 0;
+    // Prints the picture of a window on one page of the default printer,
+    // stretched into `cible` (printer pixels at 300 dots per inch), without
+    // a dialog: its client area only, or the whole window with its frame.
+    // Where no printer exists the page goes to a PDF file, named in the result.
+    virtual TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) = 0;
     // Closes the application's main window, which ends the program.
     virtual void FermerApplication() = 0;
     // Shows the hourglass over the main window while a long step runs on
@@ -35,8 +47,8 @@ public:
     void MessageInfo(const std::string&, const std::string&) override {}
     bool Confirmer(const std::string&, const std::string&) override { return true; }
     bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
-    void OuvrirAide(const std::string&) override {}
-    void ImprimerFenetre(const std::string&) override {}
+    bool OuvrirAide(const std::string&) override { return true; }
+    TImpression ImprimerFenetre(const TFenetre&, const TRect&, bool) override { return {true, {}}; }
     void FermerApplication() override {}
     void Sablier(bool) override {}
 };

@@ -30,6 +30,7 @@ constexpr TTexte messages[] = {
     {"msgInitialiserScores", "Voulez-vous réellement remettre les scores à 0 ?", "Do you really want to initialize scores ?"},
     {"msgQuitter", "Voulez-vous vraiment arrêter ?", "Do you really want to quit ?"},
     {"msgABientot", "A bientôt !!!", "See you !!!"},
+    {"msgAideIntrouvable", "Le fichier d'aide est introuvable :", "The help file cannot be found:"},
 };
 
 // Hints of the main window, shown as tool tips. The four count cells of the
@@ -203,8 +204,7 @@ void ChargerTextes(TJeu& jeu) {
     // 2. The first menu reads the same in both languages.
     f.menuQuarvel.caption = "&Quarvel";
     // 3. The help of the language, beside the program.
-    if (langue == 1) t.fichierAide = t.dossierProgramme + "quarvelfr.html";
-    if (langue == 2) t.fichierAide = t.dossierProgramme + "quarvelus.html";
+    if (choisie) t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
     // 4.
     f.caption = titreProduit;
     // 5. Hints, secondary windows, text tables, menus and buttons.
@@ -215,8 +215,28 @@ void ChargerTextes(TJeu& jeu) {
     for (int e = 0; e <= 4; ++e) boutons[e]->caption = choisie ? t.nomsEncheres[e] : std::string();
 }
 
+std::string NomFichierAide(int langue) {
+    if (langue == 1) return "quarvelfr.html";
+    if (langue == 2) return "quarvelus.html";
+    return {};
+}
+
+std::vector<std::string> PlacesAide(const TTextes& t) {
+    if (t.fichierAide.empty()) return {};
+    std::vector<std::string> places = {t.fichierAide};
+    if (!t.dossierAide.empty()) places.push_back(t.dossierAide + t.fichierAide.substr(t.fichierAide.rfind('/') + 1));
+    return places;
+}
+
 void AfficherAide(TJeu& jeu) {
-    if (!jeu.textes.fichierAide.empty()) jeu.plateforme.OuvrirAide(jeu.textes.fichierAide);
+    const std::vector<std::string> places = PlacesAide(jeu.textes);
+    if (places.empty()) return;
+    for (const std::string& p : places)
+        if (jeu.plateforme.OuvrirAide(p)) return;
+    // Nowhere: a box rather than an empty window.
+    std::string texte = Message(jeu, "msgAideIntrouvable");
+    for (const std::string& p : places) texte += "\n" + p;
+    jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
 TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }

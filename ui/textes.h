@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -22,6 +23,9 @@ struct TTextes {
     std::string fichierAide;                    // help file beside the program; empty before a choice
     // Folder of the program, ending with '/'; set once at start by the program.
     std::string dossierProgramme;
+    // Folder of the help files of the installed game, ending with '/', tried
+    // when the help is not beside the program; set once at start by the program.
+    std::string dossierAide;
     // Captions of the secondary windows and of their controls, by window
     // ("TfrmMains") and control ("PanelChien"); the window's own caption
     // has an empty control name. Empty before a choice.
@@ -36,7 +40,17 @@ struct TTextes {
 // for options.langue. With langue 0 only the language-neutral texts are set.
 void ChargerTextes(TJeu& jeu);
 
-// menuSommaire, SBAide: the help of the chosen language in the help viewer.
+// The help file of a language, "quarvelfr.html" or "quarvelus.html"; empty
+// for any other value.
+std::string NomFichierAide(int langue);
+
+// Where the help file `fichierAide` is looked for, in order: where it was
+// set (beside the program), then under its name where the game is installed.
+std::vector<std::string> PlacesAide(const TTextes& t);
+
+// menuSommaire, SBAide: the help of the chosen language in the help viewer,
+// from the first of its places that can be read; when none can, a box says
+// so and names them.
 void AfficherAide(TJeu& jeu);
 
 // The message `cle` ("msgAVousDeJouer" ...) in the language of the moment:

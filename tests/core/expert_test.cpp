@@ -337,7 +337,7 @@ TEST(Expert, PlayOutEndsTheDealWhole) {
     EXPECT_EQ(d.numeroPli, 19);
     EXPECT_EQ(d.demiPointsPreneur + d.demiPointsDefense, DEMI_POINTS_PAQUET);
     EXPECT_EQ(d.boutsPreneur + d.boutsDefense, 3);
-    EXPECT_EQ(r, ScorePreneur(d, 0));
+    EXPECT_EQ(r, DetaillerScore(d, 0).final);
     for (int x = 1; x <= 4; ++x)
         for (int j = 1; j <= 18; ++j) EXPECT_FALSE(d.mains[x][j].enMain);
     for (int x = 1; x <= 4; ++x) EXPECT_EQ(su.nbAtouts[x], 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,25 @@ public:
         choisie = couleurChoisie;
         return true;
     }
-    void OuvrirAide(const std::string& fichier) override { aides.push_back(fichier); }
-    void ImprimerFenetre(const std::string& fenetre) override { impressions.push_back(fenetre); }
+    bool OuvrirAide(const std::string& fichier) override {
+        if (aidesAbsentes.contains(fichier)) return false;
+        aides.push_back(fichier);
+        return true;
+    }
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
+        impressions.push_back(fenetre.nom);
+        ciblesImpression.push_back(cible);
+        zonesClient.push_back(zoneClient);
+        return impression;
+    }
     void FermerApplication() override { ferme = true; }
     void Sablier(bool actif) override { sabliers += actif ? 1 : 0; }
 
     std::vector<std::string> messages, questions, titres, aides, impressions;
+    std::vector<TRect> ciblesImpression;
+    std::vector<bool> zonesClient;
+    TImpression impression{true, {}};
+    std::set<std::string> aidesAbsentes;   // help files that cannot be read
     bool reponseOui = true;
     bool couleurConfirmee = false;
     std::uint32_t couleurChoisie = 0, couleurProposee = 0;

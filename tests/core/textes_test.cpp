@@ -187,6 +187,56 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     EXPECT_EQ(t.plateforme.aides[0], "quarvelus.html");
 }
 
+// The help is opened from beside the program, else from where the game is
+// installed; when neither can be read a box names both places, in the
+// language of the game, and no help window opens.
+struct TCasAide {
+    const char* nom;
+    int langue;
+    std::vector<std::string> absentes;
+    std::string dossierAide;
+    std::vector<std::string> ouvertes;
+    std::string boite;   // empty when no box
+};
+
+class Aide : public ::testing::TestWithParam<TCasAide> {};
+
+TEST_P(Aide, TrouveeOuSignalee) {
+    const TCasAide& c = GetParam();
+    test::JeuDeTest t;
+    auto& jeu = t.jeu;
+    jeu.textes.dossierProgramme = "/build/";
+    jeu.textes.dossierAide = c.dossierAide;
+    CreerFenetrePrincipale(jeu);
+    jeu.options.langue = c.langue;
+    ChargerTextes(jeu);
+    t.plateforme.aidesAbsentes = {c.absentes.begin(), c.absentes.end()};
+    jeu.fenetre.menuSommaire.surClic(jeu);
+    EXPECT_EQ(t.plateforme.aides, c.ouvertes);
+    if (c.boite.empty()) {
+        EXPECT_TRUE(t.plateforme.messages.empty());
+    } else {
+        ASSERT_EQ(t.plateforme.messages, std::vector<std::string>{c.boite});
+        EXPECT_EQ(t.plateforme.titres, std::vector<std::string>{"QUARVEL 99"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Aide,
+    ::testing::Values(
+        TCasAide{"a_cote", 1, {}, "/usr/share/quarvel/", {"/build/quarvelfr.html"}, ""},
+        TCasAide{"installee", 2, {"/build/quarvelus.html"}, "/usr/share/quarvel/", {"/usr/share/quarvel/quarvelus.html"},
+                 ""},
+        TCasAide{"nulle_part",
+                 1,
+                 {"/build/quarvelfr.html", "/usr/share/quarvel/quarvelfr.html"},
+                 "/usr/share/quarvel/",
+                 {},
+                 "Le fichier d'aide est introuvable :\n/build/quarvelfr.html\n/usr/share/quarvel/quarvelfr.html"},
+        TCasAide{"sans_dossier_installe", 2, {"/build/quarvelus.html"}, "", {},
+                 "The help file cannot be found:\n/build/quarvelus.html"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 // The symbol-font captions of the design come out as Unicode symbols.
 TEST(Symboles, CaracteresDesPolicesSymboles) {
     EXPECT_EQ(CaractereSymbole("Symbol", 'D'), "Δ");

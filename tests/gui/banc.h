@@ -20,6 +20,7 @@ struct BancFenetre {
         CreerFenetrePrincipale(jeu);
         fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
         plateforme.fenetrePrincipale = fenetre.get();
+        plateforme.hote = &fenetre->hote();
         fenetre->resize(1024, 740);
         fenetre->Rafraichir();
         fenetre->show();

@@ -95,9 +95,9 @@ void TestSplash::aideDansUneFenetre() {
     QVERIFY2(aide->toPlainText().contains("Excuse"), qPrintable(aide->toPlainText().left(200)));
     QVERIFY(aide->toPlainText().contains("Guard"));
 
-    b.plateforme.OuvrirAide("absent.html");
-    QVERIFY(aide->toPlainText().contains("cannot be found"));
-    QVERIFY(aide->toPlainText().contains("absent.html"));
+    // A file that cannot be read leaves the window as it was.
+    QVERIFY(!b.plateforme.OuvrirAide("absent.html"));
+    QVERIFY(aide->toPlainText().contains("Excuse"));
 }
 
 // Run last: it runs the application's event loop to its end.

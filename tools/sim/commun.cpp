@@ -1,7 +1,6 @@
 #include "commun.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -11,12 +10,6 @@
 namespace quarvel::sim {
 
 namespace {
-
-bool LireEntier(const std::string& texte, std::int64_t min, std::int64_t max, std::int64_t& v) {
-    const char* fin = texte.data() + texte.size();
-    const auto r = std::from_chars(texte.data(), fin, v);
-    return r.ec == std::errc() && r.ptr == fin && v >= min && v <= max;
-}
 
 // Nearest-rank percentile of a sorted list.
 template <class T>
@@ -33,55 +26,6 @@ std::string Format(const char* f, double a, double b, double c, double d, double
 }
 
 }  // namespace
-
-std::string Usage() {
-    return "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise] [--horloge MS] [--json]\n"
-           "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6] [--au-moins-une-prise] [--horloge MS]"
-           " [--json]\n";
-}
-
-bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto valeur = [&](std::int64_t min, std::int64_t max, std::int64_t& v) {
-            if (i + 1 < argc && LireEntier(argv[i + 1], min, max, v)) {
-                ++i;
-                return true;
-            }
-            erreur = a + " expects a number from " + std::to_string(min) + " to " + std::to_string(max);
-            return false;
-        };
-        std::int64_t v = 0;
-        if (a == "--generer") {
-            if (!valeur(1, 100'000'000, v)) return false;
-            l.mode = "generer";
-            l.nombre = static_cast<int>(v);
-        } else if (a == "--donnes") {
-            if (!valeur(1, 100'000'000, v)) return false;
-            l.mode = "donnes";
-            l.nombre = static_cast<int>(v);
-        } else if (a == "--niveau") {
-            if (!valeur(1, 4, v)) return false;
-            l.niveau = static_cast<int>(v);
-        } else if (a == "--force") {
-            if (!valeur(1, 6, v)) return false;
-            l.force = static_cast<int>(v);
-        } else if (a == "--horloge") {
-            if (!valeur(0, HorlogePasAPas::kJour - 1, v)) return false;
-            l.horlogeFixee = true;
-            l.horloge = v;
-        } else if (a == "--au-moins-une-prise") {
-            l.auMoinsUnePrise = true;
-        } else if (a == "--json") {
-            l.json = true;
-        } else {
-            erreur = "unknown argument " + a;
-            return false;
-        }
-    }
-    if (l.mode.empty()) erreur = "no mode given";
-    return !l.mode.empty();
-}
 
 TSimulation::TSimulation(const TLigneCommande& l) {
     if (l.horlogeFixee) horloge_ = std::make_unique<HorlogePasAPas>(l.horloge);

@@ -1,5 +1,5 @@
-// What every mode of the simulator shares: the command line, a game with
-// quiet seams and the default settings, JSON output and the summary figures.
+// What every mode of the simulator shares: a game with quiet seams and the
+// default settings, JSON output and the summary figures.
 #pragma once
 
 #include <cstdint>
@@ -8,24 +8,10 @@
 #include <vector>
 
 #include "game/contexte.h"
+#include "ligne_commande.h"
 #include "ui/magasin.h"
 
 namespace quarvel::sim {
-
-struct TLigneCommande {
-    std::string mode;            // "generer" or "donnes"
-    int nombre = 0;              // N of the mode
-    int force = 2;               // optionForceMain
-    int niveau = 0;              // 1..4, 0 the default level
-    bool auMoinsUnePrise = false;
-    bool horlogeFixee = false;
-    std::int64_t horloge = 0;    // ms after midnight of the first reading
-    bool json = false;
-};
-
-// false with a message on a bad command line.
-bool LireLigneCommande(int argc, char** argv, TLigneCommande& l, std::string& erreur);
-std::string Usage();
 
 // A game of its own: fixed or real clock, no window, the settings store in
 // memory with the default settings; the user's settings are never touched.
@@ -65,7 +51,8 @@ private:
     std::vector<double> ms_;
 };
 
-int ModeGenerer(const TLigneCommande& l);
-int ModeDonnes(const TLigneCommande& l);
+int LancerGenerer(const TLigneCommande& l);
+int LancerDonnes(const TLigneCommande& l);
+int LancerTournoi(const TLigneCommande& l);
 
 }  // namespace quarvel::sim

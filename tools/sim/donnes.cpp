@@ -89,7 +89,7 @@ struct TBilan {
 
 }  // namespace
 
-int ModeDonnes(const TLigneCommande& l) {
+int LancerDonnes(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
     CalculerEchelles(jeu, TEcran{});

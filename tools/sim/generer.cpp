@@ -23,7 +23,7 @@ std::string JsonDonne(const TJeu& jeu, int k, int candidats) {
 
 }  // namespace
 
-int ModeGenerer(const TLigneCommande& l) {
+int LancerGenerer(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
     TMesures mesures;

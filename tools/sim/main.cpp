@@ -4,6 +4,10 @@
 
 #include "commun.h"
 
+#ifndef QUARVEL_VERSION
+#define QUARVEL_VERSION "99"
+#endif
+
 int main(int argc, char** argv) {
     using namespace quarvel::sim;
     TLigneCommande l;
@@ -12,7 +16,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarvel-sim: %s\n%s", erreur.c_str(), Usage().c_str());
         return 2;
     }
-    if (l.mode == "generer") return ModeGenerer(l);
-    if (l.mode == "donnes") return ModeDonnes(l);
+    switch (l.mode) {
+        case ModeAide: std::fputs(Aide().c_str(), stdout); return 0;
+        case ModeVersion: std::puts("quarvel-sim " QUARVEL_VERSION); return 0;
+        case ModeGenerer: return LancerGenerer(l);
+        case ModeDonnes: return LancerDonnes(l);
+        case ModeTournoi: return LancerTournoi(l);
+        case ModeAucun: break;
+    }
     return 2;
 }

@@ -22,6 +22,11 @@ QSvgRenderer* ChargeurImages::Rendu(const QString& nom) {
 
 bool ChargeurImages::Existe(const QString& nom) { return Rendu(nom) != nullptr; }
 
+QSize ChargeurImages::TailleNaturelle(const QString& nom) {
+    QSvgRenderer* rendu = nom.isEmpty() ? nullptr : Rendu(nom);
+    return rendu ? rendu->defaultSize() : QSize();
+}
+
 const QPixmap& ChargeurImages::Image(const QString& nom, QSize taille) {
     if (nom.isEmpty() || taille.isEmpty()) return vide_;
     const QString cle = nom + '@' + QString::number(taille.width()) + 'x' + QString::number(taille.height());

@@ -18,6 +18,9 @@ public:
     // The picture `nom` ("PIQUE14", "sb_aide" ...) at `taille` device pixels.
     const QPixmap& Image(const QString& nom, QSize taille);
     bool Existe(const QString& nom);
+    // The size the picture is drawn at when nothing stretches it (a card
+    // is 90 x 150); empty for an unknown name.
+    QSize TailleNaturelle(const QString& nom);
 
 private:
     QSvgRenderer* Rendu(const QString& nom);

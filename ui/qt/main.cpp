@@ -1,6 +1,11 @@
 // QUARVEL 99: French Tarot against three computer players.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "game/contexte.h"
 #include "ui/disposition.h"
@@ -8,12 +13,75 @@
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
+#include "ui/textes.h"
+
+#ifndef QUARVEL_VERSION
+#define QUARVEL_VERSION "99"
+#endif
+// The help files of the installed game, relative to the installed program.
+#ifndef QUARVEL_DOSSIER_AIDE
+#define QUARVEL_DOSSIER_AIDE "../share/quarvel"
+#endif
 
 using namespace quarvel;
 
+namespace {
+
+constexpr const char* kUsage = "usage: quarvel [--help] [--version] [Qt options: -platform NAME, -style NAME ...]\n";
+
+// The two folders of the help files; a QCoreApplication must exist.
+void PlacerAide(TTextes& t) {
+    const QString dossier = QCoreApplication::applicationDirPath();
+    t.dossierProgramme = dossier.toStdString() + "/";
+    t.dossierAide = QDir::cleanPath(dossier + "/" + QUARVEL_DOSSIER_AIDE).toStdString() + "/";
+}
+
+int Aide(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(titreProduit);
+    QCoreApplication::setOrganizationName("Mervane");
+    TTextes t;
+    PlacerAide(t);
+    std::string s = std::string(kUsage) + "\n" + titreProduit +
+                    ": French Tarot against three computer players, in French or English.\n\n"
+                    "Settings and running scores: " +
+                    qt::MagasinQt().fichier().toStdString() + "\nHelp (F1 in the game):\n";
+    for (int langue : {1, 2}) {
+        t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
+        std::string trouvee;
+        for (const std::string& p : PlacesAide(t))
+            if (trouvee.empty() && QFileInfo(QString::fromStdString(p)).isReadable()) trouvee = p;
+        s += "  " + (trouvee.empty() ? NomFichierAide(langue) + ": not found" : trouvee) + "\n";
+    }
+    std::fputs(s.c_str(), stdout);
+    return 0;
+}
+
+// --help and --version are answered before the window system starts, so
+// that they need no display. -1 when the game is to start.
+int RepondreSansFenetre(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Aide(argc, argv);
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("quarvel " QUARVEL_VERSION);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    // 1. The application and its title; the fonts the windows name.
+    if (const int code = RepondreSansFenetre(argc, argv); code >= 0) return code;
+
+    // 1. The application and its title; the fonts the windows name. Qt takes
+    //    its own options off the command line; the game has none of its own.
     QApplication app(argc, argv);
+    if (argc > 1) {
+        std::fprintf(stderr, "quarvel: unknown argument %s\n%s", argv[1], kUsage);
+        return 2;
+    }
     QApplication::setApplicationName(titreProduit);
     QApplication::setOrganizationName("Mervane");
     QApplication::setQuitOnLastWindowClosed(true);
@@ -24,7 +92,7 @@ int main(int argc, char* argv[]) {
     qt::PlateformeQt plateforme;
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
-    jeu.textes.dossierProgramme = QCoreApplication::applicationDirPath().toStdString() + "/";
+    PlacerAide(jeu.textes);
     plateforme.langue = &jeu.options.langue;
 
     // 2. Scale factors, before any window exists.
@@ -34,6 +102,6 @@ int main(int argc, char* argv[]) {
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
 
-    // 4.
+    // 4. Events until the last window closes.
     return app.exec();
 }

@@ -5,12 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QDateTime>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "ui/qt/couleurs.h"
+#include "ui/qt/hote.h"
 #include "ui/textes.h"
 
 namespace quarvel::qt {
@@ -37,10 +43,12 @@ bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie
     return true;
 }
 
-// The help is an HTML file beside the program, shown in a window of its own
-// that belongs to the main window (closing the main window still ends the
-// program).
-void PlateformeQt::OuvrirAide(const std::string& fichier) {
+// The help is an HTML file, shown in a window of its own that belongs to the
+// main window (closing the main window still ends the program). A name
+// without a folder is looked for beside the program.
+bool PlateformeQt::OuvrirAide(const std::string& fichier) {
+    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), QString::fromStdString(fichier));
+    if (!info.isFile() || !info.isReadable()) return false;
     if (!aide_) {
         aide_ = new QTextBrowser(fenetrePrincipale);
         aide_->setWindowFlag(Qt::Window);
@@ -53,24 +61,66 @@ void PlateformeQt::OuvrirAide(const std::string& fichier) {
             zone.moveCenter(s->availableGeometry().center());
         aide_->setGeometry(zone);
     }
-    const QString nom = QString::fromStdString(fichier);
-    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()), nom);
     aide_->setWindowTitle(QString::fromUtf8(titreProduit));
-    if (info.isFile() && info.isReadable()) {
-        aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    } else {
-        aide_->setHtml(QStringLiteral("<h2>%1</h2><p>Le fichier d'aide est introuvable :<br>"
-                                      "The help file cannot be found:</p><p><tt>%2</tt></p>")
-                           .arg(QString::fromUtf8(titreProduit), info.absoluteFilePath().toHtmlEscaped()));
-    }
+    aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     aide_->show();
     aide_->raise();
     aide_->activateWindow();
+    return true;
 }
 
 QTextBrowser* PlateformeQt::FenetreAide() const { return aide_; }
 
-void PlateformeQt::ImprimerFenetre(const std::string&) {}
+QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient) {
+    if (!zoneClient && fenetre.isVisible() && fenetre.frameGeometry() != fenetre.geometry())
+        if (QScreen* s = fenetre.screen()) {
+            const QRect cadre = fenetre.frameGeometry();
+            const QPixmap p = s->grabWindow(0, cadre.x(), cadre.y(), cadre.width(), cadre.height());
+            if (!p.isNull()) return p;
+        }
+    // No frame to take (no window manager, or offscreen): the client area.
+    return fenetre.grab();
+}
+
+bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible) {
+    QPainter p;
+    if (!p.begin(&imprimante)) return false;
+    // Keeps the picture exact in a PDF, which would store it as JPEG.
+    p.setRenderHint(QPainter::LosslessImageRendering);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double k = imprimante.resolution() / 300.0;
+    const QRectF r(cible.gauche * k, cible.haut * k, cible.largeur * k, cible.hauteur * k);
+    p.drawPixmap(r, image, QRectF(image.rect()));
+    return p.end();
+}
+
+// Without a printer (most Linux desktops) the page becomes a PDF in the
+// user's documents folder, rather than a print that produces nothing.
+TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) {
+    FenetreRendue* rendue = hote ? hote->Fenetre(fenetre) : nullptr;
+    if (!rendue) return {};
+    const QPixmap image = ImageFenetre(*rendue->widget(), zoneClient);
+    QPrinter imprimante(QPrinter::HighResolution);
+    TImpression resultat;
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    if (!defaut.isNull()) {
+        imprimante.setPrinterName(defaut.printerName());
+    } else {
+        const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier.isEmpty() || !QDir().mkpath(dossier)) return {};
+        QString nom = QString::fromStdString(fenetre.nom);
+        if (nom.startsWith("frm")) nom = nom.mid(3);
+        const QString fichier = QDir(dossier).filePath(
+            nom + QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss") + ".pdf");
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(fichier);
+        resultat.fichier = fichier.toStdString();
+    }
+    imprimante.setResolution(300);
+    imprimante.setDocName(QString::fromStdString(fenetre.caption));
+    resultat.reussie = ImprimerPage(imprimante, image, cible);
+    return resultat;
+}
 
 void PlateformeQt::FermerApplication() {
     if (fenetreApplication) fenetreApplication->close();

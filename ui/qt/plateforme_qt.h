@@ -8,19 +8,24 @@
 #include "ui/plateforme.h"
 
 class QTextBrowser;
+class QPrinter;
+class QPixmap;
 
 namespace quarvel::qt {
+
+class Hote;
 
 class PlateformeQt final : public IPlateforme {
 public:
     void MessageInfo(const std::string& titre, const std::string& texte) override;
     bool Confirmer(const std::string& titre, const std::string& texte) override;
     bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) override;
-    void OuvrirAide(const std::string& fichier) override;
-    void ImprimerFenetre(const std::string& fenetre) override;
+    bool OuvrirAide(const std::string& fichier) override;
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override;
     void FermerApplication() override;
     void Sablier(bool actif) override;
 
+    Hote* hote = nullptr;            // finds the window of a record, for printing
     QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
     QPointer<QWidget> fenetreApplication;  // closing it ends the program
     const std::int32_t* langue = nullptr;  // the game's language, for the box buttons
@@ -30,6 +35,13 @@ public:
 private:
     QPointer<QTextBrowser> aide_;
 };
+
+// The picture of a window as it is drawn: its client area, or the whole
+// window with the frame the window manager drew, when there is one.
+QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient);
+// One page: `image` stretched into `cible`, given in pixels at 300 dots per
+// inch, whatever the printer's resolution. False when the job cannot start.
+bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible);
 
 TEcran LireEcran();
 

@@ -1,0 +1,130 @@
+// The one host of every window: a handler run from one window refreshes all
+// of them; clicks, double clicks and timer ticks reach the core through it;
+// a frame is hollow and a natural-size image shows its picture's corner.
+#include <QtTest>
+
+#include "fixture_hote.h"
+
+using namespace quarvel;
+
+class TestHote : public QObject {
+    Q_OBJECT
+private slots:
+    void unHandlerRafraichitToutesLesFenetres();
+    void doubleClicEtMinuterie();
+    void cadreCreuxEtImageNaturelle();
+    void fenetreDesactiveeEtFermeture();
+};
+
+namespace {
+// A small window record made in the test.
+struct TEssai : TFenetre {
+    TControle Bouton, Image, Cadre;
+    TMinuterie Minuterie;
+    TEssai() {
+        nom = "frmEssai";
+        couleur = 0x00808080;
+        geometrie = {100, 100, 300, 200};
+        DeclarerControle(controles, Bouton, "Bouton", TGenre::Bouton, {}, nullptr).geometrie = {10, 10, 80, 30};
+        DeclarerControle(controles, Image, "Image", TGenre::Image, {}, nullptr).geometrie = {10, 50, 38, 64};
+        DeclarerControle(controles, Cadre, "Cadre", TGenre::Cadre, {}, nullptr).geometrie = {100, 50, 42, 68};
+        for (TControle* c : controles) c->visible = true;
+        Image.image = "PIQUE1";
+        Image.imageNaturelle = true;
+        Cadre.couleurBord = 0x0000FF00;
+        Minuterie.nom = "Minuterie";
+        Minuterie.intervalle = 5;
+        minuteries = {&Minuterie};
+    }
+};
+}  // namespace
+
+void TestHote::unHandlerRafraichitToutesLesFenetres() {
+    test::BancHote b;
+    b.Francais();
+    TEssai e;
+    qt::TfrmFenetre w(*b.hote, e);
+    e.visible = true;
+    b.hote->Rafraichir();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.geometry(), QRect(100, 100, 300, 200));
+    // A click in this window hides a control of the main window: the main
+    // window is rendered at once.
+    auto* lancement = b.principale->Widget("PanelLancement");
+    QVERIFY(lancement->isVisible());
+    e.Bouton.surClic = [](TJeu& j) { j.fenetre.PanelLancement.visible = false; };
+    QTest::mouseClick(w.Widget("Bouton"), Qt::LeftButton);
+    QVERIFY(!lancement->isVisible());
+}
+
+void TestHote::doubleClicEtMinuterie() {
+    test::BancHote b;
+    TEssai e;
+    qt::TfrmFenetre w(*b.hote, e);
+    e.visible = true;
+    int clics = 0, doubles = 0, ticks = 0;
+    e.Bouton.surClic = [&](TJeu&) { ++clics; };
+    e.Bouton.surDoubleClic = [&](TJeu&) { ++doubles; };
+    e.Minuterie.surTick = [&](TJeu&) {
+        ++ticks;
+        e.Minuterie.Arreter();
+    };
+    e.Minuterie.Demarrer();
+    b.hote->Rafraichir();
+    QTest::mouseDClick(w.Widget("Bouton"), Qt::LeftButton);
+    QCOMPARE(doubles, 1);
+    QTRY_COMPARE(ticks, 1);
+    QTest::qWait(30);
+    QCOMPARE(ticks, 1);   // the handler stopped it
+}
+
+void TestHote::cadreCreuxEtImageNaturelle() {
+    test::BancHote b;
+    TEssai e;
+    qt::TfrmFenetre w(*b.hote, e);
+    e.visible = true;
+    b.hote->Rafraichir();
+    const QImage cadre = w.Widget("Cadre")->grab().toImage();
+    QCOMPARE(cadre.pixelColor(0, 30), QColor(0, 255, 0));
+    QCOMPARE(cadre.pixelColor(41, 30), QColor(0, 255, 0));
+    QVERIFY(cadre.pixelColor(20, 30).alpha() == 0);   // hollow
+    // The 38 x 64 image holds the top-left 38 x 64 of the 90 x 150 card,
+    // not the card shrunk: it equals that corner of the full picture.
+    const QImage petite = w.Widget("Image")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage carte = b.hote->images().Image("PIQUE1", QSize(90, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(petite.size(), QSize(38, 64));
+    int differents = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 38; ++x)
+            if (petite.pixel(x, y) != carte.pixel(x, y)) ++differents;
+    QCOMPARE(differents, 0);
+}
+
+void TestHote::fenetreDesactiveeEtFermeture() {
+    test::BancHote b;
+    TEssai e;
+    qt::TfrmFenetre w(*b.hote, e);
+    e.visible = true;
+    int clics = 0;
+    e.Bouton.surClic = [&](TJeu&) { ++clics; };
+    b.jeu.fenetre.enabled = false;
+    b.hote->Rafraichir();
+    QVERIFY(!b.principale->isEnabled());
+    e.enabled = false;
+    b.hote->Rafraichir();
+    QTest::mouseClick(w.Widget("Bouton"), Qt::LeftButton);
+    QCOMPARE(clics, 0);
+    // Closed by the window manager: the record follows.
+    bool fermee = false;
+    e.surFermeture = [&](TJeu&) {
+        fermee = true;
+        e.visible = false;
+    };
+    w.close();
+    QVERIFY(fermee);
+    QVERIFY(!e.visible);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestHote)
+#include "test_hote.moc"

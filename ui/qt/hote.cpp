@@ -1,0 +1,414 @@
+#include "ui/qt/hote.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+#include "game/contexte.h"
+#include "ui/qt/couleurs.h"
+
+namespace quarvel::qt {
+
+namespace {
+
+Qt::CursorShape VersCurseur(TCurseur c) {
+    switch (c) {
+        case TCurseur::Main: return Qt::PointingHandCursor;
+        case TCurseur::NonAutorise: return Qt::ForbiddenCursor;
+        case TCurseur::Sablier: return Qt::WaitCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+QFont Police(const TControle& c) {
+    QFont f(QString::fromStdString(c.police));
+    f.setPixelSize(std::max(1, c.taillePolice));
+    f.setBold(c.gras);
+    return f;
+}
+
+void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
+    if (biseau == 0) return;
+    const QColor clair(255, 255, 255, 200), sombre(0, 0, 0, 110);
+    auto cadre = [&](QRect q, bool creux) {
+        p.setPen(creux ? sombre : clair);
+        p.drawLine(q.topLeft(), q.topRight());
+        p.drawLine(q.topLeft(), q.bottomLeft());
+        p.setPen(creux ? clair : sombre);
+        p.drawLine(q.bottomLeft(), q.bottomRight());
+        p.drawLine(q.topRight(), q.bottomRight());
+    };
+    const QRect q = r.adjusted(0, 0, -1, -1);
+    cadre(q, biseau >= 2);
+    if (biseau == 3) cadre(q.adjusted(1, 1, -1, -1), true);
+}
+
+QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- Hote
+
+void Hote::Executer(const std::function<void(TJeu&)>& f) {
+    if (f) f(jeu_);
+    Rafraichir();
+}
+
+void Hote::Rafraichir() {
+    // A window made visible by the handler may open another event loop
+    // (a box): copy the list first.
+    const std::vector<FenetreRendue*> fenetres = fenetres_;
+    for (FenetreRendue* f : fenetres) f->Rafraichir();
+}
+
+void Hote::Retirer(FenetreRendue* f) { fenetres_.erase(std::remove(fenetres_.begin(), fenetres_.end(), f), fenetres_.end()); }
+
+FenetreRendue* Hote::Fenetre(const TFenetre& etat) const {
+    for (FenetreRendue* f : fenetres_)
+        if (&f->etat() == &etat) return f;
+    return nullptr;
+}
+
+bool ToucheVersCaractere(const QKeyEvent* e, char& c) {
+    const QString t = e->text();
+    if (t.size() != 1 || t[0].unicode() >= 128) return false;
+    c = static_cast<char>(t[0].unicode());
+    return true;
+}
+
+// ---------------------------------------------------------------- SurfaceFenetre
+
+SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
+    : QWidget(parent), hote_(hote), etat_(etat) {
+    setObjectName("fond");
+    setAutoFillBackground(true);
+    for (TControle* c : etat.controles) {
+        QWidget* parentWidget = c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom)))
+                                          : this;
+        auto* w = new WidgetControle(hote, *c, parentWidget ? parentWidget : this);
+        w->hide();
+        widgets_.push_back(w);
+        parNom_.insert(QString::fromStdString(c->nom), w);
+    }
+    for (TMinuterie* m : etat.minuteries) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromStdString(m->nom));
+        connect(t, &QTimer::timeout, this, [this, m] {
+            if (m->surTick) hote_.Executer(m->surTick);
+        });
+        minuteries_.push_back({m, t, m->armements});
+    }
+}
+
+void SurfaceFenetre::Rafraichir() {
+    if (etat_.couleur != SANS_COULEUR) {
+        QPalette pal = palette();
+        const QColor fond = VersQColor(etat_.couleur);
+        if (pal.color(QPalette::Window) != fond) {
+            pal.setColor(QPalette::Window, fond);
+            setPalette(pal);
+        }
+    }
+    const Qt::CursorShape curseur = VersCurseur(etat_.curseur);
+    if (cursor().shape() != curseur) setCursor(curseur);
+    for (WidgetControle* w : widgets_) w->Rafraichir();
+    for (auto& m : minuteries_) {
+        if (!m.etat->actif) {
+            m.qt->stop();
+        } else if (!m.qt->isActive() || m.armements != m.etat->armements) {
+            m.qt->start(m.etat->intervalle);
+        } else if (m.qt->interval() != m.etat->intervalle) {
+            m.qt->setInterval(m.etat->intervalle);
+        }
+        m.armements = m.etat->armements;
+    }
+}
+
+void SurfaceFenetre::RafraichirFocus(QWidget* repli) {
+    const TControle* cible = etat_.focus;
+    WidgetControle* w = cible ? parNom_.value(QString::fromStdString(cible->nom)) : nullptr;
+    if (w && w->isVisible()) {
+        if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+    } else if (qobject_cast<WidgetControle*>(window()->focusWidget())) {
+        // The control that had the focus is gone: keys go back to the window.
+        repli->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SurfaceFenetre::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void SurfaceFenetre::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && etat_.FormClick) hote_.Executer(etat_.FormClick);
+}
+
+void SurfaceFenetre::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Controls stretched along the bottom follow the new size.
+    for (WidgetControle* w : widgets_) w->Rafraichir();
+}
+
+// ---------------------------------------------------------------- TfrmFenetre
+
+TfrmFenetre::TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : QWidget(parent, drapeaux ? drapeaux
+                               : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      hote_(hote), etat_(etat), surface_(new SurfaceFenetre(hote, etat, this)) {
+    setObjectName(QString::fromStdString(etat.nom));
+    setFocusPolicy(Qt::StrongFocus);
+    hote.Inscrire(this);
+}
+
+TfrmFenetre::~TfrmFenetre() { hote_.Retirer(this); }
+
+void TfrmFenetre::Rafraichir() {
+    const QString titre = QString::fromStdString(etat_.caption);
+    if (windowTitle() != titre) setWindowTitle(titre);
+    const QRect r = VersQRect(etat_.geometrie);
+    if (!r.isEmpty()) {
+        if (geometry() != r) setGeometry(r);
+        if (surface_->geometry() != rect()) surface_->setGeometry(rect());
+    }
+    if (isEnabled() != etat_.enabled) setEnabled(etat_.enabled);
+    // The window's own colour too, as its frame shows it while it opens.
+    if (etat_.couleur != SANS_COULEUR && palette().color(QPalette::Window) != VersQColor(etat_.couleur)) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, VersQColor(etat_.couleur));
+        setPalette(pal);
+    }
+    surface_->Rafraichir();
+    // The record's visibility is applied when it changes, so that a window
+    // shown or hidden by other means keeps its state until the record moves.
+    if (etat_.visible != visibleRendu_) {
+        visibleRendu_ = etat_.visible;
+        if (etat_.visible) {
+            show();
+            raise();
+            activateWindow();
+        } else {
+            hide();
+        }
+    }
+    surface_->RafraichirFocus(this);
+}
+
+void TfrmFenetre::closeEvent(QCloseEvent* e) {
+    // Closed by the window manager while the record still shows it.
+    if (etat_.visible) {
+        hote_.Executer([this](TJeu& jeu) {
+            if (etat_.surFermeture) etat_.surFermeture(jeu);
+            else etat_.visible = false;
+        });
+    }
+    e->accept();
+}
+
+void TfrmFenetre::keyPressEvent(QKeyEvent* e) {
+    char c = 0;
+    if (etat_.FormKeyPress && ToucheVersCaractere(e, c)) {
+        hote_.Executer([this, c](TJeu& jeu) { etat_.FormKeyPress(jeu, c); });
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- WidgetControle
+
+WidgetControle::WidgetControle(Hote& hote, TControle& c, QWidget* parent) : QWidget(parent), hote_(hote), c_(c) {
+    setObjectName(QString::fromStdString(c.nom));
+    if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image || c.genre == TGenre::Cadre)
+        setAttribute(Qt::WA_TranslucentBackground);
+    // A hollow frame lets clicks reach what it surrounds.
+    if (c.genre == TGenre::Cadre) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void WidgetControle::Rafraichir() {
+    const TRect& g = c_.geometrie;
+    QRect r(g.gauche, g.haut, g.largeur, g.hauteur);
+    if (c_.alignBas && parentWidget()) {
+        const QRect p = parentWidget()->rect();
+        r = QRect(0, p.height() - g.hauteur, p.width(), g.hauteur);
+    }
+    if (geometry() != r) setGeometry(r);
+    const Qt::CursorShape curseur = VersCurseur(c_.curseur);
+    if (cursor().shape() != curseur) setCursor(curseur);
+    const QString hint = QString::fromStdString(c_.hint);
+    if (toolTip() != hint) setToolTip(hint);
+    if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
+    // Every input refreshes every control: only those whose look changed
+    // are painted again (a moved or resized one repaints by itself).
+    const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
+                              c_.police,       c_.taillePolice, c_.gras, c_.enabled,   c_.presse,
+                              c_.imageNaturelle, c_.biseau, c_.epaisseurBord};
+    if (apparence != apparence_) {
+        apparence_ = apparence;
+        update();
+    }
+}
+
+void WidgetControle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QString texte = QString::fromStdString(c_.caption);
+    auto dessinerTexte = [&](QColor defaut) {
+        if (texte.isEmpty()) return;
+        p.setFont(Police(c_));
+        p.setPen(c_.couleurTexte == SANS_COULEUR ? defaut : VersQColor(c_.couleurTexte));
+        int drapeaux = c_.aGauche ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+        if (c_.retourALaLigne) drapeaux |= Qt::TextWordWrap;
+        p.drawText(r.adjusted(2, 1, -2, -1), drapeaux, texte);
+    };
+    const qreal dpr = devicePixelRatioF();
+    auto image = [&](QSize taille) -> const QPixmap& {
+        return hote_.images().Image(QString::fromStdString(c_.image),
+                                    QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)));
+    };
+    switch (c_.genre) {
+        case TGenre::Ellipse: {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor fond = VersQColor(c_.couleur);
+            QRadialGradient degrade(QRectF(r).center(), r.width() * 0.6);
+            degrade.setColorAt(0, fond.lighter(118));
+            degrade.setColorAt(1, fond.darker(115));
+            p.setBrush(degrade);
+            p.setPen(QPen(fond.darker(160), 2));
+            p.drawEllipse(QRectF(r).adjusted(1, 1, -1, -1));
+            break;
+        }
+        case TGenre::Rectangle:
+            p.fillRect(r, VersQColor(c_.couleur));
+            break;
+        case TGenre::Cadre: {
+            const int e = std::max(1, c_.epaisseurBord);
+            const QColor bord = VersQColor(c_.couleurBord == SANS_COULEUR ? 0 : c_.couleurBord);
+            p.fillRect(QRect(0, 0, r.width(), e), bord);
+            p.fillRect(QRect(0, r.height() - e, r.width(), e), bord);
+            p.fillRect(QRect(0, 0, e, r.height()), bord);
+            p.fillRect(QRect(r.width() - e, 0, e, r.height()), bord);
+            break;
+        }
+        case TGenre::Image: {
+            if (c_.imageNaturelle) {
+                const QSize naturelle = hote_.images().TailleNaturelle(QString::fromStdString(c_.image));
+                if (!naturelle.isEmpty()) p.drawPixmap(QRect(QPoint(0, 0), naturelle), image(naturelle));
+            } else {
+                p.drawPixmap(r, image(r.size()));
+            }
+            break;
+        }
+        case TGenre::Bouton: {
+            QStyleOptionButton o;
+            o.initFrom(this);
+            o.rect = r;
+            o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
+            if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
+            style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
+            if (!c_.image.empty()) {
+                // A symbol drawn as a picture, centred, in place of a symbol font.
+                const int cote = std::min(r.width(), r.height()) - 8;
+                if (!c_.enabled) p.setOpacity(0.35);
+                p.drawPixmap(QRect(r.center().x() - cote / 2 + 1, r.center().y() - cote / 2 + 1, cote, cote),
+                             image(QSize(cote, cote)));
+                p.setOpacity(1);
+            }
+            dessinerTexte(c_.enabled ? palette().buttonText().color()
+                                     : palette().color(QPalette::Disabled, QPalette::ButtonText));
+            if (hasFocus()) {
+                // The dotted frame of the button that Enter presses.
+                p.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(3, 3, -4, -4));
+            }
+            break;
+        }
+        case TGenre::BoutonOutil: {
+            if (c_.presse || appuye_) {
+                p.fillRect(r, QColor(0, 0, 0, 30));
+                DessinerBiseau(p, r, 2);
+            }
+            if (!c_.image.empty()) {
+                const int cote = std::min(r.width(), r.height()) - 4;
+                if (!c_.enabled) p.setOpacity(0.35);
+                p.drawPixmap(QRect(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote),
+                             image(QSize(cote, cote)));
+                p.setOpacity(1);
+            }
+            dessinerTexte(Qt::black);
+            break;
+        }
+        case TGenre::Groupe: {
+            // An etched frame: a dark line with a light one inside it.
+            const QRect cadre = r.adjusted(0, 6, -2, -2);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0, 0, 0, 110));
+            p.drawRect(cadre);
+            p.setPen(QColor(255, 255, 255, 170));
+            p.drawRect(cadre.translated(1, 1));
+            if (!texte.isEmpty()) {
+                p.setFont(Police(c_));
+                p.setPen(Qt::black);
+                p.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, texte);
+            }
+            break;
+        }
+        case TGenre::Panel:
+        case TGenre::Label:
+            if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
+            DessinerBiseau(p, r, c_.biseau);
+            dessinerTexte(Qt::black);
+            break;
+    }
+}
+
+bool WidgetControle::Cliquable() const { return c_.enabled && (c_.surClic || c_.surEnfoncer || c_.surDoubleClic); }
+
+void WidgetControle::mousePressEvent(QMouseEvent* e) {
+    // A disabled control lets the click through to what lies below, as the
+    // table does for a disabled card.
+    if (!Cliquable()) {
+        e->ignore();
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    appuye_ = true;
+    update();
+    if (c_.surEnfoncer) hote_.Executer(c_.surEnfoncer);
+}
+
+void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
+    if (!Cliquable()) {
+        e->ignore();
+        return;
+    }
+    const bool clic = appuye_ && rect().contains(e->position().toPoint());
+    appuye_ = false;
+    update();
+    if (clic && c_.surClic) hote_.Executer(c_.surClic);
+}
+
+void WidgetControle::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Without a double-click handler the second press is one more press.
+    if (!c_.surDoubleClic) {
+        mousePressEvent(e);
+        return;
+    }
+    if (!Cliquable() || e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    hote_.Executer(c_.surDoubleClic);
+}
+
+void WidgetControle::keyPressEvent(QKeyEvent* e) {
+    // A button that holds the focus is pressed by Enter or the space bar.
+    const int k = e->key();
+    const bool touche = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (c_.genre != TGenre::Bouton || !c_.enabled || !c_.surClic || !touche || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    hote_.Executer(c_.surClic);
+}
+
+}  // namespace quarvel::qt
