@@ -36,6 +36,8 @@ struct TEtatContrat {
     TPosition echangeDonne = 0;              // seat whose hand went to seat 1 in the last new deal, 0 none
     std::int32_t poignee = 0;                // the user's handful declaration, 0 none
     bool propositionPoignee = false;         // a handful offer waits for an answer
+    std::array<bool, 19> selectionPoignee{}; // the cards picked in the handful window [1..18]
+    std::int32_t nbCartesPoignee = 0;
     bool scoresVisibles = false;             // the running scores are on the table
     TDetailScore score;                      // the finished deal's, for the result text and the sheet
 

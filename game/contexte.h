@@ -11,8 +11,13 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
+#include "ui/etat_mains.h"
+#include "ui/etat_pli_precedent.h"
+#include "ui/etat_poignee.h"
 #include "ui/etat_quarvel.h"
+#include "ui/etat_score_detaille.h"
 #include "ui/etat_splash.h"
+#include "ui/etat_tous_plis.h"
 #include "ui/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
@@ -51,10 +56,17 @@ struct TJeu {
     int decalageX = 0;        // centres the design on screens wider than 4:3
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
-    TEtatQuarvel fenetre;
+    TEtatPoignee fPoignee;    // the handful window
+    TEtatQuarvel fenetre;     // the main window
+    TEtatPliPrecedent fPliPrecedent;
+    TEtatMains fMains;
+    TEtatScoreDetaille fScoreDetaille;
+    TEtatTousPlis fTousPlis;
 
     // Every window record, in the order the windows are created.
-    std::vector<TFenetre*> Fenetres() { return {&splash, &fenetre}; }
+    std::vector<TFenetre*> Fenetres() {
+        return {&splash, &fPoignee, &fenetre, &fPliPrecedent, &fMains, &fScoreDetaille, &fTousPlis};
+    }
 
     IHorloge& horloge;
     IPlateforme& plateforme;

@@ -3,6 +3,7 @@
 #include "game/contexte.h"
 #include "ui/branchements.h"
 #include "ui/disposition.h"
+#include "ui/fenetres_vues.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
 
@@ -36,6 +37,13 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     // 7. jeuDeCartes is a constant table, filled before main.
     // 8.
     AppliquerOptions(jeu);
+}
+
+void CreerToutesFenetres(TJeu& jeu) {
+    CreerFenetreSplash(jeu);
+    CreerFenetrePoignee(jeu);
+    CreerFenetrePrincipale(jeu);
+    CreerFenetresVues(jeu);
 }
 
 void DemanderQuitter(TJeu& jeu) {

@@ -10,6 +10,11 @@ struct TJeu;
 // (step 1) before calling this.
 void CreerFenetrePrincipale(TJeu& jeu);
 
+// Every window's creation handler, in the order the program creates them:
+// start-up, handful, main window, then the four review windows. For the
+// runs without a screen; the Qt program interleaves its windows.
+void CreerToutesFenetres(TJeu& jeu);
+
 // Asks for confirmation, says goodbye and ends the program; No leaves
 // everything as it was.
 void DemanderQuitter(TJeu& jeu);

@@ -5,6 +5,7 @@
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
+#include "ui/fenetres_vues.h"
 
 namespace quarvel {
 
@@ -75,6 +76,8 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
 void ViderTable(TJeu& jeu) {
     auto& f = jeu.fenetre;
+    // The review windows of the last deal.
+    MasquerVues(jeu);
     // The deductions panel starts empty until the first refresh.
     f.PanelAtoutMax.caption.clear();
     f.PanelAtExt.caption.clear();

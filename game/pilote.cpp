@@ -5,6 +5,7 @@
 
 #include "contract/chien.h"
 #include "contract/enchere.h"
+#include "contract/poignee.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
@@ -39,8 +40,12 @@ bool TPilote::Pas() {
         if (e.minuterie->actif && (!prochaine || e.echeance < prochaine->echeance)) prochaine = &e;
     if (prochaine) {
         maintenant = std::max(maintenant, prochaine->echeance);
-        if (prochaine->minuterie->surTick) prochaine->minuterie->surTick(jeu_);
-        else prochaine->minuterie->Arreter();
+        TMinuterie& m = *prochaine->minuterie;
+        if (m.surTick) m.surTick(jeu_);
+        else m.Arreter();
+        // A timer its handler neither stopped nor restarted ticks again
+        // one interval later (the replay timer of the all-tricks view).
+        if (m.actif && m.armements == prochaine->armements) prochaine->echeance = maintenant + m.intervalle;
         return true;
     }
     // 2. Seat 1's turn.
@@ -63,10 +68,19 @@ bool TPilote::ActionHumain() {
         evMaMainClick(jeu_);
         return true;
     }
-    // No handful is ever declared.
+    // The offer is declined unless asked otherwise: then the highest
+    // handful the hand allows, its cards by the lazy button.
     if (jeu_.contrat.propositionPoignee) {
-        if (f.PanelPoigneeAucune.surClic) f.PanelPoigneeAucune.surClic(jeu_);
-        else jeu_.contrat.propositionPoignee = false;
+        if (!declarerPoignee) {
+            PanelPoigneeAucuneClick(jeu_);
+            return true;
+        }
+        const int n = NombreAtoutsPoignee(jeu_);
+        int niveau = 1;
+        while (niveau < 3 && n >= cartesPoignee[niveau + 1]) ++niveau;
+        ChoisirNiveauPoignee(jeu_, niveau);
+        PanelBoutonParesseuxClick(jeu_);
+        PanelOkPoigneeClick(jeu_);
         return true;
     }
     if (d.ecartEnCours) {

@@ -35,6 +35,9 @@ public:
     // Called before each step while the finished auction waits for its
     // continue: the deal is still whole, even when it is about to be thrown in.
     std::function<void(const TJeu&)> surFinEnchere;
+    // Seat 1 declares the highest handful it may when offered one; by
+    // default it declines, as a user who never declares.
+    bool declarerPoignee = false;
 
     std::int64_t maintenant = 0;   // virtual clock, ms
     std::int64_t nbPas = 0;

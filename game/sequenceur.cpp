@@ -2,6 +2,7 @@
 
 #include "contract/chien.h"
 #include "contract/enchere.h"
+#include "contract/poignee.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
@@ -104,6 +105,7 @@ void TourDeJeu(TJeu& jeu) {
     // 4. The user's turn: the deal waits for a click on a playable card.
     MessageInfo(jeu, "msgAVousDeJouer");
     d.humainPeutJouer = true;
+    ProposerPoignee(jeu);
 }
 
 void TimerTransitionTimer(TJeu& jeu) {

@@ -4,6 +4,7 @@
 
 #include "contract/chien.h"
 #include "contract/enchere.h"
+#include "contract/poignee.h"
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
@@ -75,6 +76,12 @@ void BrancherFenetre(TJeu& jeu) {
     f.TimerEnchere.surTick = TimerEnchereTimer;
 
     BrancherReglages(f);
+
+    // The handful offer
+    f.PanelPoigneeSimple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 1); };
+    f.PanelPoigneeDouble.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 2); };
+    f.PanelPoigneeTriple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 3); };
+    f.PanelPoigneeAucune.surClic = PanelPoigneeAucuneClick;
 
     // Running scores
     f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;

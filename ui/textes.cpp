@@ -31,6 +31,10 @@ constexpr TTexte messages[] = {
     {"msgQuitter", "Voulez-vous vraiment arrêter ?", "Do you really want to quit ?"},
     {"msgABientot", "A bientôt !!!", "See you !!!"},
     {"msgAideIntrouvable", "Le fichier d'aide est introuvable :", "The help file cannot be found:"},
+    // Where no printer is installed the page is written as a PDF file.
+    {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier ",
+     "No printer: the page was saved in the file "},
+    {"msgImpressionEchouee", "L'impression a échoué.", "Printing failed."},
 };
 
 // Hints of the main window, shown as tool tips. The four count cells of the
@@ -181,6 +185,17 @@ void ChargerTables(TJeu& jeu, int langue) {
         if (TMenuItem* item = f.Menu(std::string(m.cle))) item->caption = Choisir(langue, m.francais, m.anglais);
     for (const auto& c : captions)
         if (TControle* x = f.Controle(std::string(c.cle))) x->caption = Choisir(langue, c.francais, c.anglais);
+    // The secondary windows, by class name ("TfrmMains" for frmMains).
+    for (TFenetre* fenetre : jeu.Fenetres()) {
+        if (fenetre == &f) continue;
+        const std::string classe = "T" + fenetre->nom;
+        for (const auto& x : fenetres) {
+            if (x.fenetre != classe) continue;
+            const std::string texte = Choisir(langue, x.francais, x.anglais);
+            if (x.controle.empty()) fenetre->caption = texte;
+            else if (TControle* c = fenetre->Controle(x.controle)) c->caption = texte;
+        }
+    }
 }
 
 }  // namespace

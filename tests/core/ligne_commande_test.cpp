@@ -59,6 +59,11 @@ const TCas kCas[] = {
     {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
     {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 4"},
     {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
+    {"tournoi_apres_donnes", {"--donnes", "10", "--niveaux", "2,3", "--tournoi"}, nullptr, ModeTournoi},
+    {"niveau_hors_du_tournoi", {"--tournoi", "--donnes", "5", "--niveaux", "1,2", "--niveau", "2"}, "--niveau does not apply to --tournoi"},
+    {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
+    {"tournoi_et_generer", {"--tournoi", "--generer", "5"}, "two modes at once: --tournoi and --generer"},
+    {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,5"}, "--niveaux expects two levels A,B from 1 to 4"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 
@@ -86,7 +91,7 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6]\n"
-              "                   [--au-moins-une-prise] [--horloge MS] [--json]\n"
+              "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..4]\n"
               "                   [--fils N] [--sans-apprentissage] [--force 1..6]\n"
               "                   [--horloge MS] [--json]\n"

@@ -101,6 +101,7 @@ int LancerDonnes(const TLigneCommande& l) {
     AppliquerOptions(jeu);
 
     TPilote pilote(jeu);
+    pilote.declarerPoignee = l.poignee;
     TDonne enchere;
     TEtatContrat contratEnchere;
     pilote.surFinEnchere = [&](const TJeu& j) {

@@ -72,6 +72,8 @@ constexpr TOption kOptions[] = {
      "forced strength of seat 1's hand (default 2)"},
     {"--au-moins-une-prise", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::auMoinsUnePrise>,
      "refuse deals where nobody can bid"},
+    {"--poignee", "", ModeAucun, ModeDonnes, Interrupteur<&TLigneCommande::poignee>,
+     "seat 1 declares the highest handful it may"},
     {"--horloge", "MS", ModeAucun, kTous, Horloge,
      "clock from MS ms after midnight, +1 ms a reading"},
     {"--json", "", ModeAucun, kTous, Interrupteur<&TLigneCommande::json>, "one JSON line per deal"},

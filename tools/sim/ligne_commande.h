@@ -26,6 +26,7 @@ struct TLigneCommande {
     int force = 2;               // optionForceMain
     int niveau = 0;              // 1..4, 0 the default level
     bool auMoinsUnePrise = false;
+    bool poignee = false;        // seat 1 declares the highest handful it may
     bool horlogeFixee = false;
     std::int64_t horloge = 0;    // ms after midnight of the first reading
     bool json = false;

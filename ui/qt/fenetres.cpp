@@ -2,31 +2,50 @@
 
 #include "game/contexte.h"
 #include "game/demarrage.h"
+#include "ui/fenetres_vues.h"
 
 namespace quarvel::qt {
 
 // The windows go before the host they are inscribed on, the last made first.
 TFenetres::~TFenetres() {
+    frmTousPlis.reset();
+    frmScoreDetaille.reset();
+    frmMains.reset();
+    frmPliPrecedent.reset();
     frmQuarvel.reset();
+    frmPoignee.reset();
     frmSplash.reset();
 }
 
 TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     TFenetres f;
     f.hote = std::make_unique<Hote>(jeu);
-    plateforme.hote = f.hote.get();
+    Hote& hote = *f.hote;
+    plateforme.hote = &hote;
     // 1. The start-up window; it is the application's main window.
     CreerFenetreSplash(jeu);
-    f.frmSplash = std::make_unique<TfrmSplash>(*f.hote);
+    f.frmSplash = std::make_unique<TfrmSplash>(hote);
     plateforme.fenetreApplication = f.frmSplash.get();
-    // 2. The main window: its FormCreate on the record, then the window.
+    // 2. The handful window.
+    CreerFenetrePoignee(jeu);
+    f.frmPoignee = std::make_unique<TfrmFenetre>(hote, jeu.fPoignee);
+    // 3. The main window: its FormCreate on the record, then the window.
     CreerFenetrePrincipale(jeu);
-    f.frmQuarvel = std::make_unique<TfrmQuarvel>(*f.hote);
+    f.frmQuarvel = std::make_unique<TfrmQuarvel>(hote);
     plateforme.fenetrePrincipale = f.frmQuarvel.get();
+    // 4. The review windows, in their order; they belong to the main window
+    //    so that they stay above it.
+    CreerFenetresVues(jeu);
+    QWidget* principale = f.frmQuarvel.get();
+    const Qt::WindowFlags dialogue = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    f.frmPliPrecedent = std::make_unique<TfrmFenetre>(hote, jeu.fPliPrecedent, dialogue, principale);
+    f.frmMains = std::make_unique<TfrmFenetre>(hote, jeu.fMains, dialogue | Qt::WindowContextHelpButtonHint, principale);
+    f.frmScoreDetaille = std::make_unique<TfrmFenetre>(hote, jeu.fScoreDetaille, dialogue, principale);
+    f.frmTousPlis = std::make_unique<TfrmFenetre>(hote, jeu.fTousPlis, dialogue, principale);
 
     // Only the start-up window is shown at first.
     jeu.splash.visible = true;
-    f.hote->Rafraichir();
+    hote.Rafraichir();
     return f;
 }
 

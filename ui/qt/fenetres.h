@@ -15,7 +15,9 @@ namespace quarvel::qt {
 struct TFenetres {
     std::unique_ptr<Hote> hote;   // outlives every window
     std::unique_ptr<TfrmSplash> frmSplash;
+    std::unique_ptr<TfrmFenetre> frmPoignee;
     std::unique_ptr<TfrmQuarvel> frmQuarvel;
+    std::unique_ptr<TfrmFenetre> frmPliPrecedent, frmMains, frmScoreDetaille, frmTousPlis;
 
     ~TFenetres();
     TFenetres() = default;

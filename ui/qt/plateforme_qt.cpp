@@ -82,15 +82,22 @@ QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient) {
     return fenetre.grab();
 }
 
-bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible) {
-    QPainter p;
-    if (!p.begin(&imprimante)) return false;
+void DessinerPage(QPainter& p, double resolution, QSizeF zone, const QPixmap& image, const TRect& cible) {
     // Keeps the picture exact in a PDF, which would store it as JPEG.
     p.setRenderHint(QPainter::LosslessImageRendering);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double k = imprimante.resolution() / 300.0;
+    double k = resolution / 300.0;
+    const double droite = (cible.gauche + cible.largeur) * k, bas = (cible.haut + cible.hauteur) * k;
+    if (droite > zone.width() || bas > zone.height()) k *= std::min(zone.width() / droite, zone.height() / bas);
     const QRectF r(cible.gauche * k, cible.haut * k, cible.largeur * k, cible.hauteur * k);
     p.drawPixmap(r, image, QRectF(image.rect()));
+}
+
+bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible) {
+    QPainter p;
+    if (!p.begin(&imprimante)) return false;
+    DessinerPage(p, imprimante.resolution(), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size(),
+                 image, cible);
     return p.end();
 }
 

@@ -42,6 +42,11 @@ QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient);
 // One page: `image` stretched into `cible`, given in pixels at 300 dots per
 // inch, whatever the printer's resolution. False when the job cannot start.
 bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible);
+// The drawing of that page on a device of `resolution` dots per inch whose
+// printable area is `zone` device pixels. The rectangle was made for a
+// letter page: where it does not fit (an A4 page is 2480 pixels wide at
+// 300 dpi), it shrinks, keeping its proportions and place, until it does.
+void DessinerPage(class QPainter& p, double resolution, QSizeF zone, const QPixmap& image, const TRect& cible);
 
 TEcran LireEcran();
 

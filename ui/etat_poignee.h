@@ -1,0 +1,21 @@
+// The handful window TfrmPoignee: the user's trump-suit cards in a jumbled
+// fan, from which the cards of the declared handful are picked.
+#pragma once
+
+#include <array>
+
+#include "ui/controles.h"
+
+namespace quarvel {
+
+struct TEtatPoignee : TFenetre {
+    std::array<TControle, 19> CartePoignee;   // [1..18]: hand slot k
+    TControle PanelBoutonParesseux, PanelOkPoignee, PanelAnnulerPoignee;
+
+    TEtatPoignee();
+};
+
+// FormCreate: scaled like the main window; the size follows at each opening.
+void CreerFenetrePoignee(TJeu& jeu);
+
+}  // namespace quarvel

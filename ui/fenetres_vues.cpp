@@ -1,0 +1,70 @@
+#include "ui/fenetres_vues.h"
+
+#include "game/contexte.h"
+#include "ui/etat_mains.h"
+#include "ui/etat_pli_precedent.h"
+#include "ui/etat_score_detaille.h"
+#include "ui/etat_tous_plis.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
+
+namespace quarvel {
+
+TControle& DeclarerBoutonCouleur(std::vector<TControle*>& controles, TControle& c, TRect design) {
+    auto& x = DeclarerControle(controles, c, "SBColor", TGenre::BoutonOutil, design, nullptr);
+    x.visible = true;
+    x.image = "sb_couleur";
+    x.curseur = TCurseur::Main;
+    return x;
+}
+
+TControle& DeclarerBoutonTexte(std::vector<TControle*>& controles, TControle& c, const char* nom, TRect design,
+                               const char* police, int taille) {
+    auto& x = DeclarerControle(controles, c, nom, TGenre::Bouton, design, nullptr);
+    x.visible = true;
+    x.police = police;
+    x.taillePolice = taille;
+    x.curseur = TCurseur::Main;
+    return x;
+}
+
+void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ) {
+    // The button latches down and up at each click.
+    if (TControle* b = f.Controle("SBColor")) b->presse = !b->presse;
+    ChoisirCouleurOption(jeu, f.couleur, champ, &f.couleur);
+}
+
+void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, bool zoneClient) {
+    const TImpression r = jeu.plateforme.ImprimerFenetre(f, cible, zoneClient);
+    if (!r.reussie)
+        MessageBoite(jeu, "msgImpressionEchouee");
+    else if (!r.fichier.empty() && (jeu.options.langue == 1 || jeu.options.langue == 2))
+        jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgImpressionFichier") + r.fichier);
+}
+
+void CreerFenetresVues(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    // In the order of creation: previous trick, four hands, score sheet, all tricks.
+    CreerFenetrePliPrecedent(jeu);
+    CreerFenetreMains(jeu);
+    CreerFenetreScoreDetaille(jeu);
+    CreerFenetreTousPlis(jeu);
+    f.menuPreviousTrick.surClic = menuPreviousTrickClick;
+    f.PanelVoirMains.surClic = PanelVoirMainsClick;
+    f.PanelVoirPlis.surClic = PanelVoirPlisClick;
+    f.PanelScoreDetaille.surClic = PanelScoreDetailleClick;
+    // The windows exist: their buttons on the result panel work.
+    for (TControle* vue : {&f.PanelVoirMains, &f.PanelVoirPlis, &f.PanelScoreDetaille}) {
+        vue->enabled = true;
+        vue->curseur = TCurseur::Main;
+    }
+}
+
+void MasquerVues(TJeu& jeu) {
+    FermerTousPlis(jeu);
+    jeu.fMains.visible = false;
+    jeu.fPliPrecedent.visible = false;
+    jeu.fScoreDetaille.visible = false;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,35 @@
+// What the review windows share: their colour button and text buttons, the
+// colour command, printing, and their creation, wiring and hiding.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/controles.h"
+#include "ui/options.h"
+
+namespace quarvel {
+
+struct TJeu;
+
+// The flat, latching colour button SBColor at `design`.
+TControle& DeclarerBoutonCouleur(std::vector<TControle*>& controles, TControle& c, TRect design);
+// A push button with a hand cursor.
+TControle& DeclarerBoutonTexte(std::vector<TControle*>& controles, TControle& c, const char* nom, TRect design,
+                               const char* police, int taille);
+
+// SBColor: the chooser preset with the window's colour; on confirmation the
+// colour goes to `champ` and to the window; apply and save follow anyway.
+void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ);
+
+// Prints `f` into `cible` (printer pixels at 300 dpi), its client area or
+// the whole window; says where a PDF went, or that the print failed.
+void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, bool zoneClient);
+
+// The creation handlers of the review windows, in the order the program
+// creates them after the main window; then their result-panel buttons work.
+void CreerFenetresVues(TJeu& jeu);
+// Hides the review windows at a new deal (the replay timer stops with its window).
+void MasquerVues(TJeu& jeu);
+
+}  // namespace quarvel
