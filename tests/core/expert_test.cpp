@@ -344,3 +344,24 @@ TEST(Expert, PlayOutEndsTheDealWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Card advice leaves the game's generator and deal alone, names a playable
+// card, and stays the same while nothing moves.
+TEST(Expert, AdviceTouchesNeitherTheGeneratorNorTheDeal) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 7 && PlusieursJouables(d, s); });
+    JeuDeTest t;
+    t.jeu.donne = m.donne;
+    t.jeu.suivi = m.suivi;
+    t.jeu.reglagesExpert.budget = 6;
+    t.jeu.donne.jouables[m.s].fill(0);
+    t.jeu.hasard.graine = 777;
+    const int k = ConseilExpert(t.jeu, m.s);
+    EXPECT_EQ(m.donne.jouables[m.s][k], 1);
+    EXPECT_EQ(ConseilExpert(t.jeu, m.s), k);
+    EXPECT_EQ(t.jeu.hasard.graine, 777u);
+    for (int j = 1; j <= 18; ++j) EXPECT_EQ(t.jeu.donne.jouables[m.s][j], 0);
+}
+
+}  // namespace
