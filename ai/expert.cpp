@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/choix.h"
+#include "contract/poignee.h"
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
@@ -178,17 +179,59 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
 
 }  // namespace
 
-TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s) {
+TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, std::int32_t poignee) {
     // The tracking's deductions are taken only while they fit what the deal
     // itself shows; should they ever contradict it, the public record alone rules.
+    TConnaissance k;
+    bool fait = false;
     if (SuiviAJour(d, suivi, s)) {
-        TConnaissance k = Connaissance(d, suivi, s, true);
-        if (Realisable(k)) return k;
+        k = Connaissance(d, suivi, s, true);
+        fait = Realisable(k);
     }
-    return Connaissance(d, suivi, s, false);
+    if (!fait) k = Connaissance(d, suivi, s, false);
+    // The user who showed a handful held that many trump-suit cards.
+    const TPosition h = d.positionHumain;
+    if (poignee >= 1 && poignee <= 3 && h != s) {
+        int joues = 0;
+        for (int j = 1; j <= 18; ++j) joues += d.mains[h][j].couleur == ATOUT && !d.mains[h][j].enMain ? 1 : 0;
+        k.siegePoignee = h;
+        k.atoutsPoignee = std::max(0, cartesPoignee[poignee] - joues);
+    }
+    return k;
 }
 
+namespace {
+bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
+}  // namespace
+
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux);
+    // The handful's seat first gets its due of trump-suit cards, drawn among
+    // those it may hold; then everything is dealt as usual. A draw that
+    // leaves the rest undealable is drawn again.
+    std::vector<int> atouts;
+    for (int n = 1; n <= NB_CARTES; ++n)
+        if (k.lieu[n] == PLACE_INCONNUE && jeuDeCartes[n].couleur == ATOUT && (k.permis[n] & Bit(k.siegePoignee)))
+            atouts.push_back(n);
+    const int besoin = k.atoutsPoignee;
+    if (static_cast<int>(atouts.size()) >= besoin && besoin <= k.aDonner[k.siegePoignee]) {
+        for (int essai = 0; essai < 20; ++essai) {
+            TConnaissance fixee = k;
+            for (int i = 0; i < besoin; ++i) {
+                std::swap(atouts[static_cast<size_t>(i)],
+                          atouts[static_cast<size_t>(i + g.Tirer(static_cast<int>(atouts.size()) - i))]);
+                fixee.permis[atouts[static_cast<size_t>(i)]] = Bit(k.siegePoignee);
+            }
+            if (Realisable(fixee)) return Distribuer(fixee, g, lieux);
+        }
+    }
+    // A handful the rest of the knowledge cannot meet is let go.
+    return Distribuer(k, g, lieux);
+}
+
+namespace {
+
+bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
     lieux = k.lieu;
     std::array<int, NB_CARTES> ordre{};
     int nb = 0;
@@ -231,6 +274,8 @@ bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<s
     }
     return true;
 }
+
+}  // namespace
 
 void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
                            const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
@@ -398,7 +443,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
         if (avis) avis->emplacement = candidats[0];
         return candidats[0];
     }
-    const TConnaissance k = ConnaissanceDe(d, suivi, s);
+    const TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
     const int budget = std::max(1, reglages.budget);
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumul> cumuls(static_cast<size_t>(fils));

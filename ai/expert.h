@@ -46,13 +46,18 @@ struct TConnaissance {
     // still hold, 0 none (a trump under the table's highest shows it).
     ParSiege<ParCouleur<bool>> coupe{};
     ParSiege<std::int32_t> atoutMaxPossible{};
+    // The user's declared handful: the seat, and how many trump-suit cards
+    // (trumps and Excuse) still to deal must go to it; 0 none.
+    TPosition siegePoignee = 0;
+    std::int32_t atoutsPoignee = 0;
     // The tracking's own deductions were used (they agreed with the deal).
     bool suiviLu = false;
 };
 
 // The knowledge of seat s, from the deal's public record and s's hand, and
-// from the tracking's tables as seen by s when they are set up for this deal.
-TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s);
+// from the tracking's tables as seen by s when they are set up for this deal;
+// `poignee` is the user's declared handful, 0 none.
+TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, std::int32_t poignee = 0);
 
 // Expert's own generator, apart from the game's one.
 struct TGenerateurExpert {

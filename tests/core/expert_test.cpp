@@ -365,3 +365,42 @@ TEST(Expert, AdviceTouchesNeitherTheGeneratorNorTheDeal) {
 }
 
 }  // namespace
+
+namespace {
+
+int AtoutsEnMain(const std::array<std::int8_t, NB_CARTES + 1>& lieux, TPosition x) {
+    int n = 0;
+    for (int r = 0; r <= 21; ++r) n += lieux[NumeroCarte({r, ATOUT, true})] == x ? 1 : 0;
+    return n;
+}
+
+// The user who declared a handful keeps, in every sample, at least the
+// trump-suit cards it showed, less those played since.
+TEST(Echantillon, TheUsersHandfulStaysInHisHand) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) {
+        int n = 0;
+        for (int j = 1; j <= 18; ++j) n += d.mains[d.positionHumain][j].couleur == ATOUT ? 1 : 0;
+        return s != d.positionHumain && d.numeroPli == 3 && n >= 10;
+    });
+    ASSERT_NE(m.s, 0);
+    const TPosition h = m.donne.positionHumain;
+    int joues = 0;
+    for (int j = 1; j <= 18; ++j) joues += m.donne.mains[h][j].couleur == ATOUT && !m.donne.mains[h][j].enMain;
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s, 1);
+    EXPECT_EQ(k.atoutsPoignee, 10 - joues);
+    const TConnaissance sans = ConnaissanceDe(m.donne, m.suivi, m.s, 0);
+    TGenerateurExpert g{3};
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    int moins = 0;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        ASSERT_TRUE(Respecte(k, lieux));
+        EXPECT_GE(AtoutsEnMain(lieux, h), 10 - joues) << "sample " << i;
+        ASSERT_TRUE(TirerEchantillon(sans, g, lieux));
+        moins += AtoutsEnMain(lieux, h) < 10 - joues ? 1 : 0;
+    }
+    // Without the handful the samples seldom give the user so many.
+    EXPECT_GT(moins, 100);
+}
+
+}  // namespace
