@@ -131,6 +131,11 @@ void TfrmQuarvel::Rafraichir() {
         }
         activateWindow();
     }
+    if (f_.activations != activations_) {
+        activations_ = f_.activations;
+        raise();
+        activateWindow();
+    }
     surface_->RafraichirFocus(this);
 }
 

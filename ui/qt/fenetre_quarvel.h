@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,7 @@ private:
     TEtatQuarvel& f_;
     SurfaceFenetre* surface_ = nullptr;
     bool visibleRendu_ = false;
+    std::uint64_t activations_ = 0;
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;
     QHash<int, QActionGroup*> groupes_;
