@@ -148,6 +148,22 @@ TEST(Magasin, StoreHoldingNoValueIsNewEvenWithUnknownOnes) {
     EXPECT_EQ(Binaire(t.magasin, "valeurInconnue"), Octets{7});
 }
 
+// Expert is stored as level 5 and loads as it was saved; none of the four
+// level items is marked for it.
+TEST(Magasin, ExpertLevelLoadsAsStored) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs["niveau"] = Quatre(5);
+
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.niveau, 5);
+    for (const auto& c : choixNiveau) EXPECT_FALSE((autre.fenetre.*c.item).checked);
+    EXPECT_TRUE(t.plateforme.messages.empty());
+    SauverOptions(autre);
+    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(5));
+}
+
 TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
     test::JeuDeTest t;
     RemplirMagasin(t);
