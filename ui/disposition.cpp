@@ -61,8 +61,14 @@ void DisposerFenetre(TJeu& jeu) {
     // 1. Every position, size and font by M/800.
     for (TControle* c : f.controles) {
         EchelonnerControle(*c, jeu.facteur);
-        if (!c->parent && !c->alignBas) c->geometrie.gauche += jeu.decalageX;
+        // The design is centred on a screen wider than 4:3; what lies on a
+        // bar stretched across the whole width moves with it.
+        if (!c->alignBas && (!c->parent || c->parent->alignBas)) c->geometrie.gauche += jeu.decalageX;
     }
+    // The client area never smaller than the design laid out on it, its
+    // margins included, so the bottom bar never covers the hand.
+    f.geometrie = {0, 0, 2 * jeu.decalageX + Arrondi(f.design.largeur * jeu.facteur),
+                   Arrondi(f.design.hauteur * jeu.facteur)};
     f.largeurCarte = Arrondi(90 * ex);
     f.hauteurCarte = Arrondi(150 * ey);
     auto tailleCarte = [&](TControle& c) {

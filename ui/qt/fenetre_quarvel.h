@@ -45,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     void Construire();
@@ -57,6 +58,7 @@ private:
     TEtatQuarvel& f_;
     SurfaceFenetre* surface_ = nullptr;
     bool visibleRendu_ = false;
+    bool pleinEcranRendu_ = false;   // the record's full screen last applied
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;
     QHash<int, QActionGroup*> groupes_;
