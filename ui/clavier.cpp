@@ -43,6 +43,8 @@ bool PresserFocus(TJeu& jeu, TFenetre& f) {
     if (!f.focus || !Utilisable(*f.focus)) return false;
     const auto clic = f.focus->surClic;
     clic(jeu);
+    // A button that its click hid (the bid bar, the handful offer) lets the focus go.
+    if (f.focus && !Montre(*f.focus)) f.focus = nullptr;
     return true;
 }
 
@@ -121,6 +123,16 @@ bool EcartAuClavier(TJeu& jeu, TTouche t) {
     }
 }
 
+// The handful offer: its buttons shown, as the auction's.
+bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
+    auto& f = jeu.fenetre;
+    if (t == TTouche::Entree) return PresserFocus(jeu, f);
+    const int sens = Sens(t);
+    return sens != 0 && DeplacerFocus(f, {&f.PanelPoigneeSimple, &f.PanelPoigneeDouble, &f.PanelPoigneeTriple,
+                                          &f.PanelPoigneeAucune},
+                                      sens);
+}
+
 bool JeuAuClavier(TJeu& jeu, TTouche t) {
     const auto& d = jeu.donne;
     const TPosition h = d.positionHumain;
@@ -170,6 +182,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     if (t == TTouche::Espace) return false;
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
     if (jeu.donne.ecartEnCours) return EcartAuClavier(jeu, t);
+    if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
     return JeuAuClavier(jeu, t);
 }
 

@@ -17,8 +17,8 @@ bool ToucheSplash(TJeu& jeu, TTouche t);
 // buttons shown and the advice button, Enter presses. Card play: Left/Right
 // move the mark among the playable cards, Enter plays the marked one.
 // Discard: Left/Right move the mark among the 24 cards, Enter selects or
-// releases it, Tab goes to the confirm button and back. F11 toggles full
-// screen. The space bar is left to FormKeyPress: continue.
+// releases it, Tab goes to the confirm button and back. The handful offer:
+// Left/Right among its buttons, Enter presses. F11 toggles full screen. The space bar is left to FormKeyPress: continue.
 bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t);
 
 // The card that bears the keyboard's mark, 0 for none; no card marked.

@@ -423,6 +423,12 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
             DessinerBiseau(p, r, c_.biseau);
             dessinerTexte(Qt::black);
+            if (hasFocus()) {
+                // A panel that acts as a button (the handful offer) shows the focus too.
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(3, 3, -4, -4));
+            }
             break;
     }
 }
