@@ -36,6 +36,12 @@ struct Banc : test::BancFenetre {
         for (int n = 0; n < 2000 && !fini(); ++n) QTest::qWait(1);
         return fini();
     }
+    // A click through the window system, which gives the release to the
+    // widget that took the press.
+    void CliquerParLaFenetre(QWidget* w, QPoint p) {
+        QWidget* haut = w->window();
+        QTest::mouseClick(haut->windowHandle(), Qt::LeftButton, {}, w->mapTo(haut, p));
+    }
     // A real double click, through the window system: press, release, press
     // (made a double click), release.
     void DoubleCliquer(QWidget* w, QPoint p) {
@@ -86,13 +92,13 @@ void TestEntrees::lesControlesInertesGardentLeurClic() {
                             "ImagePique", "PanneauScores", "nContrat", "PanelBarreOutils", "CarteTable3",
                             "PanelResultat", "PanelTexteResultat", "PanelVoirMains"}) {
         QVERIFY2(b.Montre(nom), nom);
-        b.Cliquer(nom);
+        b.CliquerParLaFenetre(b.W(nom), QPoint(2, 2));
         QVERIFY2(b.d().etatSuite == 1 && b.d().numeroPli == 0, nom);
     }
     // The background still means continue.
     f.PanelResultat.visible = false;
     b.fenetre->Rafraichir();
-    QTest::mouseClick(b.fenetre->centralWidget(), Qt::LeftButton, {}, b.Fond());
+    b.CliquerParLaFenetre(b.fenetre->centralWidget(), b.Fond());
     QVERIFY(b.d().numeroPli == 1 || b.d().etatSuite == 0);
 }
 
