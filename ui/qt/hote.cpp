@@ -354,7 +354,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             if (c_.marque) {
                 // The keyboard's mark: a thick frame in the info bar's blue
                 // with a white line inside, seen on any card.
-                const int e = std::max(3, r.width() / 24);
+                const int e = std::max(4, r.width() / 16);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(QColor(0, 0, 255), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
                 p.drawRect(QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
