@@ -1,8 +1,10 @@
 #!/bin/sh
-# Installs what is missing, builds, runs every test through CTest, then again
-# under AddressSanitizer + UndefinedBehaviorSanitizer. Non-zero on any failure.
+# Checks the include directions, installs what is missing, builds, runs every
+# test through CTest, then again under AddressSanitizer +
+# UndefinedBehaviorSanitizer. Non-zero on any failure.
 set -e
 cd "$(dirname "$0")"
+./tools/check_includes.sh
 ./tools/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

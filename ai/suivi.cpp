@@ -12,6 +12,8 @@ namespace {
 
 bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts);
+
 // The strength test of a computer taker's hand: trumps, oudlers and the
 // honours of his long suit.
 bool CalculerPreneurFort(const TDonne& d, const TSuivi& su) {
@@ -309,10 +311,13 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
             for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
         }
     }
-    if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee))
+    unsigned changees = u != ATOUT ? 1u << u : 0u;
+    if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee)) {
         for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
-    // 20.
-    DeduireLieux(su);
+        changees |= 1u << d.couleurDemandee;
+    }
+    // 20. Over the suits this card changed.
+    Deduire(su, changees, u == ATOUT);
     // 21.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -320,20 +325,36 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
     assert(ContradictionSuivi(su).empty());
 }
 
-void DeduireLieux(TSuivi& su) {
+namespace {
+
+constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
+
+// DeduireLieux over the suits of `couleurs` (and the trump count when
+// `atouts`). A place found by elimination depends only on that card's own
+// entries and on the observer's ecartConnu, so after one full pass only the
+// suits whose entries have changed since can give anything new, and all of
+// them when an observer has just come to count the discard as known.
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
     for (int o = 1; o <= 4; ++o) {
-        // 1. Six cards out of play: the observer counts the discard as known.
+        // 1. Six cards out of play: the observer counts the discard as
+        // known. The count only grows, so once true it need not be made again.
+        if (su.ecartConnu[o]) continue;
         int horsJeu = 0;
         for (TCouleur c = PIQUE; c <= CARREAU; ++c)
             for (int r = 1; r <= 14; ++r) horsJeu += su.lieuCarte[o][c][r] == HORS_JEU ? 1 : 0;
         for (int r = 0; r <= 21; ++r) horsJeu += su.lieuAtout[o][r] == HORS_JEU ? 1 : 0;
-        if (horsJeu == 6) su.ecartConnu[o] = true;
+        if (horsJeu == 6) {
+            su.ecartConnu[o] = true;
+            couleurs = TOUTES_COULEURS;
+        }
     }
-    // 2. A plain card that the other seats cannot hold, but one.
-    for (TCouleur c = PIQUE; c <= CARREAU; ++c)
-        for (int o = 1; o <= 4; ++o)
+    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+        if ((couleurs & (1u << c)) == 0) continue;
+        for (int o = 1; o <= 4; ++o) {
+            // 2. A plain card that the other seats cannot hold, but one.
+            auto& lieu = su.lieuCarte[o][c];
             for (int r = 1; r <= 14; ++r) {
-                if (su.lieuCarte[o][c][r] != LIEU_INCONNU) continue;
+                if (lieu[r] != LIEU_INCONNU) continue;
                 int n = 0;
                 TPosition w = 0;
                 for (int x = 1; x <= 4; ++x) {
@@ -342,24 +363,22 @@ void DeduireLieux(TSuivi& su) {
                     else w = x;
                 }
                 if (w != 0 && n == 2 && su.ecartConnu[o]) {
-                    su.lieuCarte[o][c][r] = w;
+                    lieu[r] = w;
                     for (int x = 1; x <= 4; ++x)
                         if (x != w) su.possible[o][x][c][r] = 0;
                 } else if (w == 0) {
-                    su.lieuCarte[o][c][r] = LIEU_ECART;
+                    lieu[r] = LIEU_ECART;
                     for (int x = 1; x <= 4; ++x) su.possible[o][x][c][r] = 0;
                 }
             }
-    for (int o = 1; o <= 4; ++o) {
-        // 3.
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+            // 3.
             int connues = 0;
-            for (int r = 1; r <= 14; ++r) {
-                const std::int32_t l = su.lieuCarte[o][c][r];
-                connues += l == HORS_JEU || l == o || l == LIEU_ECART ? 1 : 0;
-            }
+            for (int r = 1; r <= 14; ++r) connues += lieu[r] == HORS_JEU || lieu[r] == o || lieu[r] == LIEU_ECART ? 1 : 0;
             su.cartesInconnues[o][c] = 14 - connues;
         }
+    }
+    if (!atouts) return;
+    for (int o = 1; o <= 4; ++o) {
         // 4.
         int connus = 0;
         for (int r = 1; r <= 21; ++r) {
@@ -369,6 +388,10 @@ void DeduireLieux(TSuivi& su) {
         su.atoutsInconnus[o] = 21 - connus;
     }
 }
+
+}  // namespace
+
+void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, true); }
 
 void FinDePliSuivi(const TDonne& d, TSuivi& su) {
     // 1.

@@ -70,6 +70,8 @@ struct TSuivi {
     bool cavalierSousRoi = false;
     bool coupeCouleurLongue = false;
     std::int32_t petitCoupe = -1;
+
+    bool operator==(const TSuivi&) const = default;
 };
 
 struct TDonne;

@@ -13,6 +13,7 @@
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
@@ -25,6 +26,7 @@ struct Table {
     explicit Table(bool auMoinsUnePrise) : horloge(40'000'000), jeu(horloge, plateforme, magasin) {
         CalculerEchelles(jeu, TEcran{});
         CreerFenetrePrincipale(jeu);
+        BrancherFenetre(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = auMoinsUnePrise ? 1 : 0;
         AppliquerOptions(jeu);
     }

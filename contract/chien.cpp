@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/arrondi.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
 #include "game/sequenceur.h"
 #include "game/suivi_jeu.h"
-#include "ui/disposition.h"
 #include "ui/textes.h"
 
 namespace quarvel {

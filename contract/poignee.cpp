@@ -28,6 +28,7 @@ void FermerPoignee(TJeu& jeu) {
     jeu.fPoignee.visible = false;
     f.enabled = true;
     for (int k = 1; k <= 18; ++k) f.Carte3D[k].visible = true;
+    f.Activer();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/arrondi.h"
 #include "game/contexte.h"
-#include "ui/disposition.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
 

@@ -1,7 +1,6 @@
 #include "game/demarrage.h"
 
 #include "game/contexte.h"
-#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/fenetres_vues.h"
 #include "ui/reglages.h"
@@ -12,9 +11,8 @@ namespace quarvel {
 void CreerFenetrePrincipale(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& d = jeu.donne;
-    // 2. Start-up layout and the handlers of every control.
+    // 2. Start-up layout; the program wires the controls to their handlers.
     DisposerFenetre(jeu);
-    BrancherFenetre(jeu);
     f.caption = "QUARVEL 99";
     // 3.
     jeu.contrat.nbDonnesPasse = 0;

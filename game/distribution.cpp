@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/arrondi.h"
 #include "game/contexte.h"
-#include "ui/disposition.h"
 
 namespace quarvel {
 

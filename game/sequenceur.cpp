@@ -3,10 +3,10 @@
 #include "contract/chien.h"
 #include "contract/enchere.h"
 #include "contract/poignee.h"
+#include "game/arrondi.h"
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
-#include "ui/disposition.h"
 
 namespace quarvel {
 

@@ -102,6 +102,8 @@ struct TFenetre {
     TRect design;                        // client area at the design scale
     TRect geometrie;                     // client area, scaled, screen pixels
     TControle* focus = nullptr;          // the control with the keyboard focus, if any
+    // Bumped to bring the window forward, as TMinuterie::armements.
+    std::uint64_t activations = 0;
     std::function<void(TJeu&)> FormClick;                  // background click
     std::function<void(TJeu&, char)> FormKeyPress;         // key typed
     // A key of TTouche pressed; false when it was of no use, and a key that
@@ -120,6 +122,7 @@ struct TFenetre {
     TFenetre(const TFenetre&) = delete;
     TFenetre& operator=(const TFenetre&) = delete;
 
+    void Activer() { ++activations; }
     TControle* Controle(std::string_view nom) {
         for (auto* c : controles)
             if (c->nom == nom) return c;

@@ -7,8 +7,6 @@
 
 namespace quarvel {
 
-int Arrondi(double x) { return static_cast<int>(std::nearbyint(x)); }
-
 void CalculerEchelles(TJeu& jeu, const TEcran& ecran) {
     jeu.ecran = ecran;
     double largeurUtile = ecran.largeur;

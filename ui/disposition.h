@@ -1,15 +1,13 @@
 // Scaling of the 800 x 600 design to the screen, and the start-up layout.
 #pragma once
 
+#include "game/arrondi.h"
 #include "ui/controles.h"
 #include "ui/plateforme.h"
 
 namespace quarvel {
 
 struct TJeu;
-
-// Nearest integer, halves to the even neighbour.
-int Arrondi(double x);
 
 // echelleX, echelleY, the layout factor M/800 and the centring offset.
 // A screen wider than 4:3 is treated as one of width height x 4/3, centred,

@@ -13,7 +13,7 @@ namespace quarvel::test {
 // A game whose main window exists and is wired, in French, with a pace.
 inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
     CalculerEchelles(jeu, TEcran{});
-    CreerFenetrePrincipale(jeu);
+    CreerFenetreBranchee(jeu);
     jeu.options.langue = 1;
     jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;
     jeu.options.attenteAutomatique = attente > 0;

@@ -20,7 +20,7 @@ class ChienTest : public ::testing::Test {
 protected:
     ChienTest() {
         CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(t.jeu);
+        test::CreerFenetreBranchee(t.jeu);
         t.jeu.options.langue = 1;
     }
     // The taker's hand and the dog, sorted as dealt.
@@ -181,7 +181,7 @@ TEST_F(ChienTest, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
 TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
     JeuDeTest g(777);
     CalculerEchelles(g.jeu, TEcran{800, 600, 96});
-    CreerFenetrePrincipale(g.jeu);
+    test::CreerFenetreBranchee(g.jeu);
     for (int donne = 0; donne < 2000; ++donne) {
         while (!DistribuerDonne(g.jeu)) {
         }

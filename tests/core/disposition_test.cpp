@@ -25,7 +25,7 @@ TEST_P(EchellesTest, FactorsAndCardSizes) {
     const CasEcran c = GetParam();
     test::JeuDeTest t;
     CalculerEchelles(t.jeu, TEcran{c.largeur, c.hauteur, 96});
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     EXPECT_DOUBLE_EQ(t.jeu.echelleX, c.echelleX);
     EXPECT_DOUBLE_EQ(t.jeu.echelleY, c.echelleY);
     EXPECT_EQ(t.jeu.fenetre.largeurCarte, c.largeurCarte);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,
 TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
     test::JeuDeTest t;
     CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     const auto& f = t.jeu.fenetre;
     EXPECT_EQ(f.TableRonde.geometrie.gauche, Arrondi(215 * 1.28));
     EXPECT_EQ(f.TableRonde.geometrie.largeur, Arrondi(352 * 1.28));

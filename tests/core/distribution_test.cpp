@@ -179,7 +179,7 @@ class NouvelleDonneTest : public ::testing::Test {
 protected:
     NouvelleDonneTest() {
         CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(t.jeu);
+        test::CreerFenetreBranchee(t.jeu);
     }
     JeuDeTest t{36'000'000};
 };

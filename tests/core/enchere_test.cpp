@@ -18,7 +18,7 @@ class EnchereTest : public ::testing::Test {
 protected:
     EnchereTest() {
         CalculerEchelles(jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(jeu);
+        test::CreerFenetreBranchee(jeu);
         jeu.options.langue = 1;
         jeu.textes.nomsEncheres = {"PASSE", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
         jeu.textes.motConseil = "Conseil";

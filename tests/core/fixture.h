@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/contexte.h"
+#include "game/demarrage.h"
+#include "ui/branchements.h"
 #include "ui/magasin.h"
 
 namespace quarvel::test {
@@ -64,6 +66,13 @@ struct JeuDeTest {
     MagasinMemoire magasin;
     TJeu jeu;
 };
+
+// The main window's FormCreate, then its controls wired to the game, as the
+// program does.
+inline void CreerFenetreBranchee(TJeu& jeu) {
+    CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
+}
 
 inline TCarte Carte(const std::string& s) {
     if (s == "EX") return {0, ATOUT, true};

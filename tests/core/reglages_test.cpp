@@ -343,7 +343,7 @@ TEST(AppliquerOptions, PanelsAndColoursFollowTheRecord) {
     test::JeuDeTest t;
     auto& f = t.jeu.fenetre;
     auto& o = t.jeu.options;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     EXPECT_EQ(f.couleur, 0x00404000);
     EXPECT_EQ(f.TableRonde.couleur, 0x00008000);
     EXPECT_TRUE(f.PanelDeductions.visible && f.SBVoirDeductions.presse && f.menuDeductions.checked);
@@ -403,7 +403,7 @@ TEST(Commandes, EachItemSetsItsFieldAppliesAndSaves) {
         {"menuPro", &TOptions::niveau, 4, "niveau"},
     };
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     for (const auto& c : cas) {
         TMenuItem* m = t.jeu.fenetre.Menu(c.item);
         ASSERT_TRUE(m && m->surClic) << c.item;
@@ -436,7 +436,7 @@ TEST(Commandes, TogglesFlipTheirByteAndSave) {
         {"menuBarreInfo", &TOptions::optionBarreInfo, "optionBarreInfo"},
     };
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     for (const auto& c : cas) {
         TMenuItem* m = t.jeu.fenetre.Menu(c.item);
         ASSERT_TRUE(m && m->surClic) << c.item;
@@ -452,7 +452,7 @@ TEST(Commandes, TogglesFlipTheirByteAndSave) {
 
 TEST(Commandes, ItemsToggledByTheirMarkFollowTheMarkNotTheField) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     // The mark says off while the field says on: the click turns it on.
     f.menuProposerPoignee.checked = false;
@@ -470,7 +470,7 @@ TEST(Commandes, ItemsToggledByTheirMarkFollowTheMarkNotTheField) {
 
 TEST(Commandes, MenuAndToolButtonToggleTheDeductionsAlike) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     ASSERT_TRUE(f.PanelDeductions.visible);
     f.SBVoirDeductions.surClic(t.jeu);
@@ -491,7 +491,7 @@ class ChangerNiveauTest : public ::testing::TestWithParam<CasNiveau> {};
 TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
     const CasNiveau c = GetParam();
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     t.jeu.donne.numeroPli = c.numeroPli;
     t.jeu.fenetre.menuDebutant.surClic(t.jeu);
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Plis, ChangerNiveauTest,
 
 TEST(Commandes, CancelledColourStillAppliesAndSaves) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     // An unsaved, unshown change that the command must carry along.
     t.jeu.options.optionBarreInfo = 0;
@@ -537,7 +537,7 @@ TEST(Commandes, CancelledColourStillAppliesAndSaves) {
 
 TEST(Commandes, SecondaryWindowColourGoesToItsBackgroundAtOnce) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     std::int64_t fond = t.jeu.options.optionCouleurFondEcranPlis;
     t.plateforme.couleurConfirmee = true;
     t.plateforme.couleurChoisie = 0x00ABCDEF;
@@ -553,7 +553,7 @@ TEST(Commandes, SecondaryWindowColourGoesToItsBackgroundAtOnce) {
 
 TEST(BarreOutils, ReplayAndScoresLatchAsOneGroup) {
     test::JeuDeTest t(5000);
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     f.SBNewGame.surClic(t.jeu);
     EXPECT_FALSE(f.SBGameAgain.presse || f.SBVoirScoresGlobaux.presse);
@@ -575,7 +575,7 @@ TEST(BarreOutils, ReplayAndScoresLatchAsOneGroup) {
 
 TEST(BarreOutils, RunningScoresFromMenuAndReset) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     t.jeu.options.langue = 1;
     t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
@@ -589,7 +589,7 @@ TEST(BarreOutils, RunningScoresFromMenuAndReset) {
 
 TEST(Aide, HelpAndAboutBoxes) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.textes.fichierAide = "quarvelus.html";
     t.jeu.fenetre.menuSommaire.surClic(t.jeu);
     t.jeu.fenetre.SBAide.surClic(t.jeu);
@@ -600,7 +600,7 @@ TEST(Aide, HelpAndAboutBoxes) {
 
 TEST(Quitter, NoLeavesTheDealUntouched) {
     test::JeuDeTest t(7000);
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     t.jeu.fenetre.menuNewGame.surClic(t.jeu);
     const TDonne avant = t.jeu.donne;
@@ -620,7 +620,7 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
 
 TEST(Quitter, YesSaysGoodbyeThenCloses) {
     test::JeuDeTest t;
-    CreerFenetrePrincipale(t.jeu);
+    test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 2;
     t.plateforme.reponseOui = true;
     t.jeu.fenetre.menuQuit.surClic(t.jeu);

@@ -55,7 +55,7 @@ class FinDeDonneTest : public ::testing::Test {
 protected:
     FinDeDonneTest() {
         CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(t.jeu);
+        test::CreerFenetreBranchee(t.jeu);
         t.jeu.options.langue = 1;
         auto& d = t.jeu.donne;
         d.preneur = 2;

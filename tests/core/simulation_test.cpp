@@ -108,6 +108,53 @@ INSTANTIATE_TEST_SUITE_P(Allures, Simulation, ::testing::Values(Allure{1, 0}, Al
                                     std::to_string(info.param.attente);
                          });
 
+// At every level (0: a store that never held one), the cards are legal, the
+// log gains at most one entry per card, naming the seat that played it, and
+// the learnt frequencies stay within their bounds.
+class Niveaux : public ::testing::TestWithParam<int> {};
+
+TEST_P(Niveaux, RulesKeepThePlayLegalAndTheLogTrue) {
+    JeuDeTest t(33'000'000 + GetParam());
+    test::PreparerFenetre(t.jeu);
+    t.jeu.options.niveau = GetParam();
+    t.jeu.options.optionAuMoinsUneMainDePrise = 1;
+    TPilote pilote(t.jeu);
+    const auto& journal = t.jeu.choix;
+    int entrees = 0;
+    for (int n = 0; n < 600; ++n) {
+        NouvelleDonne(t.jeu, false);
+        if (n % 2 == 1) test::ForcerContrat(t.jeu, n % 4 + 1, (n / 2) % 4 + 1);
+        for (int pas = 0;; ++pas) {
+            ASSERT_LT(pas, 2000) << "deal " << n << " stuck";
+            const TDonne avant = t.jeu.donne;
+            const int nbAvant = journal.nbJournal;
+            if (!pilote.Pas()) break;
+            VerifierCartesJouees(avant, t.jeu.donne);
+            if (journal.nbJournal == nbAvant) continue;
+            ASSERT_EQ(journal.nbJournal, nbAvant + 1) << "deal " << n;
+            const TEntreeJournal e = journal.journalRegles[journal.nbJournal];
+            EXPECT_TRUE(e.regle >= 1 && e.regle <= NB_REGLES && e.regle != 47) << e.regle;
+            ASSERT_TRUE(e.siege >= 1 && e.siege <= 4);
+            int jouees = 0;
+            for (int k = 1; k <= 18; ++k)
+                jouees += avant.mains[e.siege][k].enMain && !t.jeu.donne.mains[e.siege][k].enMain ? 1 : 0;
+            EXPECT_EQ(jouees, 1) << "rule " << e.regle << " logged for seat " << e.siege << " in deal " << n;
+            ++entrees;
+        }
+        ASSERT_EQ(t.jeu.donne.numeroPli, 19) << "deal " << n;
+        for (int r = 1; r <= NB_FREQUENCES; ++r) {
+            ASSERT_GE(t.jeu.options.frequences[r], 60);
+            ASSERT_LE(t.jeu.options.frequences[r], 150);
+        }
+        if (HasFatalFailure()) return;
+    }
+    // Rules do retain cards at every level.
+    EXPECT_GT(entrees, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regles, Niveaux, ::testing::Values(0, 1, 2, 3, 4),
+                         [](const auto& info) { return "Niveau" + std::to_string(info.param); });
+
 // Random input in every phase: clicks on whatever is shown, keys, menu
 // commands, timer ticks, new deals and replays at any moment. Nothing
 // breaks, and the driver can always take the deal to its end.

@@ -43,7 +43,7 @@ void VerifierTables(TJeu& jeu, int langue) {
 TEST(Textes, ChangerDeLangueReecritToutesLesTables) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
     for (int langue : {1, 2, 1}) {
         SCOPED_TRACE(langue);
         jeu.options.langue = langue;
@@ -59,7 +59,7 @@ TEST(Textes, TextesDesDeuxLangues) {
     auto& jeu = t.jeu;
     auto& f = jeu.fenetre;
     jeu.textes.dossierProgramme = "/opt/quarvel/";
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
 
     jeu.options.langue = 1;
     ChargerTextes(jeu);
@@ -104,7 +104,7 @@ TEST_P(AvantLeChoix, RienNeParle) {
     auto& jeu = t.jeu;
     auto& f = jeu.fenetre;
     jeu.options.langue = GetParam();
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
     ChargerTextes(jeu);
 
     EXPECT_EQ(f.caption, "QUARVEL 99");
@@ -157,7 +157,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     auto& s = jeu.splash;
     CalculerEchelles(jeu, TEcran{1024, 768, 96});
     CreerFenetreSplash(jeu);
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
 
     EXPECT_EQ(s.geometrie.largeur, 539);
     EXPECT_EQ(s.geometrie.hauteur, 393);
@@ -207,7 +207,7 @@ TEST_P(Aide, TrouveeOuSignalee) {
     auto& jeu = t.jeu;
     jeu.textes.dossierProgramme = "/build/";
     jeu.textes.dossierAide = c.dossierAide;
-    CreerFenetrePrincipale(jeu);
+    test::CreerFenetreBranchee(jeu);
     jeu.options.langue = c.langue;
     ChargerTextes(jeu);
     t.plateforme.aidesAbsentes = {c.absentes.begin(), c.absentes.end()};

@@ -10,6 +10,7 @@
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/fenetres_vues.h"
 #include "ui/reglages.h"
@@ -26,6 +27,7 @@ struct Vues : ::testing::Test {
     static TJeu& Creer(TJeu& jeu) {
         CalculerEchelles(jeu, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
+        BrancherFenetre(jeu);
         jeu.options.langue = 1;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;

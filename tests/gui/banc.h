@@ -7,6 +7,7 @@
 
 #include "game/contexte.h"
 #include "game/demarrage.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
@@ -18,6 +19,7 @@ struct BancFenetre {
     explicit BancFenetre(std::int64_t departHorloge) : horloge(departHorloge), jeu(horloge, plateforme, magasin) {
         CalculerEchelles(jeu, TEcran{1024, 768, 96});
         CreerFenetrePrincipale(jeu);
+        BrancherFenetre(jeu);
         fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
         plateforme.fenetrePrincipale = fenetre.get();
         plateforme.hote = &fenetre->hote();

@@ -10,6 +10,7 @@
 #include "core/fixture.h"
 #include "game/contexte.h"
 #include "game/demarrage.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
@@ -169,6 +170,7 @@ void TestReglages::menuEtBoutonBasculentPareil() {
     TJeu jeu(horloge, plateforme, magasin);
     CalculerEchelles(jeu, TEcran{1024, 768, 96});
     CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
     qt::TfrmQuarvel fenetre(jeu);
     plateforme.fenetrePrincipale = &fenetre;
     fenetre.resize(1024, 740);

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "game/contexte.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
@@ -28,6 +29,7 @@ struct Banc {
     Banc() : horloge(1000), jeu(horloge, plateforme, magasin) {
         CalculerEchelles(jeu, TEcran{1024, 768, 96});
         fenetres = qt::CreerFenetres(jeu, plateforme);
+        BrancherFenetre(jeu);
     }
     ~Banc() { delete plateforme.FenetreAide(); }
     QStringList TitresMenus() const {

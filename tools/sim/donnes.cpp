@@ -9,6 +9,7 @@
 #include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 
@@ -94,6 +95,7 @@ int LancerDonnes(const TLigneCommande& l) {
     TJeu& jeu = sim.jeu();
     CalculerEchelles(jeu, TEcran{});
     CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
     // The settings of the command line, over the defaults just loaded.
     jeu.options.optionForceMain = l.force;
     jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;

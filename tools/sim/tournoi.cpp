@@ -21,6 +21,7 @@
 #include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 
@@ -39,6 +40,7 @@ struct TBras {
         OptionsParDefaut(jeu);
         CalculerEchelles(jeu, TEcran{});
         CreerFenetrePrincipale(jeu);
+        BrancherFenetre(jeu);
         jeu.options.optionForceMain = l.force;
         // A thrown-in deal would leave nothing to compare.
         jeu.options.optionAuMoinsUneMainDePrise = 1;

@@ -144,6 +144,11 @@ void TfrmQuarvel::Rafraichir() {
         else
             showNormal();
     }
+    if (f_.activations != activations_) {
+        activations_ = f_.activations;
+        raise();
+        activateWindow();
+    }
     surface_->RafraichirFocus(this);
 }
 

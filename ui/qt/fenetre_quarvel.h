@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,7 @@ private:
     SurfaceFenetre* surface_ = nullptr;
     bool visibleRendu_ = false;
     bool pleinEcranRendu_ = false;   // the record's full screen last applied
+    std::uint64_t activations_ = 0;
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;
     QHash<int, QActionGroup*> groupes_;

@@ -2,6 +2,7 @@
 
 #include "game/contexte.h"
 #include "game/demarrage.h"
+#include "ui/branchements.h"
 #include "ui/fenetres_vues.h"
 
 namespace quarvel::qt {
@@ -29,8 +30,10 @@ TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     // 2. The handful window.
     CreerFenetrePoignee(jeu);
     f.frmPoignee = std::make_unique<TfrmFenetre>(hote, jeu.fPoignee);
-    // 3. The main window: its FormCreate on the record, then the window.
+    // 3. The main window: its FormCreate on the record, its controls wired
+    //    to the game, then the window.
     CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
     f.frmQuarvel = std::make_unique<TfrmQuarvel>(hote);
     plateforme.fenetrePrincipale = f.frmQuarvel.get();
     // 4. The review windows, in their order; they belong to the main window

@@ -245,6 +245,11 @@ void TfrmFenetre::Rafraichir() {
             hide();
         }
     }
+    if (etat_.activations != activations_) {
+        activations_ = etat_.activations;
+        raise();
+        activateWindow();
+    }
     surface_->RafraichirFocus(this);
 }
 

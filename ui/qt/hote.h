@@ -130,6 +130,7 @@ private:
     TFenetre& etat_;
     SurfaceFenetre* surface_;
     bool visibleRendu_ = false;   // the record's visibility last applied
+    std::uint64_t activations_ = 0;
 };
 
 // One control, painted from its record.

@@ -1,0 +1,58 @@
+// The signature of whole deals: a hash of every card played and every rule
+// logged over a few hundred deals at a fixed clock, at each level. A change
+// to a rule, to a draw or to the order of the rules changes it: on purpose,
+// and then the figure below is updated with the change, or not at all.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "aides_jeu.h"
+#include "game/pilote.h"
+
+using namespace quarvel;
+using quarvel::test::JeuDeTest;
+
+namespace {
+
+struct Empreinte {
+    std::uint64_t h = 1469598103934665603ull;
+    void Ajouter(std::int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    }
+};
+
+std::uint64_t Signature(int niveau, int donnes) {
+    JeuDeTest t(50'000'000);
+    test::PreparerFenetre(t.jeu);
+    t.jeu.options.niveau = niveau;
+    t.jeu.options.optionAuMoinsUneMainDePrise = 1;
+    TPilote pilote(t.jeu);
+    Empreinte e;
+    for (int n = 0; n < donnes; ++n) {
+        NouvelleDonne(t.jeu, false);
+        if (pilote.JouerDonne() != TFinDonne::Jouee) return 0;
+        const auto& d = t.jeu.donne;
+        e.Ajouter(d.preneur * 10 + d.contrat);
+        for (int p = 1; p <= 18; ++p)
+            for (int s = 1; s <= 4; ++s) e.Ajouter(NumeroCarte(d.mains[s][d.historiquePlis[p].emplacement[s]]));
+        for (int i = 1; i <= t.jeu.choix.nbJournal; ++i)
+            e.Ajouter(t.jeu.choix.journalRegles[i].regle * 10 + t.jeu.choix.journalRegles[i].siege);
+    }
+    return e.h;
+}
+
+TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
+    // level -> signature of 300 deals from 50,000,000 ms.
+    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 987928742957129615ull,
+                                        5850015913371356741ull};
+    for (int niveau = 1; niveau <= 4; ++niveau) {
+        const std::uint64_t premiere = Signature(niveau, 300);
+        EXPECT_EQ(premiere, Signature(niveau, 300)) << "level " << niveau << " is not repeatable";
+        EXPECT_EQ(premiere, attendues[niveau]) << "level " << niveau << " signature " << premiere;
+    }
+}
+
+}  // namespace
