@@ -183,6 +183,12 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
     if (jeu.donne.ecartEnCours) return EcartAuClavier(jeu, t);
     if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
+    // Before the first deal, Enter is the start button's click.
+    if (t == TTouche::Entree && Utilisable(f.PanelLancement)) {
+        const auto clic = f.PanelLancement.surClic;
+        clic(jeu);
+        return true;
+    }
     return JeuAuClavier(jeu, t);
 }
 

@@ -13,7 +13,7 @@ struct TJeu;
 // buttons, Enter (or the space bar) presses the focused one.
 bool ToucheSplash(TJeu& jeu, TTouche t);
 
-// Main window. Auction: Left/Right (and Tab) move the focus among the bid
+// Main window. Enter on the start button's screen deals the first hand. Auction: Left/Right (and Tab) move the focus among the bid
 // buttons shown and the advice button, Enter presses. Card play: Left/Right
 // move the mark among the playable cards, Enter plays the marked one.
 // Discard: Left/Right move the mark among the 24 cards, Enter selects or

@@ -57,7 +57,11 @@ const char* NomFocus(const TFenetre& f) { return f.focus ? f.focus->nom.c_str() 
 
 TEST(Clavier, TheBidBarsFocusGoesRoundTheShownButtonsFromTheAdvice) {
     Partie p;
-    NouvelleDonne(p.jeu(), false);
+    // Enter on the start button's screen deals the first hand.
+    ASSERT_TRUE(p.f().PanelLancement.visible);
+    EXPECT_TRUE(p.Touche(TTouche::Entree));
+    EXPECT_FALSE(p.f().PanelLancement.visible);
+    EXPECT_EQ(p.d().numeroPli, 0);
     ASSERT_TRUE(p.Jusqua([&] { return p.f().BarreEnchere.visible; }));
     // Whatever the bids before: a button the best bid has beaten is hidden.
     for (TControle* b : {&p.f().ButtonPasse, &p.f().ButtonGarde, &p.f().ButtonGardeSans, &p.f().ButtonGardeContre})

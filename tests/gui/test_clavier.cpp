@@ -36,7 +36,7 @@ void TestClavier::uneDonneAuClavier() {
     // The menus' keys act in the active window.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    // A hand worth a GARDE, instant cards, a key after every trick; a new deal by F2.
+    // A hand worth a GARDE, instant cards, a key after every trick.
     w->Action("menuInstantane")->trigger();
     w->Action("menuClickObligatoire")->trigger();
     w->Action("menuForceGarde")->trigger();
@@ -47,7 +47,8 @@ void TestClavier::uneDonneAuClavier() {
     bool ecart = false;
     int plisApresEcart = 0, cartesAuClavier = 0;
     for (int essai = 0; essai < 30 && !(ecart && plisApresEcart >= 1); ++essai) {
-        touche(Qt::Key_F2);
+        // Enter on the start button's screen, F2 for the next deals.
+        touche(essai == 0 ? Qt::Key_Return : Qt::Key_F2);
         QTRY_VERIFY(b.jeu.fenetre.BarreEnchere.visible || d.etatSuite == 1);
         if (f.BarreEnchere.visible) {
             // The advice holds the focus; Right then Left come back to it, Enter bids it.
