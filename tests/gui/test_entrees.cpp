@@ -100,6 +100,15 @@ void TestEntrees::lesControlesInertesGardentLeurClic() {
     b.fenetre->Rafraichir();
     b.CliquerParLaFenetre(b.fenetre->centralWidget(), b.Fond());
     QVERIFY(b.d().numeroPli == 1 || b.d().etatSuite == 0);
+    // So does a hand card, disabled during the auction: the click is the background's.
+    Banc c;
+    c.Cliquer("PanelLancement");
+    QVERIFY(c.Attendre([&] { return c.Montre("BarreEnchere"); }));
+    c.Cliquer("ButtonPasse");
+    QVERIFY(c.Attendre([&] { return c.d().etatSuite == 1; }));
+    QVERIFY(!c.jeu.fenetre.Carte3D[1].enabled);
+    c.CliquerParLaFenetre(c.W("Carte3D1"), QPoint(5, 20));
+    QVERIFY(c.d().numeroPli == 1 || c.d().etatSuite == 0);
 }
 
 void TestEntrees::unDoubleClicEstUnClic() {
