@@ -96,6 +96,7 @@ void ViderTable(TJeu& jeu) {
     for (int k = 1; k <= 24; ++k) {
         f.Carte3D[k].curseur = TCurseur::NonAutorise;
         f.Carte3D[k].enabled = false;
+        f.Carte3D[k].marque = false;
     }
     jeu.contrat.scoresVisibles = true;
     BasculerScoresGlobaux(jeu);

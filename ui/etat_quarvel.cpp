@@ -12,6 +12,7 @@ constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD,
 TEtatQuarvel::TEtatQuarvel() {
     nom = "frmQuarvel";
     couleur = 0x00404000;
+    design = {0, 0, 800, 534};
     auto ajouter = [this](TControle& c, const std::string& nom, TGenre genre, TRect design,
                           TControle* parent = nullptr) -> TControle& {
         return DeclarerControle(controles, c, nom, genre, design, parent);
@@ -30,6 +31,7 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& c = ajouter(Carte3D[k], "Carte3D" + std::to_string(k), TGenre::Image, {0, 0, 90, 150});
         c.curseur = TCurseur::NonAutorise;
         c.enabled = false;
+        c.traversableInactif = true;
     }
     for (int s = 1; s <= 4; ++s) {
         auto& c = ajouter(PanelDec[s], "PanelDec" + std::to_string(s), TGenre::Panel, {0, 0, 180, 50});

@@ -15,6 +15,8 @@ namespace quarvel {
 struct TEtatQuarvel : TFenetre {
     // The window opens maximised.
     bool maximise = true;
+    // Full screen, toggled by F11, in place of the maximised window.
+    bool pleinEcran = false;
 
     // The table
     TControle TableRonde;
