@@ -259,7 +259,8 @@ TEtatQuarvel::TEtatQuarvel() {
     menuGameAgain.enabled = false;
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
                                             &item(menuAmateur, "menuAmateur", "", 1), &item(menuBon, "menuBon", "", 1),
-                                            &item(menuPro, "menuPro", "", 1), regle(),
+                                            &item(menuPro, "menuPro", "", 1), &item(menuExpert, "menuExpert", "", 1),
+                                            regle(),
                                             &item(menuOptionNiveauAdaptatif, "menuOptionNiveauAdaptatif")};
     item(menuJeuDeLaCarte, "menuJeuDeLaCarte").enfants = {
         &item(menuInstantane, "menuInstantane", "", 2), &item(menuRapide, "menuRapide", "", 2),
@@ -277,6 +278,7 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuForceDefense, "menuForceDefense", "", 4), regle(), &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
+                                          &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),
                                           &item(menuDeductions, "menuDeductions", "F8"), regle(),
                                           &item(menuBarreOutils, "menuBarreOutils"),
