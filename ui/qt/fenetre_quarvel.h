@@ -47,6 +47,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool suivant) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Construire();
