@@ -46,8 +46,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool suivant) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Construire();

@@ -46,8 +46,8 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
 }
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
-    SuivreLangue(langue ? *langue : 0);
     AvantBoite();
+    SuivreLangue(langue ? *langue : 0);
     const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
     if (!c.isValid()) return false;
     choisie = DepuisQColor(c);
