@@ -240,6 +240,13 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
 }
 
 namespace {
+// Every rule may be tried at the start of a choice.
+constexpr auto TOUTES_ESSAYABLES = [] {
+    std::array<std::int32_t, NB_ETATS_REGLES + 1> etats{};
+    etats.fill(1);
+    return etats;
+}();
+
 inline bool Active(TContexteChoix& c, int n) {
     if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
     if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
@@ -252,7 +259,7 @@ bool RegleActive(TContexteChoix& c, int n) { return Active(c, n); }
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
     // 1. A fresh choice.
-    e.etatRegles.fill(1);
+    e.etatRegles = TOUTES_ESSAYABLES;
     e.regleAleatoire.fill(false);
     e.carteRetenue = false;
     // 2. The rules in their order; the first that retains a card ends the choice.

@@ -12,7 +12,7 @@ namespace {
 
 bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts);
+void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts);
 
 // The strength test of a computer taker's hand: trumps, oudlers and the
 // honours of his long suit.
@@ -311,13 +311,16 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
             for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
         }
     }
-    unsigned changees = u != ATOUT ? 1u << u : 0u;
+    // Of the card's own suit only its rank changed, and that card is now out
+    // of play for everybody: nothing new can be placed there, only the count
+    // moves. A void shown changes every rank of the suit led.
+    unsigned changees = 0;
     if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee)) {
         for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
         changees |= 1u << d.couleurDemandee;
     }
     // 20. Over the suits this card changed.
-    Deduire(su, changees, u == ATOUT);
+    Deduire(su, changees, u != ATOUT ? 1u << u : 0u, u == ATOUT);
     // 21.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -329,12 +332,13 @@ namespace {
 
 constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
 
-// DeduireLieux over the suits of `couleurs` (and the trump count when
-// `atouts`). A place found by elimination depends only on that card's own
-// entries and on the observer's ecartConnu, so after one full pass only the
-// suits whose entries have changed since can give anything new, and all of
-// them when an observer has just come to count the discard as known.
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
+// DeduireLieux over the suits of `couleurs`, the counts of those and of
+// `comptees` (and the trump count when `atouts`). A place found by
+// elimination depends only on that card's own entries and on the observer's
+// ecartConnu, so after one full pass only the suits whose entries have
+// changed since can give anything new, and all of them when an observer has
+// just come to count the discard as known.
+void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts) {
     for (int o = 1; o <= 4; ++o) {
         // 1. Six cards out of play: the observer counts the discard as
         // known. The count only grows, so once true it need not be made again.
@@ -349,11 +353,12 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
         }
     }
     for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-        if ((couleurs & (1u << c)) == 0) continue;
+        const bool eliminer = (couleurs & (1u << c)) != 0;
+        if (!eliminer && (comptees & (1u << c)) == 0) continue;
         for (int o = 1; o <= 4; ++o) {
             // 2. A plain card that the other seats cannot hold, but one.
             auto& lieu = su.lieuCarte[o][c];
-            for (int r = 1; r <= 14; ++r) {
+            for (int r = 1; r <= 14 && eliminer; ++r) {
                 if (lieu[r] != LIEU_INCONNU) continue;
                 int n = 0;
                 TPosition w = 0;
@@ -391,7 +396,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
 
 }  // namespace
 
-void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, true); }
+void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, 0, true); }
 
 void FinDePliSuivi(const TDonne& d, TSuivi& su) {
     // 1.
