@@ -246,15 +246,13 @@ constexpr auto TOUTES_ESSAYABLES = [] {
     etats.fill(1);
     return etats;
 }();
+}  // namespace
 
-inline bool Active(TContexteChoix& c, int n) {
+bool RegleActive(TContexteChoix& c, int n) {
     if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
     if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
     return c.HasardDe(100) <= c.options.frequences[n];
 }
-}  // namespace
-
-bool RegleActive(TContexteChoix& c, int n) { return Active(c, n); }
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
@@ -263,12 +261,20 @@ void ChoisirCarte(TContexteChoix& c) {
     e.regleAleatoire.fill(false);
     e.carteRetenue = false;
     // 2. The rules in their order; the first that retains a card ends the choice.
+    // RegleActive's gate, taken apart so that a rule switched off goes no
+    // further: no card is retained during the walk, the options do not change
+    // and a precondition reads the deal only.
+    const bool adaptatif = c.options.optionNiveauAdaptatif;
     for (const TRegle& regle : tableRegles) {
         const int n = regle.numero;
-        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
         if (regle.adaptative) e.regleAleatoire[n] = true;
+        if (!NiveauPermet(regle, c.niveau)) {
+            e.etatRegles[n] = 0;
+            continue;
+        }
+        if (e.etatRegles[n] != 1) continue;  // switched off by an earlier rule
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!Active(c, n)) continue;
+        if (adaptatif && regle.adaptative && c.HasardDe(100) > c.options.frequences[n]) continue;
         regle.appliquer(c);
         if (!e.carteRetenue) continue;
         // NoterRegle: one log entry per retaining choice.
