@@ -1,5 +1,6 @@
 #include "ui/deductions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ void EcrireNombre(std::string& caption, std::int32_t n) {
     char texte[12];
     const auto fin = std::to_chars(texte, texte + sizeof texte, n).ptr;
     const std::string_view nombre(texte, static_cast<std::size_t>(fin - texte));
-    if (caption != nombre) caption.assign(nombre);
+    // A figure is a character or two: compared here rather than through memcmp.
+    if (caption.size() != nombre.size() || !std::equal(nombre.begin(), nombre.end(), caption.begin()))
+        caption.assign(nombre);
 }
 void EcrireNombreOuTiret(std::string& caption, std::int32_t n, std::int32_t aucun) {
     if (n != aucun) EcrireNombre(caption, n);
