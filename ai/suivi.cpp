@@ -12,7 +12,10 @@ namespace {
 
 bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
-void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts);
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts);
+
+// Whether observer o counts a card of that place as known.
+bool Connue(std::int32_t lieu, TPosition o) { return lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART; }
 
 // The strength test of a computer taker's hand: trumps, oudlers and the
 // honours of his long suit.
@@ -303,24 +306,27 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
         if (r == ROI) su.roiSec[u] = 0;
     }
     // 19. Out of play for everybody; a void excludes the seat from the suit.
+    // DeduireLieux's counts follow here: only this card's place changed.
     for (int o = 1; o <= 4; ++o) {
         if (u == ATOUT) {
+            if (r >= 1 && !Connue(su.lieuAtout[o][r], o)) su.atoutsInconnus[o] -= 1;
             su.lieuAtout[o][r] = HORS_JEU;
         } else {
+            if (!Connue(su.lieuCarte[o][u][r], o)) su.cartesInconnues[o][u] -= 1;
             su.lieuCarte[o][u][r] = HORS_JEU;
             for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
         }
     }
     // Of the card's own suit only its rank changed, and that card is now out
-    // of play for everybody: nothing new can be placed there, only the count
-    // moves. A void shown changes every rank of the suit led.
+    // of play for everybody: nothing new can be placed there, and its count
+    // moved above. A void shown changes every rank of the suit led.
     unsigned changees = 0;
     if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee)) {
         for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
         changees |= 1u << d.couleurDemandee;
     }
     // 20. Over the suits this card changed.
-    Deduire(su, changees, u != ATOUT ? 1u << u : 0u, u == ATOUT);
+    Deduire(su, changees, false);
     // 21.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -332,13 +338,12 @@ namespace {
 
 constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
 
-// DeduireLieux over the suits of `couleurs`, the counts of those and of
-// `comptees` (and the trump count when `atouts`). A place found by
-// elimination depends only on that card's own entries and on the observer's
-// ecartConnu, so after one full pass only the suits whose entries have
-// changed since can give anything new, and all of them when an observer has
-// just come to count the discard as known.
-void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts) {
+// DeduireLieux over the suits of `couleurs` (and the trump count when
+// `atouts`). A place found by elimination depends only on that card's own
+// entries and on the observer's ecartConnu, so after one full pass only the
+// suits whose entries have changed since can give anything new, and all of
+// them when an observer has just come to count the discard as known.
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
     for (int o = 1; o <= 4; ++o) {
         // 1. Six cards out of play: the observer counts the discard as
         // known. The count only grows, so once true it need not be made again.
@@ -353,12 +358,11 @@ void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts) {
         }
     }
     for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-        const bool eliminer = (couleurs & (1u << c)) != 0;
-        if (!eliminer && (comptees & (1u << c)) == 0) continue;
+        if ((couleurs & (1u << c)) == 0) continue;
         for (int o = 1; o <= 4; ++o) {
             // 2. A plain card that the other seats cannot hold, but one.
             auto& lieu = su.lieuCarte[o][c];
-            for (int r = 1; r <= 14 && eliminer; ++r) {
+            for (int r = 1; r <= 14; ++r) {
                 if (lieu[r] != LIEU_INCONNU) continue;
                 int n = 0;
                 TPosition w = 0;
@@ -378,7 +382,7 @@ void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts) {
             }
             // 3.
             int connues = 0;
-            for (int r = 1; r <= 14; ++r) connues += lieu[r] == HORS_JEU || lieu[r] == o || lieu[r] == LIEU_ECART ? 1 : 0;
+            for (int r = 1; r <= 14; ++r) connues += Connue(lieu[r], o) ? 1 : 0;
             su.cartesInconnues[o][c] = 14 - connues;
         }
     }
@@ -386,17 +390,14 @@ void Deduire(TSuivi& su, unsigned couleurs, unsigned comptees, bool atouts) {
     for (int o = 1; o <= 4; ++o) {
         // 4.
         int connus = 0;
-        for (int r = 1; r <= 21; ++r) {
-            const std::int32_t l = su.lieuAtout[o][r];
-            connus += l == HORS_JEU || l == o || l == LIEU_ECART ? 1 : 0;
-        }
+        for (int r = 1; r <= 21; ++r) connus += Connue(su.lieuAtout[o][r], o) ? 1 : 0;
         su.atoutsInconnus[o] = 21 - connus;
     }
 }
 
 }  // namespace
 
-void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, 0, true); }
+void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, true); }
 
 void FinDePliSuivi(const TDonne& d, TSuivi& su) {
     // 1.
