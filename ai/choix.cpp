@@ -110,15 +110,14 @@ void TContexteChoix::EviterCouleur(TCouleur c) {
 }
 
 void TContexteChoix::EviterCarte(TCouleur c, std::int32_t r) {
-    int cible = -1;
-    bool autre = false;
-    for (int k = 1; k <= 18; ++k) {
-        if (!Jouable(k)) continue;
-        const TCarte& carte = donne.mains[s][k];
-        if (carte.couleur == c && carte.rang == r) cible = k;
-        else autre = true;
-    }
-    if (cible != -1 && autre) jouables[cible] = 0;
+    // The tracking knows the slot: most cards a rule strikes off are not in the hand.
+    const int cible = Emplacement(c, r);
+    if (!Jouable(cible)) return;
+    for (int k = 1; k <= 18; ++k)
+        if (k != cible && Jouable(k)) {
+            jouables[cible] = 0;
+            return;
+        }
 }
 
 bool TContexteChoix::JoueApres(TPosition x) const {
