@@ -1,5 +1,6 @@
 #include "ai/choix.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "game/contexte.h"
@@ -264,10 +265,18 @@ void ChoisirCarte(TContexteChoix& c) {
     // further: no card is retained during the walk, the options do not change
     // and a precondition reads the deal only.
     const bool adaptatif = c.options.optionNiveauAdaptatif;
+    // From that level up no gate of the table is shut (level 1 shuts the HorsNiveau1 ones).
+    static const std::int32_t niveauToutPermis = [] {
+        std::int32_t n = 2;
+        for (const TRegle& regle : tableRegles)
+            if (regle.porte == TPorte::DesLe) n = std::max(n, regle.niveau);
+        return n;
+    }();
+    const bool toutPermis = c.niveau >= niveauToutPermis;
     for (const TRegle& regle : tableRegles) {
         const int n = regle.numero;
         if (regle.adaptative) e.regleAleatoire[n] = true;
-        if (!NiveauPermet(regle, c.niveau)) {
+        if (!toutPermis && !NiveauPermet(regle, c.niveau)) {
             e.etatRegles[n] = 0;
             continue;
         }
