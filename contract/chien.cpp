@@ -1,6 +1,8 @@
 #include "contract/chien.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "game/arrondi.h"
 #include "game/contexte.h"
@@ -59,8 +61,13 @@ void RemplirOrigineEcart(TJeu& jeu) {
 }
 
 // Writes the kept cards back into the taker's hand and the chosen ones into
-// the dog, both in row order so they stay sorted.
-void Repartir(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
+// the dog, both in row order so they stay sorted. Any other count than six
+// would write past the dog or the hand: it is a fault of the caller, and
+// outside debug builds the deal is left as it was.
+bool Repartir(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
+    const auto nbChoisis = std::count(choisi.begin() + 1, choisi.end(), true);
+    assert(nbChoisis == 6 && "a discard is six cards");
+    if (nbChoisis != 6) return false;
     auto& d = jeu.donne;
     int k = 1, j = 1;
     for (int p = 1; p <= 24; ++p) {
@@ -71,6 +78,7 @@ void Repartir(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
         else
             d.mains[d.preneur][k++] = c;
     }
+    return true;
 }
 
 int SuitRotation(int depart, int i) { return (depart - 1 + i) % 4 + 1; }
@@ -195,12 +203,13 @@ void ValiderEcart(TJeu& jeu) {
     auto& e = jeu.contrat;
     f.PanelConfirmeEcart.visible = false;
     if (!d.ecartEnCours || e.nbCartesEcart != 6) return;
-    // 1.
-    for (int p = 1; p <= 24; ++p) f.Carte3D[p].visible = false;
-    // 2.
+    // 2. The new hand and dog first: a selection that is not six cards
+    //    changes nothing, the cards on the table included.
     TRangee r;
     for (int p = 1; p <= 24; ++p) r.cartes[p] = CarteDeLaRangee(jeu, p);
-    Repartir(jeu, r, e.selectionEcart);
+    if (!Repartir(jeu, r, e.selectionEcart)) return;
+    // 1.
+    for (int p = 1; p <= 24; ++p) f.Carte3D[p].visible = false;
     // 3.
     RemplirOrigineEcart(jeu);
     // 4.
@@ -329,7 +338,7 @@ void EcartOrdinateur(TJeu& jeu) {
     const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
     const auto choisi = ChoixEcartOrdinateur(jeu, r);
     // 8.
-    Repartir(jeu, r, choisi);
+    if (!Repartir(jeu, r, choisi)) return;
     RemplirOrigineEcart(jeu);
     InitialiserSuivi(jeu);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/choix.h"
+#include "ai/expert.h"
 #include "ai/suivi.h"
 #include "contract/contrat.h"
 #include "game/donne.h"
@@ -36,6 +37,8 @@ struct TJeu {
     // Levels per seat for the simulator's tournaments; 0 plays at the
     // settings' level. The game never sets them.
     ParSiege<std::int32_t> niveauxSieges{};
+    // Samples and threads of an Expert choice (the simulator's --budget).
+    TReglagesExpert reglagesExpert;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

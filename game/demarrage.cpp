@@ -57,4 +57,10 @@ void Quitter(TJeu& jeu) {
     DemanderQuitter(jeu);
 }
 
+void FermerFenetrePrincipale(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    for (TMinuterie* t : {&f.TimerEnchere, &f.TimerEntreCarte, &f.TimerTransition}) t->Arreter();
+    SauverOptions(jeu);
+}
+
 }  // namespace quarvel

@@ -20,5 +20,9 @@ void CreerToutesFenetres(TJeu& jeu);
 void DemanderQuitter(TJeu& jeu);
 // menuQuit: the settings are saved before the question.
 void Quitter(TJeu& jeu);
+// The main window closed by its close button: no question, the deal in
+// progress is abandoned (its timers stopped, nothing of it scored) and the
+// settings and running scores are saved as the quit command saves them.
+void FermerFenetrePrincipale(TJeu& jeu);
 
 }  // namespace quarvel

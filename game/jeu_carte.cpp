@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/choix.h"
+#include "ai/expert.h"
 #include "contract/chien.h"
 #include "contract/score.h"
 #include "game/contexte.h"
@@ -133,8 +134,7 @@ void CompterBoutsDuPli(TDonne& d, TPosition w) {
 
 }  // namespace
 
-void CartesJouables(TJeu& jeu, TPosition s) {
-    auto& d = jeu.donne;
+void CartesJouables(TDonne& d, TPosition s) {
     // 1.
     d.jouables[s].fill(0);
     for (int p = 1; p <= 4; ++p)
@@ -154,25 +154,27 @@ void CartesJouables(TJeu& jeu, TPosition s) {
             break;  // there is one Excuse
         }
     }
+}
+
+void CartesJouables(TJeu& jeu, TPosition s) {
+    auto& d = jeu.donne;
+    CartesJouables(d, s);
     // 7.
     if (s == d.positionHumain)
         for (int k = 1; k <= 18; ++k)
             jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
 }
 
-void JouerCarte(TJeu& jeu, TPosition s, int k) {
-    auto& d = jeu.donne;
-    TCarte& c = d.mains[s][k];
-    // 1. The trick history, which the deal views replay, then the tracking.
+void NoterPliHistorique(TDonne& d, TPosition s, int k) {
     auto& pli = d.historiquePlis[d.numeroPli];
     pli.emplacement[s] = k;
     if (s == d.entame) pli.entame = s;
-    NoterCarteJouee(jeu, s, k);
+}
+
+void PoserCarte(TDonne& d, TPosition s, int k) {
+    TCarte& c = d.mains[s][k];
     // 2.
     c.enMain = false;
-    if (s == d.positionHumain) jeu.fenetre.Carte3D[k].visible = false;
-    // 3.
-    AfficherCarteTable(jeu, s, k);
     // 4.
     d.pliEnCours[s] = TCarte{c.rang, c.couleur, false};
     // 5. The second card of an Excuse-led trick fixes the suit to follow.
@@ -186,6 +188,17 @@ void JouerCarte(TJeu& jeu, TPosition s, int k) {
         if (entame.couleur != ATOUT && c.rang > d.atoutMaxPli) d.atoutMaxPli = c.rang;
         if (entame.couleur == ATOUT && std::max(entame.rang, d.atoutMaxPli) < c.rang) d.atoutMaxPli = c.rang;
     }
+}
+
+void JouerCarte(TJeu& jeu, TPosition s, int k) {
+    auto& d = jeu.donne;
+    // 1. The trick history, which the deal views replay, then the tracking.
+    NoterPliHistorique(d, s, k);
+    NoterCarteJouee(jeu, s, k);
+    PoserCarte(d, s, k);
+    // 2, 3. What the window shows of it.
+    if (s == d.positionHumain) jeu.fenetre.Carte3D[k].visible = false;
+    AfficherCarteTable(jeu, s, k);
 }
 
 void AfficherCarteTable(TJeu& jeu, TPosition s, int k) {
@@ -234,6 +247,9 @@ void JeuOrdinateur(TJeu& jeu, TPosition s) {
 
 int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
+    // Expert plays its own way; the four levels below are untouched.
+    if (NiveauDuSiege(jeu, s) == NIVEAU_EXPERT)
+        if (const int k = EmplacementExpert(jeu, s); k != 0) return k;
     // 1. With a choice to make, the rules narrow the playable slots.
     int n = 0;
     for (int k = 1; k <= 18 && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
@@ -251,8 +267,7 @@ int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     return 0;
 }
 
-TPosition GagnantDuPli(const TJeu& jeu) {
-    const auto& d = jeu.donne;
+TPosition GagnantDuPli(const TDonne& d) {
     const TPosition l = d.entame;
     TPosition w = l;
     for (int i = 1; i <= 3; ++i) {
@@ -267,16 +282,15 @@ TPosition GagnantDuPli(const TJeu& jeu) {
     return w;
 }
 
-void FinDuPli(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
+TPosition GagnantDuPli(const TJeu& jeu) { return GagnantDuPli(jeu.donne); }
+
+TPosition FermerPli(TDonne& d) {
     // 1.
-    jeu.suivi.petitJouePli = false;
-    const TPosition w = GagnantDuPli(jeu);
+    const TPosition w = GagnantDuPli(d);
     d.entame = w;
     d.joueurCourant = w;
     // 2.
-    if (++d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
+    ++d.numeroPli;
     d.nbCartesPli = 0;
     d.atoutMaxPli = 0;
     d.etatSuite = 1;
@@ -288,9 +302,6 @@ void FinDuPli(TJeu& jeu) {
         ExcuseAuDernierPli(d);
         CompterChien(d);
     }
-    // 7.
-    f.nPointsAttaque.caption = std::to_string(d.demiPointsPreneur / 2);
-    f.nPointsDefense.caption = std::to_string(d.demiPointsDefense / 2);
     // 8.
     CompterBoutsDuPli(d, w);
     // 9.
@@ -300,13 +311,29 @@ void FinDuPli(TJeu& jeu) {
             if (EstPetit(d.pliEnCours[i])) d.petitAuBout = w == d.preneur ? 1 : 2;
     }
     // 10. The points to make are known once every oudler is.
-    f.nBoutsPreneur.caption = std::to_string(d.boutsPreneur);
-    f.nBoutsDefense.caption = std::to_string(d.boutsDefense);
     if (d.boutsPreneur + d.boutsDefense == 3) {
         static constexpr int aFaire[4] = {56, 51, 41, 36};
         d.pointsAFaire = aFaire[std::clamp(d.boutsPreneur, 0, 3)];
-        f.nContrat.caption = std::to_string(d.pointsAFaire);
     }
+    return w;
+}
+
+void FinDuPli(TJeu& jeu) {
+    auto& d = jeu.donne;
+    auto& f = jeu.fenetre;
+    // 1.
+    jeu.suivi.petitJouePli = false;
+    FermerPli(d);
+    const bool dernier = d.numeroPli == 19;
+    // 2.
+    if (d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
+    // 7.
+    f.nPointsAttaque.caption = std::to_string(d.demiPointsPreneur / 2);
+    f.nPointsDefense.caption = std::to_string(d.demiPointsDefense / 2);
+    // 10.
+    f.nBoutsPreneur.caption = std::to_string(d.boutsPreneur);
+    f.nBoutsDefense.caption = std::to_string(d.boutsDefense);
+    if (d.boutsPreneur + d.boutsDefense == 3) f.nContrat.caption = std::to_string(d.pointsAFaire);
     // 11.
     if (!dernier) MessageInfo(jeu, "msgCliquezPourContinuer");
     // 12.

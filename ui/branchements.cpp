@@ -94,6 +94,7 @@ void BrancherFenetre(TJeu& jeu) {
     f.SBAide.surClic = AfficherAide;
     f.menuApropos.surClic = [](TJeu& j) { j.plateforme.MessageInfo(titreProduit, titreProduit); };
     f.menuQuit.surClic = Quitter;
+    f.surFermeture = FermerFenetrePrincipale;
 }
 
 }  // namespace quarvel

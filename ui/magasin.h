@@ -2,25 +2,33 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace quarvel {
 
-// What a read found: the value, no value of that name, or a value of the
+// What a read found: the value, no value of that name, a value of the
 // other kind (text where bytes were expected, or the reverse, or anything
-// the store cannot make sense of).
-enum class TLecture { Ok, Absente, MauvaisType };
+// the store does not accept), or bytes longer than the reader can hold.
+enum class TLecture { Ok, Absente, MauvaisType, TropLongue };
 
 class IMagasin {
 public:
     virtual ~IMagasin() = default;
     // Opens the key, creating it when it does not exist, and picks up what
-    // another run may have written since.
-    virtual void Ouvrir() = 0;
-    virtual TLecture LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) = 0;
+    // another run may have written since. False when the store exists but
+    // cannot be read: it then reads as empty.
+    virtual bool Ouvrir() = 0;
+    // At most `largeurMax` bytes are copied: a longer value is TropLongue,
+    // told before anything of it is copied.
+    virtual TLecture LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) = 0;
+    TLecture LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) {
+        return LireBinaire(nom, std::numeric_limits<std::size_t>::max(), octets);
+    }
     virtual TLecture LireTexte(const std::string& nom, std::string& texte) = 0;
     // Writes are held until Valider.
     virtual void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) = 0;
@@ -29,48 +37,76 @@ public:
     // failure the store keeps what it held before, and `valeurEnEchec` names
     // the value that could not be written.
     virtual bool Valider(std::string& valeurEnEchec) = 0;
+    // Keeps a copy of the store as it was last read, before a save writes
+    // over it: the user may want back what a damaged store held.
+    virtual void GarderCopieAbimee() = 0;
 };
 
 // A store held in memory, for tests and the simulator.
 class MagasinMemoire final : public IMagasin {
 public:
     using TValeur = std::variant<std::vector<std::uint8_t>, std::string>;
+    using IMagasin::LireBinaire;
 
-    void Ouvrir() override { ++ouvertures; }
-    TLecture LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) override {
-        return Lire(nom, octets);
+    bool Ouvrir() override {
+        ++ouvertures;
+        return lisible;
     }
-    TLecture LireTexte(const std::string& nom, std::string& texte) override { return Lire(nom, texte); }
+    TLecture LireBinaire(const std::string& nom, std::size_t largeurMax,
+                         std::vector<std::uint8_t>& octets) override {
+        if (!lisible) return TLecture::Absente;
+        auto it = valeurs.find(nom);
+        if (it == valeurs.end()) return TLecture::Absente;
+        if (illisibles.count(nom)) return TLecture::MauvaisType;
+        const auto* v = std::get_if<std::vector<std::uint8_t>>(&it->second);
+        if (!v) return TLecture::MauvaisType;
+        if (v->size() > largeurMax) return TLecture::TropLongue;
+        octets = *v;
+        return TLecture::Ok;
+    }
+    TLecture LireTexte(const std::string& nom, std::string& texte) override {
+        if (!lisible) return TLecture::Absente;
+        auto it = valeurs.find(nom);
+        if (it == valeurs.end()) return TLecture::Absente;
+        if (illisibles.count(nom)) return TLecture::MauvaisType;
+        const auto* v = std::get_if<std::string>(&it->second);
+        if (!v) return TLecture::MauvaisType;
+        texte = *v;
+        return TLecture::Ok;
+    }
     void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) override {
         Ecrire(nom, octets);
     }
     void EcrireTexte(const std::string& nom, const std::string& texte) override { Ecrire(nom, texte); }
     bool Valider(std::string& valeurEnEchec) override {
         const bool ok = echec_.empty();
-        if (ok)
-            for (auto& [nom, v] : enAttente_) valeurs[nom] = std::move(v);
-        else
+        if (ok) {
+            for (auto& [nom, v] : enAttente_) {
+                valeurs[nom] = std::move(v);
+                illisibles.erase(nom);
+            }
+            lisible = true;
+        } else {
             valeurEnEchec = echec_;
+        }
         enAttente_.clear();
         echec_.clear();
         return ok;
     }
+    void GarderCopieAbimee() override {
+        copieAbimee = valeurs;
+        ++copies;
+    }
 
     std::map<std::string, TValeur> valeurs;
-    std::string ecritureEnEchec;   // tests: the write of this value fails
+    std::set<std::string> illisibles;    // tests: values the store itself cannot decode
+    bool lisible = true;                      // tests: false for a store that cannot be read
+    std::string ecritureEnEchec;              // tests: the write of this value fails
+    std::map<std::string, TValeur> copieAbimee;
     int ouvertures = 0;
+    int copies = 0;
 
 private:
-    template <class T>
-    TLecture Lire(const std::string& nom, T& lu) const {
-        auto it = valeurs.find(nom);
-        if (it == valeurs.end()) return TLecture::Absente;
-        if (const T* v = std::get_if<T>(&it->second)) {
-            lu = *v;
-            return TLecture::Ok;
-        }
-        return TLecture::MauvaisType;
-    }
     void Ecrire(const std::string& nom, TValeur v) {
         if (!ecritureEnEchec.empty() && nom == ecritureEnEchec && echec_.empty()) echec_ = nom;
         enAttente_[nom] = std::move(v);

@@ -1,5 +1,6 @@
 #include "ui/reglages.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/contexte.h"
@@ -12,27 +13,53 @@ namespace {
 
 // ---- The table of stored values
 
-TValeurStockee Octet(std::string nom, std::uint8_t TOptions::*champ, std::uint32_t defaut) {
-    return {std::move(nom), TGenreValeur::Binaire1, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut,
-            {}, false};
+// Booleans are written 0 or 1; any other byte is damage.
+constexpr TPlage booleen{0, 1};
+constexpr TPlage couleur{0, 0x00FFFFFF};
+// Far from the 32-bit limit, so that a deal's points added to a running
+// score can never overflow.
+constexpr std::int64_t SCORE_LIMITE = 1'000'000'000;
+
+TValeurStockee Valeur(std::string nom, TGenreValeur genre, std::function<TChamp(TOptions&)> champ,
+                      std::uint32_t defaut, std::string defautTexte = {}) {
+    TValeurStockee v;
+    v.nom = std::move(nom);
+    v.genre = genre;
+    v.champ = std::move(champ);
+    v.defaut = defaut;
+    v.defautTexte = std::move(defautTexte);
+    return v;
 }
 
-TValeurStockee Entier(std::string nom, std::function<std::int32_t&(TOptions&)> champ, std::uint32_t defaut) {
+TValeurStockee Octet(std::string nom, std::uint8_t TOptions::*champ, std::uint32_t defaut) {
+    TValeurStockee v = Valeur(std::move(nom), TGenreValeur::Binaire1,
+                              [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
+    v.plage = booleen;
+    return v;
+}
+
+TValeurStockee Entier(std::string nom, std::function<std::int32_t&(TOptions&)> champ, std::uint32_t defaut,
+                      std::optional<TPlage> plage = std::nullopt) {
     // A 4-byte value is the field's bytes: signed fields are read and
     // written through their unsigned twin, which may alias them.
-    return {std::move(nom), TGenreValeur::Binaire4,
-            [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut, {},
-            false};
+    TValeurStockee v =
+        Valeur(std::move(nom), TGenreValeur::Binaire4,
+               [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut);
+    v.signe = true;
+    v.plage = plage;
+    return v;
 }
 
 TValeurStockee Couleur(std::string nom, std::uint32_t TOptions::*champ, std::uint32_t defaut) {
-    return {std::move(nom), TGenreValeur::Binaire4, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut,
-            {}, false};
+    TValeurStockee v = Valeur(std::move(nom), TGenreValeur::Binaire4,
+                              [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
+    v.plage = couleur;
+    return v;
 }
 
 TValeurStockee Texte(std::string nom, std::function<std::string&(TOptions&)> champ, std::string defaut) {
-    return {std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
-            std::move(defaut), false};
+    return Valeur(std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
+                  std::move(defaut));
 }
 
 template <std::int32_t TOptions::*champ>
@@ -45,15 +72,17 @@ std::vector<TValeurStockee> Construire() {
     TValeurStockee verif = Octet("verif", &TOptions::verif, 0);
     verif.marqueur = true;
     t.push_back(std::move(verif));
-    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4));
+    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4, TPlage{1, 4}));
     t.push_back(Couleur("optionCouleurFondEcran", &TOptions::optionCouleurFondEcran, 0x00404000));
     t.push_back(Couleur("optionCouleurTableRonde", &TOptions::optionCouleurTableRonde, 0x00008000));
     t.push_back(Couleur("optionCouleurFondEcranPlis", &TOptions::optionCouleurFondEcranPlis, 0x00808080));
     t.push_back(Couleur("optionCouleurFondEcranMains", &TOptions::optionCouleurFondEcranMains, 0x00808080));
     t.push_back(Couleur("optionCouleurFondEcranScores", &TOptions::optionCouleurFondEcranScores, 0x00808080));
-    t.push_back(Entier("optionForceMain", Membre<&TOptions::optionForceMain>, 2));
-    t.push_back(Entier("optionVitesseJeuDeLaCarte", Membre<&TOptions::optionVitesseJeuDeLaCarte>, 3));
-    t.push_back(Entier("optionAttenteEntreChaquePli", Membre<&TOptions::optionAttenteEntreChaquePli>, 2));
+    t.push_back(Entier("optionForceMain", Membre<&TOptions::optionForceMain>, 2, TPlage{1, 6}));
+    t.push_back(Entier("optionVitesseJeuDeLaCarte", Membre<&TOptions::optionVitesseJeuDeLaCarte>, 3,
+                     TPlage{1, 5}));
+    t.push_back(Entier("optionAttenteEntreChaquePli", Membre<&TOptions::optionAttenteEntreChaquePli>, 2,
+                     TPlage{0, 3}));
     t.push_back(Octet("optionVisibiliteConseilEnchere", &TOptions::optionVisibiliteConseilEnchere, 1));
     t.push_back(Octet("optionVisibilitePointsPartieEnCours", &TOptions::optionVisibilitePointsPartieEnCours, 1));
     t.push_back(Octet("optionVisibiliteDeductions", &TOptions::optionVisibiliteDeductions, 1));
@@ -75,10 +104,11 @@ std::vector<TValeurStockee> Construire() {
         }
     for (int i = 1; i <= NB_FREQUENCES; ++i)
         t.push_back(Entier("fr" + std::to_string(i), [i](TOptions& o) -> std::int32_t& { return o.frequences[i]; },
-                           100));
+                           100, TPlage{60, 150}));
     for (int p = 1; p <= 4; ++p)
         t.push_back(Entier("scoreTotal" + std::to_string(p),
-                           [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0));
+                           [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0,
+                           TPlage{-SCORE_LIMITE, SCORE_LIMITE, true}));
     return t;
 }
 
@@ -87,72 +117,100 @@ int Largeur(TGenreValeur g) { return g == TGenreValeur::Binaire1 ? 1 : 4; }
 // ---- The store's own errors, told in the language of the moment (in both
 // before a choice: the store is read before the user picks one).
 
-enum class TErreur { MauvaisType, TropLongue, Ecriture };
-
-void SignalerErreur(TJeu& jeu, TErreur e, const std::string& nom) {
-    const std::string v = "\"" + nom + "\"";
-    std::string fr, en;
-    switch (e) {
-        case TErreur::MauvaisType:
-            fr = "La valeur " + v + " des réglages enregistrés n'est pas du bon type : la lecture des réglages "
-                 "s'arrête là.";
-            en = "The stored setting " + v + " is of the wrong kind: reading the settings stopped there.";
-            break;
-        case TErreur::TropLongue:
-            fr = "La valeur " + v + " des réglages enregistrés est trop longue : la lecture des réglages s'arrête là.";
-            en = "The stored setting " + v + " is too long: reading the settings stopped there.";
-            break;
-        case TErreur::Ecriture:
-            fr = "Impossible d'enregistrer la valeur " + v + " : les réglages n'ont pas été enregistrés.";
-            en = "The setting " + v + " could not be written: the settings were not saved.";
-            break;
-    }
+void Signaler(TJeu& jeu, const std::string& fr, const std::string& en) {
     const int langue = jeu.options.langue;
     const std::string texte = langue == 1 ? fr : langue == 2 ? en : fr + "\n\n" + en;
     jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
+void SignalerEcriture(TJeu& jeu, const std::string& nom) {
+    const std::string v = "\"" + nom + "\"";
+    Signaler(jeu, "Impossible d'enregistrer la valeur " + v + " : les réglages n'ont pas été enregistrés.",
+             "The setting " + v + " could not be written: the settings were not saved.");
+}
+
+// A long list is cut: the box must stay readable.
+std::string ListeNoms(const std::vector<std::string>& noms) {
+    constexpr std::size_t montres = 8;
+    std::string liste;
+    for (std::size_t i = 0; i < noms.size() && i < montres; ++i) liste += (i ? ", \"" : "\"") + noms[i] + "\"";
+    if (noms.size() > montres) liste += " (+" + std::to_string(noms.size() - montres) + ")";
+    return liste;
+}
+
+void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms) {
+    const std::string liste = ListeNoms(noms);
+    Signaler(jeu,
+             "Des réglages enregistrés étaient abîmés et reprennent une valeur correcte : " + liste +
+                 ". Une copie des réglages abîmés a été gardée.",
+             "Some stored settings were damaged and were given a valid value: " + liste +
+                 ". A copy of the damaged settings was kept.");
+}
+
+void SignalerIllisible(TJeu& jeu) {
+    Signaler(jeu, "Les réglages enregistrés ne peuvent pas être lus : le jeu reprend les réglages par défaut.",
+             "The stored settings cannot be read: the game starts from the default settings.");
+}
+
 // ---- Reading and writing one value
 
 // A shorter value replaces only the low-order bytes of the field.
-void PoserOctetsBas(std::uint32_t& champ, const std::vector<std::uint8_t>& octets) {
-    for (std::size_t k = 0; k < octets.size(); ++k) {
+std::uint32_t PoserOctetsBas(std::uint32_t champ, const std::vector<std::uint8_t>& octets) {
+    for (std::size_t k = 0; k < octets.size() && k < 4; ++k) {
         const unsigned decalage = 8u * static_cast<unsigned>(k);
         champ = (champ & ~(0xFFu << decalage)) | (static_cast<std::uint32_t>(octets[k]) << decalage);
     }
+    return champ;
 }
 
-// False when the read must stop at this value.
-bool LireValeur(TJeu& jeu, const TValeurStockee& v) {
+enum class TIssue { Absente, Lue, Abimee };
+
+// A number outside its codes is damage; a running score is clamped instead
+// (and still told, as it was not what the store held).
+TIssue Borner(const TValeurStockee& v, std::uint32_t& brut) {
+    if (!v.plage) return TIssue::Lue;
+    const std::int64_t x = v.signe ? static_cast<std::int64_t>(static_cast<std::int32_t>(brut))
+                                   : static_cast<std::int64_t>(brut);
+    if (x >= v.plage->minimum && x <= v.plage->maximum) return TIssue::Lue;
+    if (!v.plage->borner) return TIssue::Abimee;
+    const std::int64_t borne = x < v.plage->minimum ? v.plage->minimum : v.plage->maximum;
+    brut = static_cast<std::uint32_t>(static_cast<std::int32_t>(borne));
+    return TIssue::Abimee;
+}
+
+
+// A damaged value takes its default; the read goes on with the next one.
+TIssue LireValeur(TJeu& jeu, const TValeurStockee& v) {
     const TChamp champ = v.champ(jeu.options);
     if (v.genre == TGenreValeur::Texte) {
         std::string texte;
         const TLecture l = jeu.magasin.LireTexte(v.nom, texte);
-        if (l == TLecture::MauvaisType) {
-            SignalerErreur(jeu, TErreur::MauvaisType, v.nom);
-            return false;
+        if (l == TLecture::MauvaisType || l == TLecture::TropLongue) {
+            RemettreDefaut(jeu.options, v);
+            return TIssue::Abimee;
         }
         // An absent name reads as empty.
         *std::get<std::string*>(champ) = l == TLecture::Ok ? texte : std::string();
-        return true;
+        return l == TLecture::Ok ? TIssue::Lue : TIssue::Absente;
     }
     std::vector<std::uint8_t> octets;
-    const TLecture l = jeu.magasin.LireBinaire(v.nom, octets);
-    if (l == TLecture::Absente) return true;
-    if (l == TLecture::MauvaisType) {
-        SignalerErreur(jeu, TErreur::MauvaisType, v.nom);
-        return false;
+    const TLecture l = jeu.magasin.LireBinaire(v.nom, static_cast<std::size_t>(Largeur(v.genre)), octets);
+    if (l == TLecture::Absente) return TIssue::Absente;
+    if (l != TLecture::Ok || octets.size() > static_cast<std::size_t>(Largeur(v.genre))) {
+        RemettreDefaut(jeu.options, v);
+        return TIssue::Abimee;
     }
-    if (static_cast<int>(octets.size()) > Largeur(v.genre)) {
-        SignalerErreur(jeu, TErreur::TropLongue, v.nom);
-        return false;
+    std::uint32_t brut = 0;
+    if (auto* b = std::get_if<std::uint8_t*>(&champ)) brut = PoserOctetsBas(**b, octets);
+    else brut = PoserOctetsBas(*std::get<std::uint32_t*>(champ), octets);
+    const TIssue issue = Borner(v, brut);
+    if (issue == TIssue::Abimee && !v.plage->borner) {
+        RemettreDefaut(jeu.options, v);
+        return issue;
     }
-    if (v.genre == TGenreValeur::Binaire1) {
-        if (!octets.empty()) *std::get<std::uint8_t*>(champ) = octets[0];
-    } else {
-        PoserOctetsBas(*std::get<std::uint32_t*>(champ), octets);
-    }
-    return true;
+    if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(brut);
+    else *std::get<std::uint32_t*>(champ) = brut;
+    return issue;
 }
 
 void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
@@ -173,12 +231,6 @@ void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
     }
 }
 
-void RemettreDefaut(TOptions& o, const TValeurStockee& v) {
-    const TChamp champ = v.champ(o);
-    if (auto* t = std::get_if<std::string*>(&champ)) **t = v.defautTexte;
-    else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
-    else *std::get<std::uint32_t*>(champ) = v.defaut;
-}
 
 // ---- Showing the record
 
@@ -209,6 +261,13 @@ void AppliquerEtSauver(TJeu& jeu) {
 
 }  // namespace
 
+void RemettreDefaut(TOptions& o, const TValeurStockee& v) {
+    const TChamp champ = v.champ(o);
+    if (auto* t = std::get_if<std::string*>(&champ)) **t = v.defautTexte;
+    else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(v.defaut);
+    else *std::get<std::uint32_t*>(champ) = v.defaut;
+}
+
 const std::vector<TValeurStockee>& ValeursStockees() {
     static const std::vector<TValeurStockee> table = Construire();
     return table;
@@ -216,14 +275,38 @@ const std::vector<TValeurStockee>& ValeursStockees() {
 
 void ChargerOptions(TJeu& jeu) {
     auto& o = jeu.options;
-    // 1.
-    jeu.magasin.Ouvrir();
-    // 2-3. A value of the wrong kind or too long stops the read there: the
-    // fields before it keep what was read, the later ones what they held.
-    for (const TValeurStockee& v : ValeursStockees())
-        if (!LireValeur(jeu, v)) break;
-    // 4. A fresh store gets the defaults, the marker first.
-    if (o.verif == 0) {
+    // 1. A store that exists but cannot be read reads as empty.
+    const bool lisible = jeu.magasin.Ouvrir();
+    // 2-3. Every value is read; a damaged one takes its default alone.
+    int presentes = 0;
+    std::vector<std::string> abimees;
+    for (const TValeurStockee& v : ValeursStockees()) {
+        const TIssue issue = LireValeur(jeu, v);
+        if (issue != TIssue::Absente && !v.marqueur) ++presentes;
+        if (issue == TIssue::Abimee) abimees.push_back(v.nom);
+    }
+    // 4. Only a store holding none of its values (the marker aside: alone,
+    //    it holds nothing to keep) is new. A marker lost or unreadable (a
+    //    file cut short loses it first: it sorts last) keeps every other
+    //    value, and is written back with the next save.
+    const bool neuf = presentes == 0;
+    if (!neuf && o.verif != 1) {
+        if (std::find(abimees.begin(), abimees.end(), "verif") == abimees.end())
+            abimees.insert(abimees.begin(), "verif");
+        o.verif = 1;
+    }
+    // Told once per run, however many windows read the store; the damaged
+    // store is kept aside before any save writes over it.
+    if (!o.lectureSignalee && (!lisible || !abimees.empty())) {
+        o.lectureSignalee = true;
+        if (!lisible) {
+            SignalerIllisible(jeu);
+        } else {
+            jeu.magasin.GarderCopieAbimee();
+            SignalerAbimees(jeu, abimees);
+        }
+    }
+    if (neuf) {
         o.verif = 1;
         OptionsParDefaut(jeu);
     }
@@ -237,7 +320,7 @@ void SauverOptions(TJeu& jeu) {
     // The whole record lands at once or not at all; a failure is told and
     // the game goes on with the record it has.
     std::string enEchec;
-    if (!jeu.magasin.Valider(enEchec)) SignalerErreur(jeu, TErreur::Ecriture, enEchec);
+    if (!jeu.magasin.Valider(enEchec)) SignalerEcriture(jeu, enEchec);
 }
 
 void OptionsParDefaut(TJeu& jeu) {

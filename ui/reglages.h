@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,20 +22,32 @@ struct TJeu;
 enum class TGenreValeur { Binaire1, Binaire4, Texte };
 using TChamp = std::variant<std::uint8_t*, std::uint32_t*, std::string*>;
 
+// The codes a stored number may hold; a value read outside them is damaged
+// and takes its default, unless it is clamped into them.
+struct TPlage {
+    std::int64_t minimum, maximum;
+    bool borner = false;
+};
+
 struct TValeurStockee {
     std::string nom;
-    TGenreValeur genre;
+    TGenreValeur genre = TGenreValeur::Binaire4;
     std::function<TChamp(TOptions&)> champ;
     std::uint32_t defaut = 0;
     std::string defautTexte;
     bool marqueur = false;   // "verif": the defaults leave it alone
+    bool signe = false;      // a 4-byte value read as a signed integer
+    std::optional<TPlage> plage;
 };
 
 // The 148 values, in the order they are read and written.
 const std::vector<TValeurStockee>& ValeursStockees();
+// The field of one stored value to its default.
+void RemettreDefaut(TOptions& o, const TValeurStockee& v);
 
 // Reads the store into the record (writing the defaults on a fresh store),
-// then shows it.
+// then shows it. A damaged value costs that value alone: it takes its
+// default and the user is told once per run.
 void ChargerOptions(TJeu& jeu);
 // Writes every stored value, whatever changed.
 void SauverOptions(TJeu& jeu);

@@ -204,3 +204,27 @@ TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
         for (int k = 2; k <= 18; ++k) ASSERT_TRUE(VientAvant(d.mains[d.preneur][k - 1], d.mains[d.preneur][k]));
     }
 }
+
+// The count says six but the selection holds five or seven cards: writing
+// them would overrun the dog or the hand. Debug builds stop on it; others
+// leave the deal and the table as they were.
+TEST_F(ChienTest, SelectionNotOfSixCardsChangesNothing) {
+    for (int nb : {5, 7}) {
+        Donner(1, GARDE, mainUtilisateur, chienOrdinaire);
+        auto& d = t.jeu.donne;
+        auto& e = t.jeu.contrat;
+        d.ecartEnCours = true;
+        PreparerEcart(t.jeu);
+        e.selectionEcart.fill(false);
+        // Rows 9 to 15 are plain cards: 10P 9P 4P RC DC 8C 5C.
+        for (int p = 9; p < 9 + nb; ++p) e.selectionEcart[p] = true;
+        e.nbCartesEcart = 6;
+        const auto mains = d.mains;
+        const auto chien = d.chien;
+        EXPECT_DEBUG_DEATH(ValiderEcart(t.jeu), "six cards") << nb;
+        EXPECT_TRUE(d.mains == mains) << nb;
+        EXPECT_TRUE(d.chien == chien) << nb;
+        EXPECT_TRUE(d.ecartEnCours) << nb;
+        for (int p = 1; p <= 24; ++p) EXPECT_TRUE(t.jeu.fenetre.Carte3D[p].visible) << nb;
+    }
+}

@@ -5,6 +5,11 @@
 #include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
 #include "ui/reglages.h"
+#include "game/pilote.h"
+
+#include <cstdlib>
+#include <limits>
+#include <optional>
 
 using namespace quarvel;
 
@@ -132,17 +137,31 @@ TEST(Magasin, ReadsBackWhatWasSaved) {
     EXPECT_EQ(autre.fenetre.TimerEntreCarte.intervalle, 1);
 }
 
-TEST(Magasin, MissingMarkerResetsEverything) {
+TEST(Magasin, StoreHoldingNoValueIsNewEvenWithUnknownOnes) {
+    test::JeuDeTest t;
+    t.magasin.valeurs["valeurInconnue"] = Octets{7};
+    t.magasin.valeurs["verif"] = Octets{0};
+    ChargerOptions(t.jeu);
+    // "verif" says 0: a store that only says it was never written is new.
+    ExpectDefauts(t.jeu.options);
+    EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
+    EXPECT_EQ(Binaire(t.magasin, "valeurInconnue"), Octets{7});
+}
+
+// Expert is stored as level 5 and loads as it was saved; none of the four
+// level items is marked for it.
+TEST(Magasin, ExpertLevelLoadsAsStored) {
     test::JeuDeTest t;
     RemplirMagasin(t);
-    t.magasin.valeurs.erase("verif");
+    t.magasin.valeurs["niveau"] = Quatre(5);
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
-    ExpectDefauts(autre.options);
-    EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
-    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0));
-    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(4));
+    EXPECT_EQ(autre.options.niveau, 5);
+    for (const auto& c : choixNiveau) EXPECT_FALSE((autre.fenetre.*c.item).checked);
+    EXPECT_TRUE(t.plateforme.messages.empty());
+    SauverOptions(autre);
+    EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(5));
 }
 
 TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
@@ -174,62 +193,177 @@ TEST(Magasin, AbsentBinaryKeepsTheFieldAbsentTextEmptiesIt) {
     EXPECT_EQ(t.jeu.options.nomsHighScores[1][1], "");
 }
 
-struct CasValeurFautive {
+// Every stored field of two records, but `sauf`, is the same.
+void ExpectMemesValeurs(TOptions& a, TOptions& b, const std::string& sauf) {
+    for (const TValeurStockee& v : ValeursStockees()) {
+        if (v.nom == sauf) continue;
+        const TChamp x = v.champ(a), y = v.champ(b);
+        const bool egal = std::visit([&](auto* p) { return *p == *std::get<std::decay_t<decltype(p)>>(y); }, x);
+        EXPECT_TRUE(egal) << v.nom;
+    }
+}
+
+std::int64_t Valeur(TOptions& o, const std::string& nom) {
+    for (const TValeurStockee& v : ValeursStockees()) {
+        if (v.nom != nom) continue;
+        const TChamp c = v.champ(o);
+        if (auto* b = std::get_if<std::uint8_t*>(&c)) return **b;
+        if (auto* e = std::get_if<std::uint32_t*>(&c))
+            return v.signe ? static_cast<std::int32_t>(**e) : static_cast<std::int64_t>(**e);
+    }
+    return -1;
+}
+
+struct CasAbime {
+    const char* cas;
     const char* nom;
-    MagasinMemoire::TValeur valeur;
-    const char* motDuMessage;
+    std::optional<MagasinMemoire::TValeur> valeur;   // none: the value is missing
+    std::optional<std::int64_t> attendu;             // none: the field's default
 };
 
-class ValeurFautiveTest : public ::testing::TestWithParam<CasValeurFautive> {};
+class MagasinAbimeTest : public ::testing::TestWithParam<CasAbime> {};
 
-// The read stops at the faulty value: the values before it are read, the
-// later fields keep what they held, and the user is told its name.
-TEST_P(ValeurFautiveTest, StopsTheReadAndNamesTheValue) {
-    const CasValeurFautive& c = GetParam();
+// A damaged value costs that value alone: it takes its default (a running
+// score is clamped), every other value is read, the user is told its name
+// once per run, and the store as it was is kept aside.
+TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
+    const CasAbime& c = GetParam();
     test::JeuDeTest t;
     RemplirMagasin(t);
-    t.magasin.valeurs[c.nom] = c.valeur;
+    if (c.valeur)
+        t.magasin.valeurs[c.nom] = *c.valeur;
+    else
+        t.magasin.valeurs.erase(c.nom);
+    const auto abime = t.magasin.valeurs;
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     autre.options.langue = 2;
-    autre.options.scoresTotaux[4] = 77;   // read after any of the faulty values
     ChargerOptions(autre);
 
+    ExpectMemesValeurs(autre.options, t.jeu.options, c.nom);
+    if (std::string(c.nom) != "verif") {
+        TOptions defauts;
+        for (const TValeurStockee& v : ValeursStockees())
+            if (v.nom == c.nom) RemettreDefaut(defauts, v);
+        if (std::string(c.nom).rfind("nom", 0) == 0)
+            EXPECT_EQ(autre.options.nomsHighScores[1][2], "Ambrin");
+        else
+            EXPECT_EQ(Valeur(autre.options, c.nom), c.attendu ? *c.attendu : Valeur(defauts, c.nom));
+    }
+    EXPECT_EQ(autre.options.verif, 1);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_NE(t.plateforme.messages[0].find(std::string("\"") + c.nom + "\""), std::string::npos)
         << t.plateforme.messages[0];
-    EXPECT_NE(t.plateforme.messages[0].find(c.motDuMessage), std::string::npos) << t.plateforme.messages[0];
     EXPECT_EQ(t.plateforme.titres[0], "QUARVEL 99");
-    EXPECT_EQ(autre.options.verif, 1);
-    EXPECT_EQ(autre.options.scoresTotaux[4], 77);
-    // The marker said the store was initialised: no reset to the defaults.
-    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0xFFFFFF6Au));
+    EXPECT_EQ(t.magasin.copies, 1);
+    EXPECT_EQ(t.magasin.copieAbimee, abime);
+
+    // The secondary windows read the store again: no second box, no reset.
+    ChargerOptions(autre);
+    ChargerOptions(autre);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_EQ(t.magasin.copies, 1);
+    ExpectMemesValeurs(autre.options, t.jeu.options, c.nom);
+    // The next save makes the store whole.
+    SauverOptions(autre);
+    TJeu relu(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(relu);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, ValeurFautiveTest,
-    ::testing::Values(CasValeurFautive{"optionForceMain", std::string("3"), "wrong kind"},
-                      CasValeurFautive{"nomHighScoreChallenge12", Octets{65, 66}, "wrong kind"},
-                      CasValeurFautive{"niveau", Octets{1, 0, 0, 0, 0}, "too long"},
-                      CasValeurFautive{"optionBarreOutils", Octets{1, 0}, "too long"},
-                      CasValeurFautive{"fr37", Octets{100, 0, 0, 0, 9, 9, 9, 9}, "too long"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    Cas, MagasinAbimeTest,
+    ::testing::Values(
+        CasAbime{"MarqueurTexte", "verif", std::string("1"), {}},
+        CasAbime{"MarqueurAbsent", "verif", std::nullopt, {}},
+        CasAbime{"MarqueurZero", "verif", Octets{0}, {}},
+        CasAbime{"NiveauTexte", "niveau", std::string("4"), {}},
+        CasAbime{"ForceTexte", "optionForceMain", std::string("3"), {}},
+        CasAbime{"NomBinaire", "nomHighScoreChallenge12", Octets{65, 66}, {}},
+        CasAbime{"NiveauTropLong", "niveau", Octets{1, 0, 0, 0, 0}, {}},
+        CasAbime{"BooleenTropLong", "optionBarreOutils", Octets{1, 0}, {}},
+        CasAbime{"FrequenceTropLongue", "fr37", Octets{100, 0, 0, 0, 9, 9, 9, 9}, {}},
+        CasAbime{"NiveauHorsPlage", "niveau", Quatre(5), {}},
+        CasAbime{"NiveauZero", "niveau", Quatre(0), {}},
+        CasAbime{"ForceHorsPlage", "optionForceMain", Quatre(7), {}},
+        CasAbime{"VitesseHorsPlage", "optionVitesseJeuDeLaCarte", Quatre(0), {}},
+        CasAbime{"AttenteNegative", "optionAttenteEntreChaquePli", Quatre(0xFFFFFFFFu), {}},
+        CasAbime{"CouleurOctetHaut", "optionCouleurTableRonde", Quatre(0x01008000u), {}},
+        CasAbime{"BooleenDeux", "optionBarreInfo", Octets{2}, {}},
+        CasAbime{"FrequenceBasse", "fr1", Quatre(59), {}},
+        CasAbime{"FrequenceHaute", "fr100", Quatre(151), {}},
+        CasAbime{"FrequenceLimite", "fr50", Quatre(0x7FFFFFFFu), {}},
+        CasAbime{"ScoreLimite", "scoreTotal1", Quatre(0x7FFFFFFFu), 1'000'000'000},
+        CasAbime{"ScoreLimiteBasse", "scoreTotal3", Quatre(0x80000000u), -1'000'000'000}),
+    [](const auto& info) { return std::string(info.param.cas); });
 
-TEST(Magasin, FieldsBeforeTheFaultKeepTheirNewValues) {
+TEST(Magasin, ValueTheStoreCannotDecodeIsDamaged) {
+    // The row above stores a good byte; here the store itself refuses it.
     test::JeuDeTest t;
     RemplirMagasin(t);
-    t.magasin.valeurs["optionVitesseJeuDeLaCarte"] = std::string("5");
+    t.magasin.illisibles.insert("optionNiveauAdaptatif");
+    t.magasin.valeurs["optionNiveauAdaptatif"] = Octets{0};
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.optionAttenteEntreChaquePli = 3;
     ChargerOptions(autre);
-    EXPECT_EQ(autre.options.niveau, 1);                        // before
-    EXPECT_EQ(autre.options.optionForceMain, 2);               // before
-    EXPECT_EQ(autre.options.optionVitesseJeuDeLaCarte, 0);     // the faulty one
-    EXPECT_EQ(autre.options.optionAttenteEntreChaquePli, 3);   // after
-    // Before a language is chosen the message is in both.
+    EXPECT_EQ(autre.options.optionNiveauAdaptatif, 1);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
-    EXPECT_NE(t.plateforme.messages[0].find("pas du bon type"), std::string::npos);
-    EXPECT_NE(t.plateforme.messages[0].find("wrong kind"), std::string::npos);
+    // Before a language is chosen the message is in both.
+    EXPECT_NE(t.plateforme.messages[0].find("étaient abîmés"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("were damaged"), std::string::npos);
+}
+
+TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = std::string("100");
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    autre.options.langue = 1;
+    ChargerOptions(autre);
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("\"fr1\""), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find("(+92)"), std::string::npos) << t.plateforme.messages[0];
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(autre.options.frequences[i], 100);
+    EXPECT_EQ(autre.options.scoresTotaux[2], -150);
+}
+
+TEST(Magasin, UnreadableStoreIsToldAndStartsFromTheDefaults) {
+    test::JeuDeTest t;
+    t.magasin.lisible = false;
+    t.jeu.options.langue = 2;
+    ChargerOptions(t.jeu);
+    ExpectDefauts(t.jeu.options);
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("cannot be read"), std::string::npos);
+    EXPECT_EQ(t.magasin.copies, 0);
+    // The defaults were saved, and are read from now on.
+    EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
+    ChargerOptions(t.jeu);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
+}
+
+// Running scores read at the 32-bit limit, then a whole deal scored: the
+// addition never overflows (the sanitizer build aborts if it does).
+TEST(Magasin, ScoresAtTheLimitSurviveADeal) {
+    test::JeuDeTest t(40'000'000);
+    RemplirMagasin(t);
+    t.magasin.valeurs["scoreTotal1"] = Quatre(0x7FFFFFFFu);
+    t.magasin.valeurs["scoreTotal2"] = Quatre(0x80000000u);
+    t.magasin.valeurs["scoreTotal3"] = Quatre(0x7FFFFFF0u);
+    t.magasin.valeurs["scoreTotal4"] = Quatre(0x80000010u);
+    for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = Quatre(0x7FFFFFFFu);
+    test::CreerFenetreBranchee(t.jeu);
+    t.jeu.options.langue = 1;
+    TPilote pilote(t.jeu);
+    int jouees = 0;
+    for (int k = 0; k < 20 && jouees < 3; ++k)
+        if (pilote.NouvelleDonneJouee() == TFinDonne::Jouee) ++jouees;
+    EXPECT_EQ(jouees, 3);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_LE(std::abs(static_cast<std::int64_t>(t.jeu.options.scoresTotaux[s])), 1'000'010'000);
+    for (int i = 1; i <= 100; ++i) {
+        EXPECT_GE(t.jeu.options.frequences[i], 60);
+        EXPECT_LE(t.jeu.options.frequences[i], 150);
+    }
 }
 
 TEST(Magasin, ShortValueReplacesTheLowBytes) {
@@ -238,45 +372,40 @@ TEST(Magasin, ShortValueReplacesTheLowBytes) {
     t.magasin.valeurs["optionCouleurTableRonde"] = Octets{0x01, 0x02};
     t.magasin.valeurs["scoreTotal3"] = Octets{0xFF};
     t.magasin.valeurs["optionBarreInfo"] = Octets{};
-    t.jeu.options.optionCouleurTableRonde = 0xAABBCCDD;
+    t.jeu.options.optionCouleurTableRonde = 0x00BBCCDD;
     t.jeu.options.scoresTotaux[3] = -1000;   // 0xFFFFFC18
-    t.jeu.options.optionBarreInfo = 7;
+    t.jeu.options.optionBarreInfo = 0;
     ChargerOptions(t.jeu);
-    EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0xAABB0201u);
+    EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0x00BB0201u);
     EXPECT_EQ(t.jeu.options.scoresTotaux[3], static_cast<std::int32_t>(0xFFFFFCFFu));
-    EXPECT_EQ(t.jeu.options.optionBarreInfo, 7);
+    EXPECT_EQ(t.jeu.options.optionBarreInfo, 0);
     EXPECT_TRUE(t.plateforme.messages.empty());
 }
 
-TEST(Magasin, OutOfRangeCodesAreKeptAndMarkNothing) {
+TEST(AppliquerOptions, UnknownCodesMarkNothingAndLeaveTheTimers) {
     test::JeuDeTest t;
-    RemplirMagasin(t);
-    t.magasin.valeurs["optionForceMain"] = Quatre(7);
-    t.magasin.valeurs["optionVitesseJeuDeLaCarte"] = Quatre(0);
-    t.magasin.valeurs["optionAttenteEntreChaquePli"] = Quatre(0xFFFFFFFFu);
-    t.magasin.valeurs["optionBarreOutils"] = Octets{2};
-
-    TJeu autre(t.horloge, t.plateforme, t.magasin);
-    auto& f = autre.fenetre;
+    ChargerOptions(t.jeu);
+    auto& o = t.jeu.options;
+    auto& f = t.jeu.fenetre;
+    o.optionForceMain = 7;
+    o.optionVitesseJeuDeLaCarte = 0;
+    o.optionAttenteEntreChaquePli = -1;
+    o.optionBarreOutils = 2;
     f.menuLent.checked = true;
     f.menuCinqSecondes.checked = true;
     f.TimerEntreCarte.intervalle = 123;
     f.TimerTransition.intervalle = 456;
-    ChargerOptions(autre);
-    EXPECT_EQ(autre.options.optionForceMain, 7);
-    EXPECT_EQ(autre.options.optionAttenteEntreChaquePli, -1);
+    AppliquerOptions(t.jeu);
     for (const auto& c : choixForce) EXPECT_FALSE((f.*c.item).checked);
     // Neither the marks nor the timers move for an unknown code.
     EXPECT_TRUE(f.menuLent.checked);
     EXPECT_TRUE(f.menuCinqSecondes.checked);
     EXPECT_EQ(f.TimerEntreCarte.intervalle, 123);
     EXPECT_EQ(f.TimerTransition.intervalle, 456);
-    EXPECT_TRUE(autre.options.attenteAutomatique);
+    EXPECT_TRUE(o.attenteAutomatique);
     // Any non-zero byte is true.
     EXPECT_TRUE(f.PanelBarreOutils.visible);
     EXPECT_TRUE(f.menuBarreOutils.checked);
-    SauverOptions(autre);
-    EXPECT_EQ(Binaire(t.magasin, "optionBarreOutils"), Octets{2});
 }
 
 TEST(Magasin, FailedWriteIsToldAndLeavesThePreviousStore) {
@@ -628,4 +757,24 @@ TEST(Quitter, YesSaysGoodbyeThenCloses) {
     EXPECT_EQ(t.plateforme.messages, std::vector<std::string>{"See you !!!"});
     EXPECT_EQ(t.plateforme.titres, (std::vector<std::string>{"QUARVEL 99", "QUARVEL 99"}));
     EXPECT_TRUE(t.plateforme.ferme);
+}
+
+TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
+    test::JeuDeTest t(7000);
+    test::CreerFenetreBranchee(t.jeu);
+    t.jeu.options.langue = 1;
+    auto& f = t.jeu.fenetre;
+    f.menuNewGame.surClic(t.jeu);
+    ASSERT_TRUE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif ||
+                t.jeu.donne.etatSuite != 0);
+    t.jeu.options.scoresTotaux[1] = 42;
+    t.jeu.options.frequences[7] = 61;
+    // What the window host runs when the window manager closes the window.
+    ASSERT_TRUE(f.surFermeture);
+    f.surFermeture(t.jeu);
+    EXPECT_TRUE(t.plateforme.questions.empty());
+    EXPECT_TRUE(t.plateforme.messages.empty());
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(42));
+    EXPECT_EQ(Binaire(t.magasin, "fr7"), Quatre(61));
+    EXPECT_FALSE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif);
 }

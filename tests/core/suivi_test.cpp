@@ -209,6 +209,100 @@ TEST(NoterCarteJouee, TakersLeadList) {
     EXPECT_FALSE(su.couleursEntameesPreneur[TREFLE]);
 }
 
+struct CasFort {
+    const char* nom;
+    const char* main;  // seat 2, the taker
+    bool fort;
+};
+
+class PreneurFort : public ::testing::TestWithParam<CasFort> {};
+
+TEST_P(PreneurFort, StrengthOfAComputerTakersHand) {
+    const auto& cas = GetParam();
+    Situation s({"2C", cas.main, "3C", "4C"}, "", 2, GARDE_SANS);
+    EXPECT_EQ(s.suivi().preneurFort, cas.fort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mains, PreneurFort,
+    ::testing::Values(CasFort{"DixGrosAtouts", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 2K", true},
+                      CasFort{"HuitPetitsAtouts", "T10 T9 T8 T7 T6 T5 T4 T3 RP DP CP VP 2K", false},
+                      CasFort{"DeuxBoutsEtHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP CP VP 2P", true},
+                      CasFort{"DeuxBoutsPeuDHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP 4P 3P 2P", false},
+                      CasFort{"AvecLePetit", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T1 2K", false}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The signals between defenders and the memory of the taker's play.
+TEST(NoterCarteJouee, DefendersFirstOddTrumpCallsForTrumps) {
+    Situation s({"T7 T2 2P", "T9 T1 3P", "T10 T4 4P", "T11 T6 5P"}, "", 3, GARDE_SANS);
+    const auto& su = s.suivi();
+    s.Jouer(1, "T7");
+    EXPECT_EQ(su.siegeImpair, 1);
+    EXPECT_TRUE(su.appelAtout);
+    EXPECT_FALSE(su.entameAFaire[1]);
+    EXPECT_TRUE(su.entameAFaire[2]);
+    s.Jouer(2, "T9");  // 2 over 7: not a signal
+    EXPECT_FALSE(su.motifAtout);
+    s.Jouer(3, "T10");  // 1 over 9
+    EXPECT_FALSE(su.motifAtout);
+    s.Jouer(4, "T11");
+    s.Jouer(4, "T6");
+    s.Jouer(1, "T2");  // 4 under 6
+    EXPECT_TRUE(su.motifAtout);
+    s.Jouer(2, "T1");
+    EXPECT_TRUE(su.petitJouePli);
+    EXPECT_FALSE(su.appelAtout) << "the Petit ends the call";
+    EXPECT_FALSE(su.motifAtout);
+    EXPECT_EQ(su.siegePetit, HORS_JEU);
+    s.Jouer(3, "T4");
+    EXPECT_FALSE(su.petitJouePli) << "cleared at the trick's end";
+}
+
+// The taker ruffs with the Petit; the first trump led afterwards clears the
+// mark when rule 39 could be tried for the last choice.
+TEST(NoterCarteJouee, PetitRuffIsForgottenAtTheNextTrumpLead) {
+    for (int etat : {1, 0}) {
+        Situation s({"7C T5 T8", "RC 2P T3", "T1 2K T12", "6C 3P T4"}, "", 3, GARDE_SANS, 2);
+        s.jeu().choix.etatRegles[39] = etat;
+        const auto& su = s.suivi();
+        s.Jouer(2, "RC");
+        s.Jouer(3, "T1");
+        EXPECT_EQ(su.petitCoupe, 0);
+        s.Jouer(4, "6C");
+        s.Jouer(1, "7C");
+        s.Jouer(3, "T12");  // the taker won with the Petit and leads a trump
+        EXPECT_EQ(su.petitCoupe, etat == 1 ? -1 : 0) << "etatRegles[39] " << etat;
+    }
+}
+
+// The taker leads the King of his long suit and a defender drops the
+// Knight under it; a defender ruffs in that suit.
+TEST(NoterCarteJouee, KnightUnderTheKingAndRuffInTheLongSuit) {
+    Situation s({"CP 2C", "RP DP 10P 9P 8P", "T5 3C", "2P 4C"}, "", 2, GARDE_SANS, 2);
+    const auto& su = s.suivi();
+    ASSERT_EQ(su.couleurLongue[2], PIQUE);
+    EXPECT_EQ(su.etatCouleur[PIQUE], 1);
+    s.Jouer(2, "RP");
+    EXPECT_EQ(su.etatCouleur[PIQUE], 2);
+    s.Jouer(3, "T5");
+    EXPECT_TRUE(su.coupeCouleurLongue);
+    s.Jouer(4, "2P");
+    EXPECT_FALSE(su.cavalierSousRoi);
+    s.Jouer(1, "CP");
+    EXPECT_TRUE(su.cavalierSousRoi);
+    EXPECT_EQ(su.etatCouleur[PIQUE], 0);
+    EXPECT_EQ(su.entamePreneur1, PIQUE);
+    EXPECT_TRUE(su.couleursJoueesPreneur[PIQUE]);
+}
+
+TEST(InitialiserSuivi, BareKingOfTheTaker) {
+    Situation s({"2C", "RK RP 2P", "3C", "4C"}, "", 2, GARDE_SANS, 2);
+    EXPECT_EQ(s.suivi().roiSec[CARREAU], 1);
+    EXPECT_EQ(s.suivi().roiSec[PIQUE], 0);
+    s.Jouer(2, "RK");
+    EXPECT_EQ(s.suivi().roiSec[CARREAU], 0);
+}
+
 // The deductions panel shows what the user's seat knows: honours out of
 // play (its own discard included), the cards of each suit still out.
 TEST(AfficherDeductions, FollowsWhatTheUsersSeatKnows) {

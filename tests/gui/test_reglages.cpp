@@ -29,16 +29,24 @@ struct JeuSur {
     TJeu jeu;
 };
 
-// Every stored field to a value of its own, unlike any default.
+// Every stored field to a value of its own within its codes, unlike its
+// default where the codes allow.
 void Marquer(TOptions& o) {
     int k = 1;
     for (const TValeurStockee& v : ValeursStockees()) {
         const TChamp champ = v.champ(o);
+        std::int64_t x = static_cast<std::int64_t>(0x80000000u + static_cast<std::uint32_t>(k) * 0x01010101u);
+        if (v.plage) {
+            const std::int64_t n = std::min<std::int64_t>(v.plage->maximum - v.plage->minimum + 1, 1000);
+            x = v.plage->minimum + k % n;
+            if (x == static_cast<std::int64_t>(v.defaut)) x = v.plage->minimum + (k + 1) % n;
+        }
         if (auto* t = std::get_if<std::string*>(&champ)) **t = "nom é" + std::to_string(k) + ", \"x\" @y";
-        else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(k);
-        else *std::get<std::uint32_t*>(champ) = 0x80000000u + static_cast<std::uint32_t>(k) * 0x01010101u;
+        else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(x);
+        else *std::get<std::uint32_t*>(champ) = static_cast<std::uint32_t>(x);
         ++k;
     }
+    o.verif = 1;
 }
 
 }  // namespace
@@ -74,7 +82,8 @@ void TestReglages::allerRetourDes148Valeurs() {
     QCOMPARE(brut.value("verif").typeId(), QMetaType::QByteArray);
     QCOMPARE(brut.value("verif").toByteArray(), QByteArray("\x01", 1));
     QCOMPARE(brut.value("nomHighScoreChallenge11").typeId(), QMetaType::QString);
-    QCOMPARE(brut.value("niveau").toByteArray(), QByteArray("\x02\x02\x02\x82", 4));
+    QCOMPARE(brut.value("niveau").toByteArray(), QByteArray("\x03\x00\x00\x00", 4));
+    QCOMPARE(brut.value("optionNbDonnesChallenge").toByteArray(), QByteArray("\x13\x13\x13\x93", 4));
 
     qt::MagasinQt magasin(fichier);
     JeuSur relu(magasin);
@@ -109,15 +118,20 @@ void TestReglages::fichierAbimeNePlantePas() {
         qt::MagasinQt magasin(fichier);
         JeuSur j(magasin);
         ChargerOptions(j.jeu);
-        // Whatever was read, a save makes the store whole again.
         SauverOptions(j.jeu);
+        // A value absent from the junk kept its zero, which the next run
+        // finds out of its codes and mends; from then on the store is whole.
         qt::MagasinQt repare(fichier);
         JeuSur k(repare);
-        k.jeu.options = j.jeu.options;
         ChargerOptions(k.jeu);
-        QVERIFY(k.plateforme.messages.empty());
-        QCOMPARE(k.jeu.options.niveau, j.jeu.options.niveau);
-        QCOMPARE(k.jeu.options.frequences, j.jeu.options.frequences);
+        SauverOptions(k.jeu);
+        qt::MagasinQt sain(fichier);
+        JeuSur m(sain);
+        ChargerOptions(m.jeu);
+        QVERIFY(m.plateforme.messages.empty());
+        QCOMPARE(m.jeu.options.niveau, k.jeu.options.niveau);
+        QCOMPARE(m.jeu.options.frequences, k.jeu.options.frequences);
+        QCOMPARE(m.jeu.options.scoresTotaux, k.jeu.options.scoresTotaux);
     }
 }
 
@@ -134,7 +148,7 @@ void TestReglages::nombreTapeALaMainEstDuMauvaisType() {
     ChargerOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("\"niveau\""));
-    QCOMPARE(j.jeu.options.niveau, 0);
+    QCOMPARE(j.jeu.options.niveau, 4);
 }
 
 void TestReglages::ecritureImpossibleSignalee() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -137,6 +138,12 @@ void TfrmQuarvel::Rafraichir() {
         activateWindow();
     }
     surface_->RafraichirFocus(this);
+}
+
+// Closed by the window manager: the record says what that does.
+void TfrmQuarvel::closeEvent(QCloseEvent* e) {
+    if (f_.surFermeture) hote_.Executer(f_.surFermeture);
+    QMainWindow::closeEvent(e);
 }
 
 void TfrmQuarvel::keyPressEvent(QKeyEvent* e) {

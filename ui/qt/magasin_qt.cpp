@@ -1,96 +1,505 @@
 #include "ui/qt/magasin_qt.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace quarvel::qt {
 
 namespace {
-QString Cle(const std::string& nom) { return QString::fromStdString(nom); }
 
-std::unique_ptr<QSettings> Lire(const QString& fichier) {
-    return std::make_unique<QSettings>(fichier, QSettings::IniFormat);
+constexpr std::size_t SANS_LIMITE = std::numeric_limits<std::size_t>::max();
+
+std::size_t Somme(std::size_t a, std::size_t b) { return a > SANS_LIMITE - b ? SANS_LIMITE : a + b; }
+
+QByteArray Chemin(const QString& fichier) { return QFile::encodeName(fichier); }
+
+// ---- Windows-1252, for text written by tools that do not write UTF-8
+
+constexpr char32_t cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                 0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+char32_t DepuisCp1252(unsigned char c) { return c >= 0x80 && c < 0xA0 ? cp1252[c - 0x80] : c; }
+
+// ---- Reading a value's text: the escapes and quotes of the INI format
+
+// The value unescaped, of which only the first `garde` bytes are kept: its
+// size is known before anything of a long value is copied.
+struct TDechiffre {
+    QByteArray debut;
+    std::size_t taille = 0;
+    char dernier = 0;
+    bool liste = false;      // an unquoted comma: a list, which the store never writes
+    bool invalide = false;   // an escape that no byte can hold
+};
+
+class Dechiffreur {
+public:
+    Dechiffreur(bool texte, bool utf8, std::size_t garde) : texte_(texte), utf8_(utf8), garde_(garde) {}
+
+    void Octet(unsigned char c) {
+        if (static_cast<std::size_t>(r.debut.size()) < garde_) r.debut.append(static_cast<char>(c));
+        ++r.taille;
+        r.dernier = static_cast<char>(c);
+    }
+    void Brut(unsigned char c) {
+        if (texte_ && !utf8_ && c >= 0x80) Point(DepuisCp1252(c));
+        else Octet(c);
+    }
+    void Point(char32_t p) {
+        if (!texte_) {
+            if (p > 0xFF) r.invalide = true;
+            else Octet(static_cast<unsigned char>(p));
+            return;
+        }
+        if (p > 0x10FFFF || (p >= 0xD800 && p <= 0xDFFF)) {
+            r.invalide = true;
+        } else if (p < 0x80) {
+            Octet(static_cast<unsigned char>(p));
+        } else if (p < 0x800) {
+            Octet(static_cast<unsigned char>(0xC0 | (p >> 6)));
+            Octet(static_cast<unsigned char>(0x80 | (p & 0x3F)));
+        } else if (p < 0x10000) {
+            Octet(static_cast<unsigned char>(0xE0 | (p >> 12)));
+            Octet(static_cast<unsigned char>(0x80 | ((p >> 6) & 0x3F)));
+            Octet(static_cast<unsigned char>(0x80 | (p & 0x3F)));
+        } else {
+            Octet(static_cast<unsigned char>(0xF0 | (p >> 18)));
+            Octet(static_cast<unsigned char>(0x80 | ((p >> 12) & 0x3F)));
+            Octet(static_cast<unsigned char>(0x80 | ((p >> 6) & 0x3F)));
+            Octet(static_cast<unsigned char>(0x80 | (p & 0x3F)));
+        }
+    }
+
+    TDechiffre r;
+
+private:
+    bool texte_, utf8_;
+    std::size_t garde_;
+};
+
+int ValeurHexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
+
+// The unescaping QSettings applies to an INI value: quotes group, an
+// unquoted ';' starts a comment, an unquoted ',' makes a list; \x and octal
+// escapes name code points. A text that is not valid UTF-8 is Windows-1252.
+TDechiffre Dechiffrer(QByteArrayView brut, bool texte, std::size_t garde) {
+    Dechiffreur d(texte, !texte || brut.isValidUtf8(), garde);
+    bool guillemets = false;
+    const qsizetype n = brut.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = brut[i];
+        if (c == '"') {
+            guillemets = !guillemets;
+            continue;
+        }
+        if (!guillemets && c == ';') break;
+        if (!guillemets && c == ',') {
+            d.r.liste = true;
+            break;
+        }
+        if (c != '\\') {
+            d.Brut(static_cast<unsigned char>(c));
+            continue;
+        }
+        if (i + 1 >= n) break;
+        const char e = brut[++i];
+        switch (e) {
+            case 'a': d.Point(7); break;
+            case 'b': d.Point(8); break;
+            case 'f': d.Point(12); break;
+            case 'n': d.Point(10); break;
+            case 'r': d.Point(13); break;
+            case 't': d.Point(9); break;
+            case 'v': d.Point(11); break;
+            case '"': case '\'': case '?': case '\\': d.Point(static_cast<unsigned char>(e)); break;
+            case 'x': {
+                std::uint64_t p = 0;
+                while (i + 1 < n && ValeurHexa(brut[i + 1]) >= 0) {
+                    p = std::min<std::uint64_t>(p * 16 + static_cast<std::uint64_t>(ValeurHexa(brut[++i])), 0x7FFFFFFF);
+                }
+                d.Point(static_cast<char32_t>(p));
+                break;
+            }
+            default:
+                if (e >= '0' && e <= '7') {
+                    std::uint64_t p = static_cast<std::uint64_t>(e - '0');
+                    while (i + 1 < n && brut[i + 1] >= '0' && brut[i + 1] <= '7')
+                        p = std::min<std::uint64_t>(p * 8 + static_cast<std::uint64_t>(brut[++i] - '0'), 0x7FFFFFFF);
+                    d.Point(static_cast<char32_t>(p));
+                }
+                // Any other escaped character is dropped, as QSettings does.
+                break;
+        }
+    }
+    return d.r;
+}
+
+enum class TForme { Octets, Texte, Autre };
+
+struct TValeurLue {
+    TForme forme = TForme::Autre;
+    qsizetype debut = 0;      // the content within TDechiffre::debut
+    std::size_t taille = 0;   // its whole size
+};
+
+bool CommencePar(const QByteArray& b, const char* prefixe) { return b.startsWith(prefixe); }
+
+// Only byte arrays and plain strings are values of this store; the other
+// @Type(...) forms QSettings knows are damage, and never decoded.
+TValeurLue Classer(const TDechiffre& d) {
+    if (d.liste || d.invalide) return {};
+    const QByteArray& b = d.debut;
+    if (!b.startsWith('@')) return {TForme::Texte, 0, d.taille};
+    if (d.dernier == ')') {
+        if (CommencePar(b, "@ByteArray(")) return {TForme::Octets, 11, d.taille - 12};
+        if (CommencePar(b, "@String(")) return {TForme::Texte, 8, d.taille - 9};
+        for (const char* autre : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point(", "@Invalid("})
+            if (CommencePar(b, autre)) return {};
+    }
+    if (CommencePar(b, "@@")) return {TForme::Texte, 1, d.taille - 1};
+    return {TForme::Texte, 0, d.taille};
+}
+
+// ---- Writing a value's text, as QSettings writes it
+
+QByteArray Echapper(const QByteArray& s, bool texte) {
+    static const char hexa[] = "0123456789abcdef";
+    QByteArray r;
+    r.reserve(s.size() + 2);
+    bool guillemets = false, echapperChiffre = false;
+    auto ecrireHexa = [&](unsigned char c) {
+        r += "\\x";
+        if (c >= 16) r += hexa[c >> 4];
+        r += hexa[c & 15];
+        echapperChiffre = true;
+    };
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        // A hex digit after \x would be read as part of it.
+        if (echapperChiffre && ValeurHexa(ch) >= 0) {
+            ecrireHexa(c);
+            continue;
+        }
+        echapperChiffre = false;
+        switch (c) {
+            case ';': case ',': case '=': guillemets = true; r += ch; break;
+            case '"': r += "\\\""; break;
+            case '\\': r += "\\\\"; break;
+            case 7: r += "\\a"; break;
+            case 8: r += "\\b"; break;
+            case 12: r += "\\f"; break;
+            case 10: r += "\\n"; break;
+            case 13: r += "\\r"; break;
+            case 9: r += "\\t"; break;
+            case 11: r += "\\v"; break;
+            case 0: r += "\\0"; echapperChiffre = true; break;
+            default:
+                if (c <= 0x1F || c == 0x7F || (c >= 0x80 && !texte)) ecrireHexa(c);
+                else r += ch;
+        }
+    }
+    if (r.startsWith(' ') || r.endsWith(' ')) guillemets = true;
+    return guillemets ? '"' + r + '"' : r;
+}
+
+// ---- The file itself
+
+// Only a regular file is read: a FIFO or a device (or a link to one) would
+// block or never end. The checks are made on the opened file too, which may
+// have been swapped in between. Each block read goes to `bloc`; false when
+// the file cannot be read to its end.
+template <class F>
+bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
+    struct stat st {};
+    existe = false;
+    if (::stat(chemin.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    existe = true;
+    if (!S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool fini = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bloc(QByteArrayView(), static_cast<qsizetype>(st.st_size));
+        char tampon[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, tampon, sizeof tampon);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fini = n == 0;
+                break;
+            }
+            if (!bloc(QByteArrayView(tampon, static_cast<qsizetype>(n)), 0)) break;
+        }
+    }
+    ::close(fd);
+    return fini;
+}
+
+struct TLu {
+    bool lisible = true;
+    QByteArray octets;
+};
+
+TLu LireFichier(const QString& fichier) {
+    TLu lu;
+    bool existe = false;
+    lu.lisible = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype taille) {
+        if (taille > 0) lu.octets.reserve(taille);
+        lu.octets.append(b);
+        return true;
+    });
+    if (!lu.lisible) lu.octets.clear();
+    return lu;
+}
+
+// The file holds exactly `attendu`, compared block by block as it is read.
+bool FichierEgal(const QString& fichier, const QByteArray& attendu) {
+    bool existe = false;
+    qsizetype lus = 0;
+    bool egal = true;
+    const bool fini = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype) {
+        egal = b.size() <= attendu.size() - lus && b == QByteArrayView(attendu).sliced(lus, b.size());
+        lus += b.size();
+        return egal;
+    });
+    return fini && existe && egal && lus == attendu.size();
+}
+
+QByteArrayView SansBlancs(QByteArrayView v) {
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\r')) v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.chop(1);
+    return v;
+}
+
 }  // namespace
 
-MagasinQt::MagasinQt()
-    : fichier_(QSettings(QSettings::IniFormat, QSettings::UserScope, "Mervane", "QUARVEL 99").fileName()),
-      reglages_(Lire(fichier_)) {}
+QByteArray EcrireBinaireIni(const std::vector<std::uint8_t>& octets) {
+    QByteArray s("@ByteArray(");
+    s.append(reinterpret_cast<const char*>(octets.data()), static_cast<qsizetype>(octets.size()));
+    s += ')';
+    return Echapper(s, false);
+}
 
-MagasinQt::MagasinQt(const QString& fichier) : fichier_(fichier), reglages_(Lire(fichier_)) {}
+QByteArray EcrireTexteIni(const std::string& texte) {
+    QByteArray s = QByteArray::fromStdString(texte);
+    if (s.startsWith('@')) s.prepend('@');
+    return Echapper(s, true);
+}
+
+MagasinQt::MagasinQt()
+    : MagasinQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                "/Mervane/QUARVEL 99.ini") {}
+
+MagasinQt::MagasinQt(const QString& fichier) : fichier_(fichier) {}
 
 MagasinQt::~MagasinQt() = default;
 
 QString MagasinQt::fichier() const { return fichier_; }
 
-// The key exists as soon as the file is written; reading it again picks up
-// what another run may have saved.
-void MagasinQt::Ouvrir() { reglages_->sync(); }
+namespace {
+template <class E>
+E Empreinte(const QString& fichier) {
+    E e;
+    struct stat st {};
+    if (::stat(Chemin(fichier).constData(), &st) != 0) return e;
+    e.existe = true;
+    e.taille = st.st_size;
+    e.modifie = static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    e.change = static_cast<qint64>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    e.inode = st.st_ino;
+    return e;
+}
+}  // namespace
 
-// In the INI file only the @ByteArray(...) form is binary: a plain number
-// typed by hand comes back as text, and so is of the wrong kind.
-TLecture MagasinQt::LireBinaire(const std::string& nom, std::vector<std::uint8_t>& octets) {
-    const QString cle = Cle(nom);
-    if (!reglages_->contains(cle)) return TLecture::Absente;
-    const QVariant v = reglages_->value(cle);
-    if (v.typeId() != QMetaType::QByteArray) return TLecture::MauvaisType;
-    const QByteArray b = v.toByteArray();
-    octets.assign(reinterpret_cast<const std::uint8_t*>(b.constData()),
-                  reinterpret_cast<const std::uint8_t*>(b.constData()) + b.size());
+// The key exists as soon as the file is written. The file is read again
+// only when it changed since it was last read or written here.
+bool MagasinQt::Ouvrir() {
+    if (!luUneFois_) EnleverTemporairesOrphelins();
+    const TEmpreinte e = Empreinte<TEmpreinte>(fichier_);
+    if (!luUneFois_ || !(e == empreinte_)) {
+        empreinte_ = e;
+        Lire();
+        luUneFois_ = true;
+    }
+    return lisible_;
+}
+
+// Lines of the [General] section are split at their first '=' and kept as
+// text; every other section is kept as it stands.
+void MagasinQt::Lire() {
+    general_.clear();
+    autresSections_.clear();
+    const TLu lu = LireFichier(fichier_);
+    lisible_ = lu.lisible;
+    lu_ = lu.octets;
+    bool general = true;
+    QByteArrayView reste(lu_);
+    while (!reste.isEmpty()) {
+        const qsizetype fin = reste.indexOf('\n');
+        const QByteArrayView ligne = SansBlancs(fin < 0 ? reste : reste.first(fin));
+        reste = fin < 0 ? QByteArrayView() : reste.sliced(fin + 1);
+        if (ligne.isEmpty()) continue;
+        if (ligne.front() == '[') {
+            general = ligne == QByteArrayView("[General]");
+            if (!general) autresSections_ += '\n' + ligne.toByteArray() + '\n';
+            continue;
+        }
+        if (!general) {
+            autresSections_ += ligne.toByteArray() + '\n';
+            continue;
+        }
+        if (ligne.front() == ';') continue;
+        const qsizetype egal = ligne.indexOf('=');
+        if (egal <= 0) continue;
+        const QByteArrayView cle = SansBlancs(ligne.first(egal));
+        if (!cle.isEmpty()) general_[cle.toByteArray()] = SansBlancs(ligne.sliced(egal + 1)).toByteArray();
+    }
+}
+
+TLecture MagasinQt::LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) {
+    const auto it = general_.find(QByteArray::fromStdString(nom));
+    if (it == general_.end()) return TLecture::Absente;
+    // Enough to recognise "@ByteArray(" and hold a value of the largest
+    // accepted size; the size of a longer one is counted, not copied.
+    const TDechiffre d = Dechiffrer(it->second, false, Somme(Somme(largeurMax, 11), 1));
+    const TValeurLue v = Classer(d);
+    if (v.forme != TForme::Octets) return TLecture::MauvaisType;
+    if (v.taille > largeurMax) return TLecture::TropLongue;
+    const auto* debut = reinterpret_cast<const std::uint8_t*>(d.debut.constData()) + v.debut;
+    octets.assign(debut, debut + v.taille);
     return TLecture::Ok;
 }
 
 TLecture MagasinQt::LireTexte(const std::string& nom, std::string& texte) {
-    const QString cle = Cle(nom);
-    if (!reglages_->contains(cle)) return TLecture::Absente;
-    const QVariant v = reglages_->value(cle);
-    if (v.typeId() != QMetaType::QString) return TLecture::MauvaisType;
-    texte = v.toString().toStdString();
+    const auto it = general_.find(QByteArray::fromStdString(nom));
+    if (it == general_.end()) return TLecture::Absente;
+    const TDechiffre d = Dechiffrer(it->second, true, SANS_LIMITE);
+    const TValeurLue v = Classer(d);
+    if (v.forme != TForme::Texte) return TLecture::MauvaisType;
+    texte.assign(d.debut.constData() + v.debut, v.taille);
     return TLecture::Ok;
 }
 
 void MagasinQt::EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) {
-    Ecrire(nom, QByteArray(reinterpret_cast<const char*>(octets.data()), static_cast<qsizetype>(octets.size())));
+    if (enAttente_.empty()) premiereEnAttente_ = QByteArray::fromStdString(nom);
+    enAttente_[QByteArray::fromStdString(nom)] = EcrireBinaireIni(octets);
 }
 
 void MagasinQt::EcrireTexte(const std::string& nom, const std::string& texte) {
-    Ecrire(nom, QString::fromStdString(texte));
+    if (enAttente_.empty()) premiereEnAttente_ = QByteArray::fromStdString(nom);
+    enAttente_[QByteArray::fromStdString(nom)] = EcrireTexteIni(texte);
 }
 
-void MagasinQt::Ecrire(const std::string& nom, const QVariant& valeur) {
-    reglages_->setValue(Cle(nom), valeur);
-    enAttente_.emplace_back(Cle(nom), valeur);
-}
-
-// QSettings rewrites the whole file through a temporary file renamed over
-// the old one, so the file holds either the whole batch or what it held
-// before. Its status is no proof (a damaged file read earlier reports a
-// format error forever), and every QSettings of one process shares what it
-// has read and not yet written of a file: so what the disk really holds is
-// read from a copy, and every value of the batch checked there.
-bool MagasinQt::Valider(std::string& valeurEnEchec) {
-    reglages_->sync();
-    std::unique_ptr<QSettings> disque;
-    QTemporaryFile copie(QDir::tempPath() + "/quarvel-XXXXXX.ini");
-    QFile fichier(fichier_);
-    if (fichier.open(QIODevice::ReadOnly) && copie.open()) {
-        copie.write(fichier.readAll());
-        copie.close();
-        disque = Lire(copie.fileName());
+// As QSettings lays it out: [General] first, its keys in sorted order.
+QByteArray MagasinQt::Contenu(const std::map<QByteArray, QByteArray>& general) const {
+    QByteArray c;
+    std::size_t taille = static_cast<std::size_t>(autresSections_.size()) + 10;
+    for (const auto& [cle, valeur] : general) taille += static_cast<std::size_t>(cle.size() + valeur.size()) + 2;
+    c.reserve(static_cast<qsizetype>(taille));
+    if (!general.empty()) c += "[General]\n";
+    for (const auto& [cle, valeur] : general) {
+        c += cle;
+        c += '=';
+        c += valeur;
+        c += '\n';
     }
-    bool ok = true;
-    for (const auto& [cle, valeur] : enAttente_) {
-        if (!disque || disque->value(cle) != valeur) {
-            valeurEnEchec = cle.toStdString();
-            ok = false;
-            break;
-        }
+    c += autresSections_;
+    return c;
+}
+
+// The batch is written through a temporary file renamed over the old one,
+// so the file holds either the whole batch or what it held before. The
+// check reads the file back and compares it with what was meant, byte for
+// byte; nothing goes through the temporary folder.
+bool MagasinQt::Valider(std::string& valeurEnEchec) {
+    if (enAttente_.empty()) return true;
+    // The batch goes into the section in place; what it replaced is kept to
+    // put back should the write fail.
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> remplaces;
+    remplaces.reserve(enAttente_.size());
+    for (auto& [cle, valeur] : enAttente_) {
+        auto [it, nouvelle] = general_.try_emplace(cle);
+        remplaces.emplace_back(cle, nouvelle ? std::nullopt : std::optional<QByteArray>(it->second));
+        it->second = std::move(valeur);
     }
     enAttente_.clear();
-    return ok;
+    const QByteArray contenu = Contenu(general_);
+
+    // No lock: the rename is atomic, so two runs saving at once each leave
+    // a whole file, the last one's.
+    bool ok = QDir().mkpath(QFileInfo(fichier_).absolutePath());
+    if (ok) {
+        // A FIFO, a device or a link to one holds no settings: it is
+        // replaced by the file.
+        struct stat lien {}, cible {};
+        const QByteArray chemin = Chemin(fichier_);
+        if (::lstat(chemin.constData(), &lien) == 0 && !S_ISDIR(lien.st_mode) &&
+            (::stat(chemin.constData(), &cible) != 0 || (!S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode))))
+            ok = ::unlink(chemin.constData()) == 0;
+    }
+    if (ok) {
+        QSaveFile f(fichier_);
+        ok = f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.commit();
+    }
+    ok = ok && FichierEgal(fichier_, contenu);
+    if (!ok) {
+        for (auto& [cle, ancienne] : remplaces) {
+            if (ancienne) general_[cle] = std::move(*ancienne);
+            else general_.erase(cle);
+        }
+        valeurEnEchec = premiereEnAttente_.toStdString();
+        return false;
+    }
+    lu_ = contenu;
+    lisible_ = true;
+    empreinte_ = Empreinte<TEmpreinte>(fichier_);
+    luUneFois_ = true;
+    return true;
+}
+
+void MagasinQt::GarderCopieAbimee() {
+    if (!lisible_ || lu_.isEmpty()) return;
+    QSaveFile copie(fichier_ + ".damaged");
+    if (copie.open(QIODevice::WriteOnly) && copie.write(lu_) == lu_.size()) copie.commit();
+}
+
+// A save killed half-way leaves its temporary file, "QUARVEL 99.ini."
+// followed by six letters or digits. A save lasts far less than a minute:
+// an older one is no other run's save in progress.
+void MagasinQt::EnleverTemporairesOrphelins() {
+    const QFileInfo info(fichier_);
+    QDir dossier = info.absoluteDir();
+    if (!dossier.exists()) return;
+    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QString prefixe = info.fileName() + ".";
+    for (const QString& nom : dossier.entryList({prefixe + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString suite = nom.mid(prefixe.size());
+        const bool temporaire = suite.size() == 6 && std::all_of(suite.begin(), suite.end(), [](QChar c) {
+                                    return c.unicode() < 128 && c.isLetterOrNumber();
+                                });
+        if (temporaire && QFileInfo(dossier.filePath(nom)).lastModified().toUTC() < avant) dossier.remove(nom);
+    }
 }
 
 }  // namespace quarvel::qt

@@ -17,6 +17,7 @@
 
 #include "ui/qt/couleurs.h"
 #include "ui/qt/hote.h"
+#include "ui/qt/traductions.h"
 #include "ui/textes.h"
 
 namespace quarvel::qt {
@@ -37,6 +38,7 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
 }
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
+    SuivreLangue(langue ? *langue : 0);
     const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
     if (!c.isValid()) return false;
     choisie = DepuisQColor(c);

@@ -1,0 +1,508 @@
+#include "ai/expert.h"
+
+#include <algorithm>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "ai/choix.h"
+#include "contract/poignee.h"
+#include "contract/score.h"
+#include "game/contexte.h"
+#include "game/jeu_carte.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr std::uint8_t Bit(int place) { return static_cast<std::uint8_t>(1u << place); }
+
+bool ChienVu(const TDonne& d) { return d.contrat == PRISE || d.contrat == GARDE; }
+
+// The seat that played the i-th card (0..3) of a trick led by `entame`.
+TPosition SiegeDuRang(TPosition entame, int i) { return (entame - 1 + i) % 4 + 1; }
+
+// Cards a trick holds so far, in the order they were played.
+int CartesDuPli(const TDonne& d, int t) {
+    if (t < d.numeroPli) return 4;
+    return t == d.numeroPli ? d.nbCartesPli : 0;
+}
+TPosition EntameDuPli(const TDonne& d, int t) { return t == d.numeroPli ? d.entame : d.historiquePlis[t].entame; }
+
+// What the play showed of each seat: a seat that does not follow a plain
+// suit lacks it, a seat that neither follows nor trumps has no trump, and a
+// trump under the highest on the table shows that none above it is left.
+// The Excuse, never forbidden, shows nothing.
+void LireLeJeu(const TDonne& d, TConnaissance& k) {
+    for (int t = 1; t <= std::min(d.numeroPli, 18); ++t) {
+        const TPosition l = EntameDuPli(d, t);
+        TCouleur demandee = AUCUNE;
+        int haut = 0;
+        for (int i = 0; i < CartesDuPli(d, t); ++i) {
+            const TPosition x = SiegeDuRang(l, i);
+            const int slot = d.historiquePlis[t].emplacement[x];
+            if (slot < 1 || slot > 18) continue;
+            const TCarte& c = d.mains[x][slot];
+            if (EstExcuse(c)) continue;
+            auto& plafond = k.atoutMaxPossible[x];
+            if (demandee == AUCUNE) {
+                demandee = c.couleur;
+                if (EstAtoutVrai(c)) haut = c.rang;
+                continue;
+            }
+            if (c.couleur != demandee && demandee != ATOUT) k.coupe[x][demandee] = true;
+            if (EstAtoutVrai(c)) {
+                if (c.rang < haut) plafond = std::min(plafond, haut);
+                haut = std::max(haut, c.rang);
+            } else if (c.couleur != demandee) {
+                plafond = 0;
+            }
+        }
+    }
+    for (int x = 1; x <= 4; ++x) k.coupe[x][ATOUT] = k.atoutMaxPossible[x] == 0;
+}
+
+// Hall's condition for dealing the cards: for every set T of places, the
+// cards that may only go into T are no more than T can take. `parMasque`
+// counts the cards by their set of allowed places.
+bool Realisable(const std::array<std::int32_t, 32>& parMasque, const std::array<std::int32_t, 5>& capacite) {
+    std::array<std::int32_t, 32> inclus = parMasque;
+    for (int b = 0; b < 5; ++b)
+        for (int m = 0; m < 32; ++m)
+            if (m & (1 << b)) inclus[m] += inclus[m ^ (1 << b)];
+    for (int m = 1; m < 32; ++m) {
+        int place = 0;
+        for (int b = 0; b < 5; ++b)
+            if (m & (1 << b)) place += capacite[b];
+        if (inclus[m] > place) return false;
+    }
+    return inclus[0] == 0;
+}
+
+bool Realisable(const TConnaissance& k) {
+    std::array<std::int32_t, 32> parMasque{};
+    for (int n = 1; n <= NB_CARTES; ++n)
+        if (k.lieu[n] == PLACE_INCONNUE) ++parMasque[k.permis[n] & 31];
+    return Realisable(parMasque, k.aDonner);
+}
+
+// Whether the tracking's tables for observer s describe this deal: s's own
+// cards are its own, the played ones out of play. Until the tracking is set
+// up they are not, and only the public record is read.
+bool SuiviAJour(const TDonne& d, const TSuivi& su, TPosition s) {
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j) {
+            const TCarte& c = d.mains[x][j];
+            if (c.couleur == AUCUNE) continue;
+            const bool propre = x == s && c.enMain;
+            if (!propre && c.enMain) continue;
+            const std::int32_t attendu = propre ? s : HORS_JEU;
+            const std::int32_t lu = c.couleur == ATOUT ? su.lieuAtout[s][c.rang] : su.lieuCarte[s][c.couleur][c.rang];
+            if (lu != attendu) return false;
+        }
+    return true;
+}
+
+TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool lireSuivi) {
+    TConnaissance k;
+    k.s = s;
+    k.lieu.fill(PLACE_INCONNUE);
+    k.atoutMaxPossible.fill(21);
+    // 1. Own hand and every card played; the other hands only by their size.
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j) {
+            const TCarte& c = d.mains[x][j];
+            const int n = NumeroCarte(c);
+            if (n == 0) continue;
+            if (!c.enMain) k.lieu[n] = PLACE_JOUEE;
+            else if (x == s) k.lieu[n] = static_cast<std::int8_t>(s);
+            else ++k.aDonner[x];
+        }
+    // 2. The taker who saw the dog made the discard himself.
+    const bool ecartConnu = s == d.preneur && ChienVu(d);
+    if (ecartConnu) {
+        for (int j = 1; j <= 6; ++j)
+            if (const int n = NumeroCarte(d.chien[j]); n != 0) k.lieu[n] = PLACE_CHIEN;
+    } else {
+        k.aDonner[PLACE_CHIEN] = 6;
+    }
+    // 3. Any card may be anywhere it fits.
+    std::uint8_t partout = 0;
+    for (int p = 0; p <= 4; ++p)
+        if (k.aDonner[p] > 0) partout |= Bit(p);
+    for (int n = 1; n <= NB_CARTES; ++n)
+        if (k.lieu[n] == PLACE_INCONNUE) k.permis[n] = partout;
+    // 4. The dog everyone saw went to the taker; his discard holds no trump,
+    // no Excuse and no King.
+    if (ChienVu(d) && !ecartConnu) {
+        for (int j = 1; j <= 6; ++j)
+            if (const int n = NumeroCarte(d.chienInitial[j]); n != 0 && k.lieu[n] == PLACE_INCONNUE)
+                k.permis[n] &= static_cast<std::uint8_t>(Bit(PLACE_CHIEN) | Bit(d.preneur));
+        for (int n = 1; n <= NB_CARTES; ++n) {
+            const TCarte& c = jeuDeCartes[n];
+            if (c.couleur == ATOUT || c.rang == ROI) k.permis[n] &= static_cast<std::uint8_t>(~Bit(PLACE_CHIEN));
+        }
+    }
+    // 5. What the play showed.
+    LireLeJeu(d, k);
+    // 6. What the tracking deduced for s.
+    if (lireSuivi) {
+        k.suiviLu = true;
+        for (int x = 1; x <= 4; ++x) {
+            if (x == s) continue;
+            for (TCouleur c = PIQUE; c <= CARREAU; ++c) k.coupe[x][c] = k.coupe[x][c] || su.coupe[s][x][c] == 1;
+            if (su.sansAtout[s][x] == 1) k.atoutMaxPossible[x] = 0;
+        }
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+            for (int r = 1; r <= 14; ++r) {
+                const int n = NumeroCarte(TCarte{r, c, true});
+                if (k.lieu[n] != PLACE_INCONNUE) continue;
+                for (int x = 1; x <= 4; ++x)
+                    if (x != s && su.possible[s][x][c][r] == 0) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
+                const std::int32_t lieu = su.lieuCarte[s][c][r];
+                // A card placed by elimination may still lie in the discard.
+                if (lieu >= 1 && lieu <= 4 && lieu != s) k.permis[n] &= static_cast<std::uint8_t>(Bit(lieu) | Bit(PLACE_CHIEN));
+                if (lieu == LIEU_ECART) k.permis[n] &= Bit(PLACE_CHIEN);
+            }
+    }
+    // 7. Voids and missing trumps close the seats to those cards.
+    for (int n = 1; n <= NB_CARTES; ++n) {
+        if (k.lieu[n] != PLACE_INCONNUE) continue;
+        const TCarte& c = jeuDeCartes[n];
+        for (int x = 1; x <= 4; ++x) {
+            const bool exclu = c.couleur == ATOUT ? (c.rang >= 1 && c.rang > k.atoutMaxPossible[x]) : k.coupe[x][c.couleur];
+            if (exclu) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
+        }
+    }
+    return k;
+}
+
+}  // namespace
+
+TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, std::int32_t poignee) {
+    // The tracking's deductions are taken only while they fit what the deal
+    // itself shows; should they ever contradict it, the public record alone rules.
+    TConnaissance k;
+    bool fait = false;
+    if (SuiviAJour(d, suivi, s)) {
+        k = Connaissance(d, suivi, s, true);
+        fait = Realisable(k);
+    }
+    if (!fait) k = Connaissance(d, suivi, s, false);
+    // The user who showed a handful held that many trump-suit cards.
+    const TPosition h = d.positionHumain;
+    if (poignee >= 1 && poignee <= 3 && h != s) {
+        int joues = 0;
+        for (int j = 1; j <= 18; ++j) joues += d.mains[h][j].couleur == ATOUT && !d.mains[h][j].enMain ? 1 : 0;
+        k.siegePoignee = h;
+        k.atoutsPoignee = std::max(0, cartesPoignee[poignee] - joues);
+    }
+    return k;
+}
+
+namespace {
+bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
+}  // namespace
+
+bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux);
+    // The handful's seat first gets its due of trump-suit cards, drawn among
+    // those it may hold; then everything is dealt as usual. A draw that
+    // leaves the rest undealable is drawn again.
+    std::vector<int> atouts;
+    for (int n = 1; n <= NB_CARTES; ++n)
+        if (k.lieu[n] == PLACE_INCONNUE && jeuDeCartes[n].couleur == ATOUT && (k.permis[n] & Bit(k.siegePoignee)))
+            atouts.push_back(n);
+    const int besoin = k.atoutsPoignee;
+    if (static_cast<int>(atouts.size()) >= besoin && besoin <= k.aDonner[k.siegePoignee]) {
+        for (int essai = 0; essai < 20; ++essai) {
+            TConnaissance fixee = k;
+            for (int i = 0; i < besoin; ++i) {
+                std::swap(atouts[static_cast<size_t>(i)],
+                          atouts[static_cast<size_t>(i + g.Tirer(static_cast<int>(atouts.size()) - i))]);
+                fixee.permis[atouts[static_cast<size_t>(i)]] = Bit(k.siegePoignee);
+            }
+            if (Realisable(fixee)) return Distribuer(fixee, g, lieux);
+        }
+    }
+    // A handful the rest of the knowledge cannot meet is let go.
+    return Distribuer(k, g, lieux);
+}
+
+namespace {
+
+bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    lieux = k.lieu;
+    std::array<int, NB_CARTES> ordre{};
+    int nb = 0;
+    std::array<std::int32_t, 32> parMasque{};
+    for (int n = 1; n <= NB_CARTES; ++n) {
+        if (k.lieu[n] != PLACE_INCONNUE) continue;
+        ordre[nb++] = n;
+        ++parMasque[k.permis[n] & 31];
+    }
+    std::array<std::int32_t, 5> capacite = k.aDonner;
+    if (!Realisable(parMasque, capacite)) return false;
+    // Card by card in a random order, to a place drawn in proportion to the
+    // room left there, keeping the rest dealable: no dead end, no retry.
+    for (int i = nb - 1; i > 0; --i) std::swap(ordre[i], ordre[g.Tirer(i + 1)]);
+    for (int i = 0; i < nb; ++i) {
+        const int n = ordre[i];
+        const int masque = k.permis[n] & 31;
+        --parMasque[masque];
+        std::uint8_t restantes = static_cast<std::uint8_t>(masque);
+        for (;;) {
+            int total = 0;
+            for (int p = 0; p <= 4; ++p)
+                if (restantes & Bit(p)) total += capacite[p];
+            if (total == 0) return false;  // cannot happen while Hall's condition held
+            int tirage = g.Tirer(total);
+            int p = 0;
+            for (; p <= 4; ++p) {
+                if (!(restantes & Bit(p))) continue;
+                if (tirage < capacite[p]) break;
+                tirage -= capacite[p];
+            }
+            --capacite[p];
+            if (Realisable(parMasque, capacite)) {
+                lieux[n] = static_cast<std::int8_t>(p);
+                break;
+            }
+            ++capacite[p];
+            restantes = static_cast<std::uint8_t>(restantes & ~Bit(p));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
+                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
+                           TSuivi& su) {
+    d = reel;
+    const TPosition s = k.s;
+    // 1. Each hidden hand, its played cards and its sampled ones, sorted as
+    // a dealt hand is; the trick history follows the played cards' slots.
+    for (int x = 1; x <= 4; ++x) {
+        if (x == s) continue;
+        std::array<std::pair<TCarte, int>, 18> tri{};
+        int nb = 0;
+        for (int j = 1; j <= 18; ++j)
+            if (reel.mains[x][j].couleur != AUCUNE && !reel.mains[x][j].enMain) tri[nb++] = {reel.mains[x][j], j};
+        for (int n = 1; n <= NB_CARTES && nb < 18; ++n)
+            if (lieux[n] == x) tri[nb++] = {TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true}, 0};
+        std::sort(tri.begin(), tri.begin() + nb,
+                  [](const auto& a, const auto& b) { return VientAvant(a.first, b.first); });
+        std::array<int, 19> nouveau{};  // [old slot of a played card]: its new slot
+        d.mains[x] = {};
+        for (int i = 0; i < nb; ++i) {
+            d.mains[x][i + 1] = tri[i].first;
+            if (tri[i].second != 0) nouveau[tri[i].second] = i + 1;
+        }
+        for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t) {
+            auto& e = d.historiquePlis[t].emplacement[x];
+            if (e >= 1 && e <= 18) e = nouveau[e];
+        }
+        d.jouables[x].fill(0);
+        d.raisonsJeu[x] = {};
+        d.mainsInitiales[x] = d.mains[x];
+        for (auto& c : d.mainsInitiales[x])
+            if (c.couleur != AUCUNE) c.enMain = true;
+    }
+    // 2. The dog, when s did not see it go.
+    if (k.aDonner[PLACE_CHIEN] > 0) {
+        std::vector<TCarte> cartes;
+        for (int n = 1; n <= NB_CARTES; ++n)
+            if (lieux[n] == PLACE_CHIEN) cartes.push_back(TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true});
+        std::sort(cartes.begin(), cartes.end(), VientAvant);
+        std::array<TCarte, 7> chien{};
+        for (size_t j = 0; j < cartes.size() && j < 6; ++j) chien[j + 1] = cartes[j];
+        d.chien = chien;
+        if (!ChienVu(d)) d.chienInitial = chien;
+    }
+    // 3. The tracking of the sample, as the game would have kept it: set up
+    // on the hands as play began, then every card played so far, in order.
+    TDonne depart = d;
+    for (int x = 1; x <= 4; ++x)
+        for (auto& c : depart.mains[x])
+            if (c.couleur != AUCUNE) c.enMain = true;
+    depart.numeroPli = 1;
+    depart.nbCartesPli = 0;
+    depart.entame = depart.joueurCourant = reel.numeroPli == 1 ? reel.entame : reel.historiquePlis[1].entame;
+    depart.atoutMaxPli = 0;
+    for (auto& c : depart.pliEnCours) c = TCarte{};
+    su = suiviReel;
+    InitialiserSuivi(depart, su, hasard);
+    // What s knows of its own hand stays as the game's tracking had it.
+    if (k.suiviLu) su.couleurLongue[s] = suiviReel.couleurLongue[s];
+    TEtatChoix etat;
+    for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t)
+        for (int i = 0; i < CartesDuPli(reel, t); ++i) {
+            const TPosition x = SiegeDuRang(depart.entame, i);
+            const int slot = d.historiquePlis[t].emplacement[x];
+            CartesJouables(depart, x);
+            NoterCarteJouee(depart, su, etat, x, slot);
+            PoserCarte(depart, x, slot);
+            if (++depart.nbCartesPli == 4) {
+                su.petitJouePli = false;
+                FermerPli(depart);
+                FinDePliSuivi(depart, su);
+            }
+        }
+}
+
+int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard,
+                     int premier, std::int32_t niveau) {
+    TEtatChoix etat;
+    while (d.numeroPli >= 1 && d.numeroPli <= 18) {
+        const TPosition x = d.joueurCourant;
+        int k = premier;
+        premier = 0;
+        if (k == 0) {
+            CartesJouables(d, x);
+            int n = 0;
+            for (int j = 1; j <= 18; ++j) n += d.jouables[x][j] == 1 ? 1 : 0;
+            if (n > 1) {
+                TContexteChoix c(d, su, etat, hasard, options, poignee, x);
+                c.niveau = niveau;
+                ChoisirCarte(c);
+                n = c.NbJouables();
+            }
+            if (n == 0) break;
+            int rang = n > 1 ? hasard.HasardDe(n) : 1;
+            for (int j = 1; j <= 18 && k == 0; ++j)
+                if (d.jouables[x][j] == 1 && --rang == 0) k = j;
+        }
+        NoterCarteJouee(d, su, etat, x, k);
+        NoterPliHistorique(d, x, k);
+        PoserCarte(d, x, k);
+        if (++d.nbCartesPli == 4) {
+            su.petitJouePli = false;
+            FermerPli(d);
+            FinDePliSuivi(d, su);
+        } else {
+            d.joueurCourant = PositionSuivante(d.joueurCourant);
+        }
+    }
+    return DetaillerScore(d, poignee).final;
+}
+
+namespace {
+
+std::uint64_t Melanger(std::uint64_t graine, std::uint64_t i) {
+    TGenerateurExpert g{graine * 0x100000001B3ull ^ (i + 1) * 0x9E3779B97F4A7C15ull};
+    return g.Suivant();
+}
+
+struct TCumul {
+    std::array<std::int64_t, 19> somme{};
+    std::int32_t echantillons = 0;
+};
+
+// Samples i, i + pas, i + 2 pas ... below the budget.
+void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
+                       const TConnaissance& k, const std::array<int, 19>& candidats, int nbCandidats,
+                       std::uint32_t graine, int debut, int pas, int budget, TCumul& cumul) {
+    const TPosition s = k.s;
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    TDonne echantillon, partie;
+    TSuivi suiviEchantillon, suiviPartie;
+    for (int i = debut; i < budget; i += pas) {
+        TGenerateurExpert g{Melanger(graine, static_cast<std::uint64_t>(i))};
+        if (!TirerEchantillon(k, g, lieux)) continue;
+        THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};
+        ConstruireEchantillon(d, suivi, k, lieux, hasardSuivi, echantillon, suiviEchantillon);
+        // Every card of a sample meets the same draws of the rules.
+        const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
+        for (int c = 0; c < nbCandidats; ++c) {
+            partie = echantillon;
+            suiviPartie = suiviEchantillon;
+            THasard hasard{graineRegles};
+            const int r = JouerJusquAuBout(partie, suiviPartie, options, poignee, hasard, candidats[c]);
+            cumul.somme[candidats[c]] += s == d.preneur ? r : -r;
+        }
+        ++cumul.echantillons;
+    }
+}
+
+}  // namespace
+
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
+    std::array<int, 19> candidats{};
+    int nb = 0;
+    for (int j = 1; j <= 18; ++j)
+        if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
+    if (avis) {
+        *avis = TAvisExpert{};
+        for (int c = 0; c < nb; ++c) avis->candidat[candidats[c]] = true;
+    }
+    if (nb == 0) return 0;
+    if (nb == 1 || d.numeroPli < 1 || d.numeroPli > 18) {
+        if (avis) avis->emplacement = candidats[0];
+        return candidats[0];
+    }
+    const TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
+    const int budget = std::max(1, reglages.budget);
+    const int fils = std::clamp(reglages.fils, 1, budget);
+    std::vector<TCumul> cumuls(static_cast<size_t>(fils));
+    if (fils == 1) {
+        JouerEchantillons(d, suivi, options, poignee, k, candidats, nb, graine, 0, 1, budget, cumuls[0]);
+    } else {
+        std::vector<std::thread> travail;
+        for (int f = 0; f < fils; ++f)
+            travail.emplace_back([&, f] {
+                JouerEchantillons(d, suivi, options, poignee, k, candidats, nb, graine, f, fils, budget,
+                                  cumuls[static_cast<size_t>(f)]);
+            });
+        for (auto& t : travail) t.join();
+    }
+    // Whole-number totals: the sum is the same whatever the threads' order.
+    TCumul total;
+    for (const auto& c : cumuls) {
+        total.echantillons += c.echantillons;
+        for (int j = 1; j <= 18; ++j) total.somme[j] += c.somme[j];
+    }
+    // The best total; equal ones keep the hand's order.
+    int meilleur = candidats[0];
+    for (int c = 1; c < nb; ++c)
+        if (total.somme[candidats[c]] > total.somme[meilleur]) meilleur = candidats[c];
+    if (avis) {
+        avis->emplacement = meilleur;
+        avis->echantillons = total.echantillons;
+        avis->parties = total.echantillons * nb;
+        avis->somme = total.somme;
+    }
+    return meilleur;
+}
+
+int EmplacementExpert(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    int n = 0, seul = 0;
+    for (int j = 1; j <= 18; ++j)
+        if (d.jouables[s][j] == 1) {
+            ++n;
+            seul = j;
+        }
+    if (n <= 1) return seul;
+    const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, jeu.reglagesExpert);
+}
+
+int ConseilExpert(const TJeu& jeu, TPosition s) {
+    TDonne d = jeu.donne;
+    CartesJouables(d, s);
+    // A seed from what s sees, so that the advice stays put while s thinks.
+    std::uint64_t h = 1469598103934665603ull;
+    auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
+    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j)
+            if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, static_cast<std::uint32_t>(h ^ (h >> 32)),
+                              jeu.reglagesExpert);
+}
+
+}  // namespace quarvel

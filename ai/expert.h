@@ -1,0 +1,126 @@
+// Expert, the fifth level: it deals the cards it cannot see at random,
+// consistently with what the choosing seat knows, plays every sample out to
+// the end with the Pro rules for the four seats, and plays the card with the
+// best mean score for its side.
+//
+// It reads only what the seat may know: its own hand, the cards played, the
+// dog when it was shown, its own discard when it took, and what the play
+// showed (voids, no trumps, no trump high enough to overtrump). The four
+// levels below it are untouched: a choice makes one draw of the game's
+// generator, its seed, and every other draw comes from its own generators.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/suivi.h"
+#include "game/cartes.h"
+#include "game/donne.h"
+#include "game/hasard.h"
+#include "ui/options.h"
+
+namespace quarvel {
+
+inline constexpr int NIVEAU_EXPERT = 5;
+// Samples per choice when nothing else is asked: a choice then takes well
+// under 100 ms on one core at its median (see bench/bench_expert.cpp).
+inline constexpr int BUDGET_EXPERT_DEFAUT = 48;
+
+// Places of a card in the knowledge and in a sample.
+inline constexpr std::int8_t PLACE_INCONNUE = -1;
+inline constexpr std::int8_t PLACE_CHIEN = 0;     // the dog, or the discard made from it
+inline constexpr std::int8_t PLACE_JOUEE = 10;    // played, on the table or in a trick
+
+// What seat s knows of where the 78 cards are.
+struct TConnaissance {
+    TPosition s = 0;
+    // By card number 1..78: a seat 1..4, PLACE_CHIEN, PLACE_JOUEE, or
+    // PLACE_INCONNUE for a card to deal.
+    std::array<std::int8_t, NB_CARTES + 1> lieu{};
+    // For a card to deal, the places it may go: bit 0 the dog, bit x seat x.
+    std::array<std::uint8_t, NB_CARTES + 1> permis{};
+    // How many cards to deal to each place [0 the dog, 1..4 the seats].
+    std::array<std::int32_t, 5> aDonner{};
+    // What the play showed of each seat, for every observer: a void in a
+    // plain suit [x][1..4], no trump [x][0]; and the highest trump x may
+    // still hold, 0 none (a trump under the table's highest shows it).
+    ParSiege<ParCouleur<bool>> coupe{};
+    ParSiege<std::int32_t> atoutMaxPossible{};
+    // The user's declared handful: the seat, and how many trump-suit cards
+    // (trumps and Excuse) still to deal must go to it; 0 none.
+    TPosition siegePoignee = 0;
+    std::int32_t atoutsPoignee = 0;
+    // The tracking's own deductions were used (they agreed with the deal).
+    bool suiviLu = false;
+};
+
+// The knowledge of seat s, from the deal's public record and s's hand, and
+// from the tracking's tables as seen by s when they are set up for this deal;
+// `poignee` is the user's declared handful, 0 none.
+TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, std::int32_t poignee = 0);
+
+// Expert's own generator, apart from the game's one.
+struct TGenerateurExpert {
+    std::uint64_t etat = 0;
+    std::uint64_t Suivant() {
+        std::uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0..n-1
+    std::int32_t Tirer(std::int32_t n) {
+        return static_cast<std::int32_t>(((Suivant() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    }
+};
+
+// Deals the unknown cards of `k` to their places: `lieux` gets every card's
+// place (the known ones copied). False when no deal fits the knowledge.
+bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
+
+// The deal and tracking of one sample: the real deal with the hidden hands
+// and the dog replaced by `lieux`, each hand sorted as dealt; the tracking
+// set up on it and fed the cards played so far, as the game would have kept
+// it (its draws from `hasard`).
+void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
+                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
+                           TSuivi& suivi);
+
+// Plays the deal to its end from the current trick, seat by seat with the
+// rules of level `niveau`; if `premier` is a slot, the seat to play plays it
+// first (it must be playable there). Returns the taker's score.
+int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptions& options, std::int32_t poignee, THasard& hasard,
+                     int premier = 0, std::int32_t niveau = 4);
+
+struct TReglagesExpert {
+    std::int32_t budget = BUDGET_EXPERT_DEFAUT;  // samples per choice
+    std::int32_t fils = 1;                       // threads; the choice does not depend on them
+};
+
+// What a choice weighed, for tests, the bench and card advice.
+struct TAvisExpert {
+    int emplacement = 0;                       // the slot chosen
+    std::int32_t echantillons = 0;             // samples played out
+    std::int32_t parties = 0;                  // play-outs (samples x candidates)
+    std::array<std::int64_t, 19> somme{};      // [slot]: the side's total score over the samples
+    std::array<bool, 19> candidat{};           // [slot]: playable
+};
+
+// The slot Expert plays for seat s, whose playable row is set, from `graine`
+// alone: the same deal, knowledge and seed give the same slot. A forced card
+// is returned at once. Reads of the other hands: none.
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
+                       TAvisExpert* avis = nullptr);
+
+struct TJeu;
+
+// In the game (level 5, after CartesJouables): a forced card at once, else
+// one draw of the game's generator seeds the choice.
+int EmplacementExpert(TJeu& jeu, TPosition s);
+// The card Expert would play for seat s now (card advice): its playable row
+// is computed on a copy, and the seed comes from the deal, so the game's
+// generator is not touched. 0 when s has no card to play.
+int ConseilExpert(const TJeu& jeu, TPosition s);
+
+}  // namespace quarvel

@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/expert.h"
+#include "aides_jeu.h"
+#include "contract/score.h"
+#include "game/jeu_carte.h"
+#include "game/pilote.h"
+
+using namespace quarvel;
+using quarvel::test::JeuDeTest;
+
+namespace {
+
+// A moment of a real deal when seat s is about to choose its card, its
+// playable row set.
+struct TMoment {
+    TDonne donne;
+    TSuivi suivi;
+    TPosition s = 0;
+};
+
+// The first moment, over deals played from a fixed clock with every contract
+// forced in turn, that `voulu` accepts.
+TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu) {
+    JeuDeTest t(23'456'789);
+    test::PreparerFenetre(t.jeu);
+    TPilote pilote(t.jeu);
+    for (int n = 0; n < 400; ++n) {
+        NouvelleDonne(t.jeu, false);
+        test::ForcerContrat(t.jeu, n % 4 + 1, n / 4 % 4 + 1);
+        for (int pas = 0; pas < 2000 && pilote.Pas(); ++pas) {
+            const TDonne& d = t.jeu.donne;
+            if (d.numeroPli < 1 || d.numeroPli > 18 || d.etatSuite != 0 || d.ecartEnCours) continue;
+            TMoment m{d, t.jeu.suivi, d.joueurCourant};
+            CartesJouables(m.donne, m.s);
+            if (voulu(m.donne, m.s)) return m;
+        }
+    }
+    ADD_FAILURE() << "no such moment";
+    return {};
+}
+
+int CarteDe(const TDonne& d, TPosition x, int slot) { return NumeroCarte(d.mains[x][slot]); }
+
+// The place of every card in a deal: a seat, the dog, or played.
+std::array<std::int8_t, NB_CARTES + 1> Lieux(const TDonne& d) {
+    std::array<std::int8_t, NB_CARTES + 1> l{};
+    l.fill(PLACE_INCONNUE);
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j)
+            if (const int n = NumeroCarte(d.mains[x][j]); n != 0)
+                l[n] = d.mains[x][j].enMain ? static_cast<std::int8_t>(x) : PLACE_JOUEE;
+    for (int j = 1; j <= 6; ++j)
+        if (const int n = NumeroCarte(d.chien[j]); n != 0) l[n] = PLACE_CHIEN;
+    return l;
+}
+
+// Whether a dealing of the cards fits the knowledge: known cards where they
+// are known, every other card in a place it may go, every place full.
+::testing::AssertionResult Respecte(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    std::array<int, 5> nb{};
+    for (int n = 1; n <= NB_CARTES; ++n) {
+        const int p = lieux[n];
+        if (k.lieu[n] != PLACE_INCONNUE) {
+            if (p != k.lieu[n]) return ::testing::AssertionFailure() << "card " << n << " moved from " << int(k.lieu[n]);
+            continue;
+        }
+        if (p < 0 || p > 4 || !(k.permis[n] & (1u << p)))
+            return ::testing::AssertionFailure() << "card " << n << " in place " << p;
+        ++nb[p];
+    }
+    if (nb != k.aDonner) return ::testing::AssertionFailure() << "places not filled as they should";
+    return ::testing::AssertionSuccess();
+}
+
+bool ACoupe(const TDonne& d, TPosition x, TCouleur c) {
+    for (int t = 1; t < d.numeroPli; ++t) {
+        const TPosition l = d.historiquePlis[t].entame;
+        const TCarte& entame = d.mains[l][d.historiquePlis[t].emplacement[l]];
+        const TCarte& carte = d.mains[x][d.historiquePlis[t].emplacement[x]];
+        if (x != l && entame.couleur == c && !EstExcuse(carte) && carte.couleur != c) return true;
+    }
+    return false;
+}
+
+bool SansAtoutMontre(const TDonne& d, TPosition x) {
+    for (int t = 1; t < d.numeroPli; ++t) {
+        const TPosition l = d.historiquePlis[t].entame;
+        const TCarte& entame = d.mains[l][d.historiquePlis[t].emplacement[l]];
+        const TCarte& carte = d.mains[x][d.historiquePlis[t].emplacement[x]];
+        if (x != l && entame.couleur != AUCUNE && !EstExcuse(entame) && entame.couleur != carte.couleur &&
+            carte.couleur != ATOUT)
+            return true;
+    }
+    return false;
+}
+
+struct CasConnaissance {
+    const char* nom;
+    std::function<bool(const TDonne&, TPosition)> moment;
+    // What every sample must show, beyond fitting the knowledge.
+    std::function<void(const TDonne& reel, TPosition s, const std::array<std::int8_t, NB_CARTES + 1>&)> verifier;
+};
+
+const CasConnaissance casConnaissance[] = {
+    {"a seat showed a void",
+     [](const TDonne& d, TPosition s) {
+         for (int x = 1; x <= 4; ++x)
+             if (x != s && ACoupe(d, x, PIQUE)) return d.numeroPli <= 10;
+         return false;
+     },
+     [](const TDonne& d, TPosition s, const auto& lieux) {
+         for (int x = 1; x <= 4; ++x)
+             if (x != s && ACoupe(d, x, PIQUE)) {
+                 for (int r = 1; r <= 14; ++r) EXPECT_NE(lieux[NumeroCarte({r, PIQUE, true})], x) << r;
+             }
+     }},
+    {"a seat showed it has no trump",
+     [](const TDonne& d, TPosition s) {
+         for (int x = 1; x <= 4; ++x)
+             if (x != s && SansAtoutMontre(d, x)) return true;
+         return false;
+     },
+     [](const TDonne& d, TPosition s, const auto& lieux) {
+         for (int x = 1; x <= 4; ++x)
+             if (x != s && SansAtoutMontre(d, x)) {
+                 for (int r = 1; r <= 21; ++r) EXPECT_NE(lieux[NumeroCarte({r, ATOUT, true})], x) << r;
+             }
+     }},
+    {"the taker knows his own discard",
+     [](const TDonne& d, TPosition s) { return s == d.preneur && d.contrat <= GARDE && d.numeroPli == 2; },
+     [](const TDonne& d, TPosition, const auto& lieux) {
+         for (int j = 1; j <= 6; ++j) EXPECT_EQ(lieux[NumeroCarte(d.chien[j])], PLACE_CHIEN);
+     }},
+    {"a defender places the dog it saw with the taker or in a discard without trumps or kings",
+     [](const TDonne& d, TPosition s) { return s != d.preneur && d.contrat <= GARDE && d.numeroPli == 3; },
+     [](const TDonne& d, TPosition, const auto& lieux) {
+         for (int j = 1; j <= 6; ++j) {
+             const int n = NumeroCarte(d.chienInitial[j]);
+             if (lieux[n] != PLACE_JOUEE) {
+                 EXPECT_TRUE(lieux[n] == d.preneur || lieux[n] == PLACE_CHIEN) << n;
+             }
+         }
+         for (int n = 1; n <= NB_CARTES; ++n)
+             if (lieux[n] == PLACE_CHIEN) {
+                 EXPECT_TRUE(jeuDeCartes[n].couleur != ATOUT && jeuDeCartes[n].rang != ROI) << n;
+             }
+     }},
+    {"the last trick",
+     [](const TDonne& d, TPosition) { return d.numeroPli == 18 && d.nbCartesPli == 1; },
+     [](const TDonne& d, TPosition s, const auto& lieux) {
+         std::array<int, 5> main{};
+         for (int n = 1; n <= NB_CARTES; ++n)
+             if (lieux[n] >= 1 && lieux[n] <= 4) ++main[lieux[n]];
+         for (int x = 1; x <= 4; ++x) EXPECT_EQ(main[x], x == d.entame ? 0 : 1) << x;
+         (void)s;
+     }},
+};
+
+class Connaissance : public ::testing::TestWithParam<CasConnaissance> {};
+
+// The truth always fits what the seat knows (no false deduction), every
+// sample fits it too, and the sampled deal and tracking hold the same cards.
+TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
+    const auto& cas = GetParam();
+    const TMoment m = TrouverMoment(cas.moment);
+    ASSERT_NE(m.s, 0);
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+    ASSERT_TRUE(Respecte(k, Lieux(m.donne))) << "the true deal";
+    EXPECT_TRUE(k.suiviLu) << "the game's tracking agrees with the deal";
+    TGenerateurExpert g{42};
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    bool different = false;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        ASSERT_TRUE(Respecte(k, lieux)) << "sample " << i;
+        cas.verifier(m.donne, m.s, lieux);
+        different = different || lieux != Lieux(m.donne);
+        TDonne d;
+        TSuivi su;
+        THasard h{static_cast<std::uint32_t>(i)};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
+        ASSERT_EQ(Lieux(d), lieux) << "sample " << i;
+        for (int j = 1; j <= 18; ++j) EXPECT_EQ(CarteDe(d, m.s, j), CarteDe(m.donne, m.s, j));
+        // The sample's tracking is sound, and s knows in it what s knows in the game.
+        EXPECT_EQ(ContradictionSuivi(su), "") << "sample " << i;
+        EXPECT_EQ(su.lieuCarte[m.s], m.suivi.lieuCarte[m.s]) << "sample " << i;
+        EXPECT_EQ(su.lieuAtout[m.s], m.suivi.lieuAtout[m.s]) << "sample " << i;
+        EXPECT_EQ(su.possible[m.s], m.suivi.possible[m.s]) << "sample " << i;
+        EXPECT_EQ(su.coupe[m.s], m.suivi.coupe[m.s]) << "sample " << i;
+        EXPECT_EQ(su.sansAtout[m.s], m.suivi.sansAtout[m.s]) << "sample " << i;
+        EXPECT_EQ(su.cartesDehors[m.s], m.suivi.cartesDehors[m.s]) << "sample " << i;
+        EXPECT_EQ(su.atoutMaxDehors[m.s], m.suivi.atoutMaxDehors[m.s]) << "sample " << i;
+        if (HasFailure()) return;
+    }
+    if (m.donne.numeroPli < 18) {
+        EXPECT_TRUE(different) << "the samples never moved a card";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissance), [](const auto& info) {
+    std::string nom;
+    for (const char* c = info.param.nom; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) nom += *c;
+    return nom;
+});
+
+// Cards that may only go to a few places are still dealt at once when the
+// room left is tight: here every hidden card but one has a single place.
+TEST(Echantillon, TightKnowledgeIsDealtWithoutFail) {
+    TConnaissance k;
+    k.s = 1;
+    k.lieu.fill(PLACE_JOUEE);
+    k.aDonner = {0, 0, 3, 3, 3};
+    const std::uint8_t places[] = {0b00100, 0b00100, 0b01000, 0b01000, 0b10000, 0b10000, 0b11100, 0b01100, 0b11000};
+    for (int i = 0; i < 9; ++i) {
+        k.lieu[10 + i] = PLACE_INCONNUE;
+        k.permis[10 + i] = places[i];
+    }
+    TGenerateurExpert g{7};
+    std::array<int, 5> vus{};
+    for (int i = 0; i < 300; ++i) {
+        std::array<std::int8_t, NB_CARTES + 1> lieux{};
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        ASSERT_TRUE(Respecte(k, lieux));
+        ++vus[lieux[16]];
+    }
+    // The free card goes to each seat in turn.
+    EXPECT_GT(vus[2], 0);
+    EXPECT_GT(vus[3], 0);
+    EXPECT_GT(vus[4], 0);
+    // No dealing exists when a seat must take more than it has room for.
+    k.permis[18] = 0b00100;
+    k.permis[17] = 0b00100;
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    EXPECT_FALSE(TirerEchantillon(k, g, lieux));
+}
+
+bool PlusieursJouables(const TDonne& d, TPosition s) {
+    int n = 0;
+    for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+    return n >= 3;
+}
+
+// A forced card costs no draw; a choice costs exactly one.
+TEST(Expert, OneDrawPerChoiceAndNoneForAForcedCard) {
+    for (bool force : {true, false}) {
+        const TMoment m = TrouverMoment([force](const TDonne& d, TPosition s) {
+            int n = 0;
+            for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+            return force ? n == 1 && d.numeroPli < 18 : n >= 3 && d.numeroPli >= 12;
+        });
+        JeuDeTest t;
+        t.jeu.donne = m.donne;
+        t.jeu.suivi = m.suivi;
+        t.jeu.options.niveau = NIVEAU_EXPERT;
+        t.jeu.reglagesExpert.budget = 4;
+        t.jeu.hasard.graine = 12345;
+        THasard attendu = t.jeu.hasard;
+        if (!force) attendu.HasardDe(2'147'483'647);
+        const int k = EmplacementOrdinateur(t.jeu, m.s);
+        EXPECT_EQ(t.jeu.hasard.graine, attendu.graine) << (force ? "forced" : "choice");
+        EXPECT_EQ(m.donne.jouables[m.s][k], 1);
+    }
+}
+
+// The same deal and seed give the same choice and the same totals, on one
+// thread or several; another seed may weigh the cards otherwise.
+TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 6 && PlusieursJouables(d, s); });
+    TOptions o;
+    o.niveau = NIVEAU_EXPERT;
+    TAvisExpert a, b, c;
+    const int k1 = ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 99, {12, 1}, &a);
+    const int k2 = ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 99, {12, 3}, &b);
+    ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 100, {12, 1}, &c);
+    EXPECT_EQ(k1, k2);
+    EXPECT_EQ(a.somme, b.somme);
+    EXPECT_EQ(a.echantillons, 12);
+    int candidats = 0;
+    for (bool c : a.candidat) candidats += c ? 1 : 0;
+    EXPECT_EQ(a.parties, 12 * candidats);
+    EXPECT_NE(a.somme, c.somme);
+    // The chosen card has the best total, the first of equal ones.
+    for (int j = 1; j <= 18; ++j) {
+        if (!a.candidat[j]) continue;
+        EXPECT_LE(a.somme[j], a.somme[k1]);
+        if (j < k1) {
+            EXPECT_LT(a.somme[j], a.somme[k1]);
+        }
+    }
+}
+
+// Expert never reads the other hands: dealing them otherwise, as the seat's
+// knowledge allows, leaves every total as it was.
+TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
+    for (int pli : {3, 9, 15}) {
+        const TMoment m =
+            TrouverMoment([pli](const TDonne& d, TPosition s) { return d.numeroPli == pli && PlusieursJouables(d, s); });
+        const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+        TGenerateurExpert g{5};
+        std::array<std::int8_t, NB_CARTES + 1> lieux{};
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        TDonne autre;
+        TSuivi suiviAutre;
+        THasard h{1};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, autre, suiviAutre);
+        ASSERT_NE(Lieux(autre), Lieux(m.donne));
+        TOptions o;
+        TAvisExpert a, b;
+        const int k1 = ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 7, {8, 1}, &a);
+        const int k2 = ChoisirCarteExpert(autre, m.suivi, o, 0, m.s, 7, {8, 1}, &b);
+        EXPECT_EQ(k1, k2) << "trick " << pli;
+        EXPECT_EQ(a.somme, b.somme) << "trick " << pli;
+    }
+}
+
+// A play-out ends the deal whole: every card played once, the pack's points
+// and the three oudlers counted.
+TEST(Expert, PlayOutEndsTheDealWhole) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition) { return d.numeroPli == 4 && d.nbCartesPli == 2; });
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+    TGenerateurExpert g{11};
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+    TDonne d;
+    TSuivi su;
+    THasard h{3};
+    ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
+    TOptions o;
+    const int r = JouerJusquAuBout(d, su, o, 0, h);
+    EXPECT_EQ(d.numeroPli, 19);
+    EXPECT_EQ(d.demiPointsPreneur + d.demiPointsDefense, DEMI_POINTS_PAQUET);
+    EXPECT_EQ(d.boutsPreneur + d.boutsDefense, 3);
+    EXPECT_EQ(r, DetaillerScore(d, 0).final);
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j) EXPECT_FALSE(d.mains[x][j].enMain);
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(su.nbAtouts[x], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Card advice leaves the game's generator and deal alone, names a playable
+// card, and stays the same while nothing moves.
+TEST(Expert, AdviceTouchesNeitherTheGeneratorNorTheDeal) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 7 && PlusieursJouables(d, s); });
+    JeuDeTest t;
+    t.jeu.donne = m.donne;
+    t.jeu.suivi = m.suivi;
+    t.jeu.reglagesExpert.budget = 6;
+    t.jeu.donne.jouables[m.s].fill(0);
+    t.jeu.hasard.graine = 777;
+    const int k = ConseilExpert(t.jeu, m.s);
+    EXPECT_EQ(m.donne.jouables[m.s][k], 1);
+    EXPECT_EQ(ConseilExpert(t.jeu, m.s), k);
+    EXPECT_EQ(t.jeu.hasard.graine, 777u);
+    for (int j = 1; j <= 18; ++j) EXPECT_EQ(t.jeu.donne.jouables[m.s][j], 0);
+}
+
+}  // namespace
+
+namespace {
+
+int AtoutsEnMain(const std::array<std::int8_t, NB_CARTES + 1>& lieux, TPosition x) {
+    int n = 0;
+    for (int r = 0; r <= 21; ++r) n += lieux[NumeroCarte({r, ATOUT, true})] == x ? 1 : 0;
+    return n;
+}
+
+// The user who declared a handful keeps, in every sample, at least the
+// trump-suit cards it showed, less those played since.
+TEST(Echantillon, TheUsersHandfulStaysInHisHand) {
+    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) {
+        int n = 0;
+        for (int j = 1; j <= 18; ++j) n += d.mains[d.positionHumain][j].couleur == ATOUT ? 1 : 0;
+        return s != d.positionHumain && d.numeroPli == 3 && n >= 10;
+    });
+    ASSERT_NE(m.s, 0);
+    const TPosition h = m.donne.positionHumain;
+    int joues = 0;
+    for (int j = 1; j <= 18; ++j) joues += m.donne.mains[h][j].couleur == ATOUT && !m.donne.mains[h][j].enMain;
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s, 1);
+    EXPECT_EQ(k.atoutsPoignee, 10 - joues);
+    const TConnaissance sans = ConnaissanceDe(m.donne, m.suivi, m.s, 0);
+    TGenerateurExpert g{3};
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    int moins = 0;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        ASSERT_TRUE(Respecte(k, lieux));
+        EXPECT_GE(AtoutsEnMain(lieux, h), 10 - joues) << "sample " << i;
+        ASSERT_TRUE(TirerEchantillon(sans, g, lieux));
+        moins += AtoutsEnMain(lieux, h) < 10 - joues ? 1 : 0;
+    }
+    // Without the handful the samples seldom give the user so many.
+    EXPECT_GT(moins, 100);
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// The INI file of the settings store as outside input: damaged files, files
+// that are not files, names written by other tools, a temporary folder that
+// cannot be written, what kills leave behind, and the layout QSettings reads.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "banc.h"
+#include "core/fixture.h"
+#include "game/contexte.h"
+#include "game/demarrage.h"
+#include "ui/disposition.h"
+#include "ui/magasin.h"
+#include "ui/qt/fenetre_quarvel.h"
+#include "ui/qt/magasin_qt.h"
+#include "ui/qt/plateforme_qt.h"
+#include "ui/qt/traductions.h"
+#include "ui/reglages.h"
+
+using namespace quarvel;
+
+namespace {
+
+struct JeuSur {
+    explicit JeuSur(IMagasin& m, int langue = 2) : horloge(1000), jeu(horloge, plateforme, m) {
+        jeu.options.langue = langue;
+    }
+    HorlogePasAPas horloge;
+    test::PlateformeFactice plateforme;
+    TJeu jeu;
+};
+
+// Every stored field to a value of its own within its codes.
+void Marquer(TOptions& o) {
+    int k = 1;
+    for (const TValeurStockee& v : ValeursStockees()) {
+        const TChamp champ = v.champ(o);
+        std::int64_t x = 1000 + k;
+        if (v.plage) {
+            const std::int64_t n = std::min<std::int64_t>(v.plage->maximum - v.plage->minimum + 1, 1000);
+            x = v.plage->minimum + k % n;
+            if (x == static_cast<std::int64_t>(v.defaut)) x = v.plage->minimum + (k + 1) % n;
+        }
+        if (auto* t = std::get_if<std::string*>(&champ)) **t = "Zoé " + std::to_string(k);
+        else if (auto* b = std::get_if<std::uint8_t*>(&champ)) **b = static_cast<std::uint8_t>(x);
+        else *std::get<std::uint32_t*>(champ) = static_cast<std::uint32_t>(x);
+        ++k;
+    }
+    o.verif = 1;
+}
+
+// The value of a field as text, to compare and to show.
+QString Texte(TOptions& o, const TValeurStockee& v) {
+    const TChamp c = v.champ(o);
+    if (auto* t = std::get_if<std::string*>(&c)) return QString::fromStdString(**t);
+    if (auto* b = std::get_if<std::uint8_t*>(&c)) return QString::number(**b);
+    const std::uint32_t x = *std::get<std::uint32_t*>(c);
+    return v.signe ? QString::number(static_cast<std::int32_t>(x)) : QString::number(x);
+}
+
+QByteArray LireTout(const QString& fichier) {
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EcrireTout(const QString& fichier, const QByteArray& octets) {
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+// While it lives, the process's permission checks hold even for root, who
+// otherwise writes into a read-only folder: the effective capability that
+// overrides them is lowered, then raised again.
+class SansPasseDroit {
+public:
+    SansPasseDroit() {
+        if (::syscall(SYS_capget, &entete_, donnees_) != 0) return;
+        avant_ = donnees_[0].effective;
+        donnees_[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        actif_ = ::syscall(SYS_capset, &entete_, donnees_) == 0;
+    }
+    ~SansPasseDroit() {
+        if (!actif_) return;
+        donnees_[0].effective = avant_;
+        ::syscall(SYS_capset, &entete_, donnees_);
+    }
+
+private:
+    __user_cap_header_struct entete_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees_[2]{};
+    std::uint32_t avant_ = 0;
+    bool actif_ = false;
+};
+
+// A store as a previous run saved it, every value marked.
+QByteArray EcrireMagasinMarque(const QString& fichier) {
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    Marquer(j.jeu.options);
+    SauverOptions(j.jeu);
+    return LireTout(fichier);
+}
+
+// The line of `cle` replaced by `ligne` (removed when empty).
+QByteArray Remplacer(QByteArray fichier, const QByteArray& cle, const QByteArray& ligne) {
+    const qsizetype debut = fichier.indexOf("\n" + cle + "=") + 1;
+    const qsizetype fin = fichier.indexOf('\n', debut);
+    return fichier.replace(debut, fin - debut + 1, ligne.isEmpty() ? QByteArray() : ligne + "\n");
+}
+
+}  // namespace
+
+class TestMagasin : public QObject {
+    Q_OBJECT
+private slots:
+    void valeurAbimee_data();
+    void valeurAbimee();
+    void fichierQuiNEnEstPasUn_data();
+    void fichierQuiNEnEstPasUn();
+    void nomEnWindows1252();
+    void dossierTemporaireInutilisable();
+    void temporairesOrphelinsEnleves();
+    void valeurEnormeRefuseeSansEtreCopiee();
+    void memeFormatQueQSettings();
+    void boutonFermerSauve();
+    void traductionsDeQt();
+};
+
+void TestMagasin::valeurAbimee_data() {
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<QByteArray>("ligne");   // empty: the line is lost
+    QTest::addColumn<QString>("attendu");    // empty: the field's default
+    QTest::newRow("verif texte") << QByteArray("verif") << QByteArray("verif=1") << QString();
+    QTest::newRow("verif perdu") << QByteArray("verif") << QByteArray() << QString();
+    QTest::newRow("niveau tape") << QByteArray("niveau") << QByteArray("niveau=4") << QString();
+    QTest::newRow("trop long") << QByteArray("niveau") << QByteArray("niveau=@ByteArray(\\x4\\0\\0\\0\\0)")
+                               << QString();
+    // A QByteArray of 2^31 - 1 bytes, were it decoded.
+    QTest::newRow("variant") << QByteArray("optionForceMain")
+                             << QByteArray("optionForceMain=@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xff)") << QString();
+    // As a name it would show its own text, were it taken for one.
+    QTest::newRow("variant nom") << QByteArray("nomHighScoreChallenge21")
+                                 << QByteArray("nomHighScoreChallenge21=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)")
+                                 << QString();
+    QTest::newRow("invalid") << QByteArray("fr1") << QByteArray("fr1=@Invalid()") << QString();
+    QTest::newRow("liste") << QByteArray("nomHighScoreChallenge11") << QByteArray("nomHighScoreChallenge11=a,b")
+                           << QString();
+    QTest::newRow("hors plage") << QByteArray("fr10") << QByteArray("fr10=@ByteArray(\\x3\\0\\0\\0)") << QString();
+    QTest::newRow("couleur") << QByteArray("optionCouleurFondEcran")
+                             << QByteArray("optionCouleurFondEcran=@ByteArray(\\0\\0\\0\\x1)") << QString();
+    QTest::newRow("score limite") << QByteArray("scoreTotal1")
+                                  << QByteArray("scoreTotal1=@ByteArray(\\xff\\xff\\xff\\x7f)") << "1000000000";
+}
+
+// The value costs itself alone; the others are read, the user is told its
+// name, and the damaged file is kept beside the store.
+void TestMagasin::valeurAbimee() {
+    QFETCH(QByteArray, cle);
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, attendu);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    const QByteArray abime = Remplacer(EcrireMagasinMarque(fichier), cle, ligne);
+    EcrireTout(fichier, abime);
+
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    TOptions marque, defauts;
+    Marquer(marque);
+    for (const TValeurStockee& v : ValeursStockees()) {
+        if (v.nom == cle.toStdString()) {
+            if (v.marqueur) continue;
+            RemettreDefaut(defauts, v);
+            QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
+        } else {
+            QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
+        }
+    }
+    QCOMPARE(j.jeu.options.verif, std::uint8_t(1));
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    QVERIFY2(QString::fromStdString(j.plateforme.messages[0]).contains("\"" + cle + "\""),
+             j.plateforme.messages[0].c_str());
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+
+    // The next save mends the store and leaves the copy as it was.
+    SauverOptions(j.jeu);
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+    qt::MagasinQt repare(fichier);
+    JeuSur k(repare);
+    ChargerOptions(k.jeu);
+    QVERIFY(k.plateforme.messages.empty());
+    for (const TValeurStockee& v : ValeursStockees())
+        QVERIFY2(Texte(k.jeu.options, v) == Texte(j.jeu.options, v), v.nom.c_str());
+}
+
+void TestMagasin::fichierQuiNEnEstPasUn_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("lien vers /dev/zero") << "zero";
+}
+
+// Read, a FIFO blocks and /dev/zero never ends: neither is read. The user is
+// told, the game starts from the defaults, and the first save puts a store
+// in its place.
+void TestMagasin::fichierQuiNEnEstPasUn() {
+    QFETCH(QString, genre);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    if (genre == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link("/dev/zero", fichier));
+
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("cannot be read"));
+    QCOMPARE(j.jeu.options.niveau, 4);
+    QVERIFY(!QFile::exists(fichier + ".damaged"));
+    const QFileInfo info(fichier);
+    QVERIFY(info.isFile() && !info.isSymLink());
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
+    ChargerOptions(k.jeu);
+    QVERIFY(k.plateforme.messages.empty());
+    QCOMPARE(k.jeu.options.frequences[1], 100);
+}
+
+// Windows tools write Latin-1: the name shows, and is written back, as
+// it was meant.
+void TestMagasin::nomEnWindows1252() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray octets = EcrireMagasinMarque(fichier);
+    octets = Remplacer(octets, "nomHighScoreChallenge11", "nomHighScoreChallenge11=Ren\xe9" "e \x80");
+    EcrireTout(fichier, octets);
+    {
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);
+        QVERIFY(j.plateforme.messages.empty());
+        QCOMPARE(QString::fromStdString(j.jeu.options.nomsHighScores[1][1]), QString::fromUtf8("Renée €"));
+        SauverOptions(j.jeu);
+    }
+    QVERIFY(LireTout(fichier).contains("nomHighScoreChallenge11=Ren\xc3\xa9" "e \xe2\x82\xac\n"));
+    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value("nomHighScoreChallenge11").toString(),
+             QString::fromUtf8("Renée €"));
+}
+
+// The check after a save goes through no temporary folder: a read-only one
+// fails no save, and none holds a copy of the settings afterwards.
+void TestMagasin::dossierTemporaireInutilisable() {
+    QTemporaryDir dossier;
+    const QString temporaire = dossier.filePath("tmp");
+    QVERIFY(QDir().mkdir(temporaire));
+    QVERIFY(QFile::setPermissions(temporaire, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray avant = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaire));
+    QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), QDir(temporaire).canonicalPath());
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    {
+        SansPasseDroit droits;
+        QFile essai(temporaire + "/essai");
+        QVERIFY2(!essai.open(QIODevice::WriteOnly), "the temporary folder is still writable");
+        ChargerOptions(j.jeu);
+        j.jeu.options.scoresTotaux[2] = 33;
+        SauverOptions(j.jeu);
+    }
+    qputenv("TMPDIR", avant);
+    QVERIFY2(j.plateforme.messages.empty(), j.plateforme.messages.empty() ? "" : j.plateforme.messages[0].c_str());
+    QVERIFY(QDir(temporaire).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QFile::setPermissions(temporaire, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value("scoreTotal2").toByteArray(),
+             QByteArray("\x21\0\0\0", 4));
+}
+
+// A save killed half-way leaves "QUARVEL 99.ini.XXXXXX": gone at the next
+// start. The damaged copy and other files stay.
+void TestMagasin::temporairesOrphelinsEnleves() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    EcrireMagasinMarque(fichier);
+    const QDateTime vieux = QDateTime::currentDateTime().addSecs(-120);
+    for (const char* suite : {".Ab12Cd", ".zzzzzz", ".damaged", ".lock2", ".Ab12Cde", ".NeufXY"}) {
+        EcrireTout(fichier + suite, "x");
+        QFile f(fichier + suite);
+        // The last one is a save of another run, in progress.
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (std::string(suite) != ".NeufXY") QVERIFY(f.setFileTime(vieux, QFileDevice::FileModificationTime));
+    }
+    EcrireTout(dossier.filePath("autre.ini.Ab12Cd"), "x");
+    qt::MagasinQt magasin(fichier);
+    QVERIFY(magasin.Ouvrir());
+    QVERIFY(!QFile::exists(fichier + ".Ab12Cd"));
+    QVERIFY(!QFile::exists(fichier + ".zzzzzz"));
+    QVERIFY(QFile::exists(fichier + ".damaged"));
+    QVERIFY(QFile::exists(fichier + ".lock2"));
+    QVERIFY(QFile::exists(fichier + ".Ab12Cde"));
+    QVERIFY(QFile::exists(fichier + ".NeufXY"));
+    QVERIFY(QFile::exists(dossier.filePath("autre.ini.Ab12Cd")));
+    QVERIFY(QFile::exists(fichier));
+}
+
+// The size of a value is known before it is copied: a long one is refused
+// and its bytes never reach the reader.
+void TestMagasin::valeurEnormeRefuseeSansEtreCopiee() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray octets = "[General]\nniveau=@ByteArray(";
+    octets += QByteArray(8 << 20, 'a');
+    octets += ")\nverif=@ByteArray(\\x1)\n";
+    EcrireTout(fichier, octets);
+    qt::MagasinQt magasin(fichier);
+    QVERIFY(magasin.Ouvrir());
+    std::vector<std::uint8_t> lus{9};
+    QCOMPARE(magasin.LireBinaire("niveau", 4, lus), TLecture::TropLongue);
+    QCOMPARE(lus, std::vector<std::uint8_t>{9});
+    QCOMPARE(magasin.LireBinaire("niveau", lus), TLecture::Ok);
+    QCOMPARE(lus.size(), size_t(8 << 20));
+}
+
+// A file QSettings wrote reads the same here, and the reverse: the store
+// keeps the layout of the files of earlier versions.
+void TestMagasin::memeFormatQueQSettings() {
+    QTemporaryDir dossier;
+    std::vector<QByteArray> binaires;
+    QByteArray tous;
+    for (int c = 0; c < 256; ++c) tous.append(static_cast<char>(c));
+    binaires.push_back(tous);
+    binaires.push_back(QByteArray("\x04\0\0\0", 4));
+    binaires.push_back(QByteArray("\0" "1a\x7f;,=\"\\ \n", 12));
+    binaires.push_back(QByteArray(" x "));
+    binaires.push_back(QByteArray());
+    const std::vector<QString> textes = {
+        "", "Ambrin", QString::fromUtf8("Zoé, \"x\" @y"), "@@a", " lead;semi=eq\ttab\\back ", "1a\x01" "2b",
+        QString::fromUtf8("😀 emoji"), "a\nb\rc", "@ByteArray(x)", "@Variant(x)", "\"quoted\""};
+
+    // QSettings writes, the store reads.
+    const QString deQt = dossier.filePath("qt.ini");
+    {
+        QSettings s(deQt, QSettings::IniFormat);
+        for (size_t i = 0; i < binaires.size(); ++i) s.setValue(QString("b%1").arg(i), binaires[i]);
+        for (size_t i = 0; i < textes.size(); ++i) s.setValue(QString("s%1").arg(i), textes[i]);
+    }
+    qt::MagasinQt lu(deQt);
+    QVERIFY(lu.Ouvrir());
+    for (size_t i = 0; i < binaires.size(); ++i) {
+        std::vector<std::uint8_t> b;
+        QCOMPARE(lu.LireBinaire("b" + std::to_string(i), b), TLecture::Ok);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())), binaires[i]);
+    }
+    for (size_t i = 0; i < textes.size(); ++i) {
+        std::string t;
+        QCOMPARE(lu.LireTexte("s" + std::to_string(i), t), TLecture::Ok);
+        QCOMPARE(QString::fromStdString(t), textes[i]);
+    }
+
+    // The store writes, QSettings reads; the file is the one QSettings writes.
+    const QString deNous = dossier.filePath("nous.ini");
+    {
+        qt::MagasinQt ecrit(deNous);
+        QVERIFY(ecrit.Ouvrir());
+        for (size_t i = 0; i < binaires.size(); ++i) {
+            const auto* d = reinterpret_cast<const std::uint8_t*>(binaires[i].constData());
+            ecrit.EcrireBinaire("b" + std::to_string(i), std::vector<std::uint8_t>(d, d + binaires[i].size()));
+        }
+        for (size_t i = 0; i < textes.size(); ++i) ecrit.EcrireTexte("s" + std::to_string(i), textes[i].toStdString());
+        std::string enEchec;
+        QVERIFY(ecrit.Valider(enEchec));
+    }
+    QSettings s(deNous, QSettings::IniFormat);
+    for (size_t i = 0; i < binaires.size(); ++i) {
+        const QVariant v = s.value(QString("b%1").arg(i));
+        QCOMPARE(v.typeId(), QMetaType::QByteArray);
+        QCOMPARE(v.toByteArray(), binaires[i]);
+    }
+    for (size_t i = 0; i < textes.size(); ++i) {
+        const QVariant v = s.value(QString("s%1").arg(i));
+        QCOMPARE(v.typeId(), QMetaType::QString);
+        QCOMPARE(v.toString(), textes[i]);
+    }
+    QCOMPARE(LireTout(deNous), LireTout(deQt));
+}
+
+// Closing the main window by its close button saves as the quit command.
+void TestMagasin::boutonFermerSauve() {
+    test::BancFenetre banc(7000);
+    auto& jeu = banc.jeu;
+    jeu.options.langue = 1;
+    jeu.fenetre.menuNewGame.surClic(jeu);
+    banc.fenetre->Rafraichir();
+    jeu.options.scoresTotaux[3] = -42;
+    QVERIFY(banc.fenetre->close());
+    QCOMPARE(std::get<std::vector<std::uint8_t>>(banc.magasin.valeurs.at("scoreTotal3")),
+             (std::vector<std::uint8_t>{0xD6, 0xFF, 0xFF, 0xFF}));
+    QVERIFY(!jeu.fenetre.TimerEnchere.actif && !jeu.fenetre.TimerEntreCarte.actif &&
+            !jeu.fenetre.TimerTransition.actif);
+}
+
+// The standard dialogs speak the language the user chose.
+void TestMagasin::traductionsDeQt() {
+    const QString anglais = "Select Color";
+    QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
+    QVERIFY(qt::SuivreLangue(1));
+    QVERIFY(QCoreApplication::translate("QColorDialog", "Select Color") != anglais);
+    QVERIFY(QCoreApplication::translate("QColorDialog", "&Basic colors") != "&Basic colors");
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
+    QVERIFY(!qt::SuivreLangue(2));
+    QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
+
+    // Through the game's own colour chooser, once French was chosen.
+    qt::PlateformeQt plateforme;
+    std::int32_t langue = 1;
+    plateforme.langue = &langue;
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        if (QWidget* boite = QApplication::activeModalWidget()) {
+            titre = boite->windowTitle();
+            boite->close();
+        }
+    });
+    std::uint32_t choisie = 0;
+    QVERIFY(!plateforme.ChoisirCouleur(0x00008000, choisie));
+    QCOMPARE(titre, QCoreApplication::translate("QColorDialog", "Select Color"));
+    QVERIFY(titre != anglais);
+    qt::SuivreLangue(2);
+}
+
+QTEST_MAIN(TestMagasin)
+#include "test_magasin.moc"
