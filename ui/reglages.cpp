@@ -72,7 +72,7 @@ std::vector<TValeurStockee> Construire() {
     TValeurStockee verif = Octet("verif", &TOptions::verif, 0);
     verif.marqueur = true;
     t.push_back(std::move(verif));
-    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4, TPlage{1, 4}));
+    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4, TPlage{1, 5}));  // 5 is Expert
     t.push_back(Couleur("optionCouleurFondEcran", &TOptions::optionCouleurFondEcran, 0x00404000));
     t.push_back(Couleur("optionCouleurTableRonde", &TOptions::optionCouleurTableRonde, 0x00008000));
     t.push_back(Couleur("optionCouleurFondEcranPlis", &TOptions::optionCouleurFondEcranPlis, 0x00808080));

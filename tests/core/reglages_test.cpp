@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"NiveauTropLong", "niveau", Octets{1, 0, 0, 0, 0}, {}},
         CasAbime{"BooleenTropLong", "optionBarreOutils", Octets{1, 0}, {}},
         CasAbime{"FrequenceTropLongue", "fr37", Octets{100, 0, 0, 0, 9, 9, 9, 9}, {}},
-        CasAbime{"NiveauHorsPlage", "niveau", Quatre(5), {}},
+        CasAbime{"NiveauHorsPlage", "niveau", Quatre(6), {}},
         CasAbime{"NiveauZero", "niveau", Quatre(0), {}},
         CasAbime{"ForceHorsPlage", "optionForceMain", Quatre(7), {}},
         CasAbime{"VitesseHorsPlage", "optionVitesseJeuDeLaCarte", Quatre(0), {}},
