@@ -332,7 +332,9 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
     depart.entame = depart.joueurCourant = reel.numeroPli == 1 ? reel.entame : reel.historiquePlis[1].entame;
     depart.atoutMaxPli = 0;
     for (auto& c : depart.pliEnCours) c = TCarte{};
-    su = suiviReel;
+    // Nothing of the game's record survives but what s knows of its own hand.
+    su = TSuivi{};
+    NouvelleDonneSuivi(su);
     InitialiserSuivi(depart, su, hasard);
     // What s knows of its own hand stays as the game's tracking had it.
     if (k.suiviLu) su.couleurLongue[s] = suiviReel.couleurLongue[s];

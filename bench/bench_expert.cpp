@@ -14,6 +14,7 @@
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
+#include "ui/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
@@ -38,6 +39,7 @@ const std::vector<TMoment>& Moments() {
         TJeu jeu(horloge, plateforme, magasin);
         CalculerEchelles(jeu, TEcran{});
         CreerFenetrePrincipale(jeu);
+        BrancherFenetre(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = 1;
         AppliquerOptions(jeu);
         TPilote pilote(jeu);
@@ -61,10 +63,11 @@ const std::vector<TMoment>& Moments() {
     return moments;
 }
 
-// One Expert choice per iteration at the default budget, on one thread.
+// One Expert choice per iteration at a budget (the default first), on one thread.
 void BM_ChoixExpert(benchmark::State& state) {
     const auto& moments = Moments();
     TOptions options;
+    const TReglagesExpert reglages{static_cast<std::int32_t>(state.range(0)), 1};
     std::vector<double> ms;
     std::int64_t echantillons = 0, parties = 0;
     std::size_t i = 0;
@@ -73,7 +76,7 @@ void BM_ChoixExpert(benchmark::State& state) {
         TAvisExpert avis;
         const auto debut = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(
-            ChoisirCarteExpert(m.donne, m.suivi, options, 0, m.s, static_cast<std::uint32_t>(i), {}, &avis));
+            ChoisirCarteExpert(m.donne, m.suivi, options, 0, m.s, static_cast<std::uint32_t>(i), reglages, &avis));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
         echantillons += avis.echantillons;
         parties += avis.parties;
@@ -86,7 +89,13 @@ void BM_ChoixExpert(benchmark::State& state) {
     state.counters["echantillons/s"] = benchmark::Counter(static_cast<double>(echantillons), benchmark::Counter::kIsRate);
     state.counters["parties/s"] = benchmark::Counter(static_cast<double>(parties), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ChoixExpert)->Unit(benchmark::kMillisecond)->Iterations(400)->UseRealTime();
+BENCHMARK(BM_ChoixExpert)
+    ->ArgName("budget")
+    ->Arg(BUDGET_EXPERT_DEFAUT)
+    ->Arg(2 * BUDGET_EXPERT_DEFAUT)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400)
+    ->UseRealTime();
 
 // Dealing one sample alone, on the tightest moments (the last tricks).
 void BM_TirerEchantillon(benchmark::State& state) {

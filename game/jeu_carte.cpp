@@ -10,6 +10,7 @@
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/sequenceur.h"
+#include "ui/conseil_carte.h"
 #include "game/suivi_jeu.h"
 #include "ui/textes.h"
 
@@ -226,6 +227,7 @@ void JeuHumain(TJeu& jeu, int k) {
     // 4. The turn is spent: until the next tick gives it back, a click must
     // not play on with the playable cards of this turn.
     d.humainPeutJouer = false;
+    EffacerConseilCarte(jeu);
     JouerCarte(jeu, h, k);
     CompterCarte(jeu);
 }

@@ -5,6 +5,7 @@
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
+#include "ui/conseil_carte.h"
 #include "ui/fenetres_vues.h"
 
 namespace quarvel {
@@ -76,6 +77,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
 void ViderTable(TJeu& jeu) {
     auto& f = jeu.fenetre;
+    EffacerConseilCarte(jeu);
     // The review windows of the last deal.
     MasquerVues(jeu);
     // The deductions panel starts empty until the first refresh.
@@ -96,6 +98,7 @@ void ViderTable(TJeu& jeu) {
     for (int k = 1; k <= 24; ++k) {
         f.Carte3D[k].curseur = TCurseur::NonAutorise;
         f.Carte3D[k].enabled = false;
+        f.Carte3D[k].marque = false;
     }
     jeu.contrat.scoresVisibles = true;
     BasculerScoresGlobaux(jeu);

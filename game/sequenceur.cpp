@@ -7,6 +7,7 @@
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
+#include "ui/conseil_carte.h"
 
 namespace quarvel {
 
@@ -105,6 +106,7 @@ void TourDeJeu(TJeu& jeu) {
     // 4. The user's turn: the deal waits for a click on a playable card.
     MessageInfo(jeu, "msgAVousDeJouer");
     d.humainPeutJouer = true;
+    MontrerConseilCarte(jeu);
     ProposerPoignee(jeu);
 }
 

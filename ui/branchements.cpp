@@ -11,6 +11,7 @@
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
 #include "game/sequenceur.h"
+#include "ui/clavier.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
 
@@ -59,6 +60,8 @@ void BrancherFenetre(TJeu& jeu) {
     f.FormKeyPress = [](TJeu& j, char c) {
         if (c == ' ') Continuer(j);
     };
+    // Bids, discard and card play from the keyboard, and F11.
+    f.FormKeyDown = ToucheFenetrePrincipale;
 
     // The card play
     f.TimerEntreCarte.surTick = TourDeJeu;

@@ -16,6 +16,8 @@ struct TJeu;
 // Cadre: a hollow rectangle, only its border drawn (couleurBord, epaisseurBord).
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
+// The keys a window takes besides the plain characters of FormKeyPress.
+enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11 };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
 
@@ -52,6 +54,11 @@ struct TControle {
     bool aGauche = false;               // text left-aligned rather than centred
     int biseau = 0;                     // 0 none, 1 raised, 2 lowered, 3 lowered twice
     bool presse = false;                // latched tool button / pushed state
+    bool marque = false;                // the keyboard's mark, drawn around the control
+    // Inert or disabled controls keep their clicks; this one, while
+    // disabled, lets them through to what lies below (a hand card over the
+    // window's background during the auction).
+    bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
     std::function<void(TJeu&)> surClic;       // click
     std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
@@ -99,6 +106,9 @@ struct TFenetre {
     std::uint64_t activations = 0;
     std::function<void(TJeu&)> FormClick;                  // background click
     std::function<void(TJeu&, char)> FormKeyPress;         // key typed
+    // A key of TTouche pressed; false when it was of no use, and a key that
+    // is also a character then goes on to FormKeyPress.
+    std::function<bool(TJeu&, TTouche)> FormKeyDown;
     // Closed by other means than its own buttons (the window manager);
     // without one the window is simply hidden.
     std::function<void(TJeu&)> surFermeture;

@@ -1,5 +1,6 @@
 #include "ui/disposition.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/contexte.h"
@@ -59,8 +60,11 @@ void DisposerFenetre(TJeu& jeu) {
     // 1. Every position, size and font by M/800.
     for (TControle* c : f.controles) {
         EchelonnerControle(*c, jeu.facteur);
-        if (!c->parent && !c->alignBas) c->geometrie.gauche += jeu.decalageX;
+        // The design is centred on a screen wider than 4:3; what lies on a
+        // bar stretched across the whole width moves with it.
+        if (!c->alignBas && (!c->parent || c->parent->alignBas)) c->geometrie.gauche += jeu.decalageX;
     }
+
     f.largeurCarte = Arrondi(90 * ex);
     f.hauteurCarte = Arrondi(150 * ey);
     auto tailleCarte = [&](TControle& c) {
@@ -102,6 +106,13 @@ void DisposerFenetre(TJeu& jeu) {
     f.gaucheMain = Arrondi(20 * ex) + jeu.decalageX;
     f.pasMain = Arrondi(40 * ex);
     f.hautMain = Arrondi(10 * ey) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
+
+    // 5. The client area never smaller than the design laid out on it, its
+    //    margins included, nor than the hand above the information bar: a
+    //    screen taller than 4:3 has taller cards than the design.
+    const int basMain = f.hautMain + Arrondi(3 * ey) + f.hauteurCarte;
+    f.geometrie = {0, 0, 2 * jeu.decalageX + Arrondi(f.design.largeur * jeu.facteur),
+                   std::max(Arrondi(f.design.hauteur * jeu.facteur), basMain + f.panelBarreInfo.geometrie.hauteur)};
 }
 
 }  // namespace quarvel

@@ -12,6 +12,7 @@ constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD,
 TEtatQuarvel::TEtatQuarvel() {
     nom = "frmQuarvel";
     couleur = 0x00404000;
+    design = {0, 0, 800, 534};
     auto ajouter = [this](TControle& c, const std::string& nom, TGenre genre, TRect design,
                           TControle* parent = nullptr) -> TControle& {
         return DeclarerControle(controles, c, nom, genre, design, parent);
@@ -30,6 +31,7 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& c = ajouter(Carte3D[k], "Carte3D" + std::to_string(k), TGenre::Image, {0, 0, 90, 150});
         c.curseur = TCurseur::NonAutorise;
         c.enabled = false;
+        c.traversableInactif = true;
     }
     for (int s = 1; s <= 4; ++s) {
         auto& c = ajouter(PanelDec[s], "PanelDec" + std::to_string(s), TGenre::Panel, {0, 0, 180, 50});
@@ -257,7 +259,8 @@ TEtatQuarvel::TEtatQuarvel() {
     menuGameAgain.enabled = false;
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
                                             &item(menuAmateur, "menuAmateur", "", 1), &item(menuBon, "menuBon", "", 1),
-                                            &item(menuPro, "menuPro", "", 1), regle(),
+                                            &item(menuPro, "menuPro", "", 1), &item(menuExpert, "menuExpert", "", 1),
+                                            regle(),
                                             &item(menuOptionNiveauAdaptatif, "menuOptionNiveauAdaptatif")};
     item(menuJeuDeLaCarte, "menuJeuDeLaCarte").enfants = {
         &item(menuInstantane, "menuInstantane", "", 2), &item(menuRapide, "menuRapide", "", 2),
@@ -275,6 +278,7 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuForceDefense, "menuForceDefense", "", 4), regle(), &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
+                                          &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),
                                           &item(menuDeductions, "menuDeductions", "F8"), regle(),
                                           &item(menuBarreOutils, "menuBarreOutils"),

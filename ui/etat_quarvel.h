@@ -15,6 +15,8 @@ namespace quarvel {
 struct TEtatQuarvel : TFenetre {
     // The window opens maximised.
     bool maximise = true;
+    // Full screen, toggled by F11, in place of the maximised window.
+    bool pleinEcran = false;
 
     // The table
     TControle TableRonde;
@@ -22,6 +24,7 @@ struct TEtatQuarvel : TFenetre {
     std::array<TControle, 5> CarteTable;     // [1..4]
     std::array<TControle, 7> CarteChien;     // [1..6]
     std::array<TControle, 25> Carte3D;       // [1..24]
+    int carteConseillee = 0;                 // the hand slot raised by the card advice, 0 none
     std::array<TControle, 5> PanelDec;       // [1..4]
     std::array<TControle, 5> panelScoreTotal;// [1..4]
     TControle PanelLancement;
@@ -56,12 +59,12 @@ struct TEtatQuarvel : TFenetre {
 
     // Menu bar, in order
     TMenuItem menuQuarvel, menuNewGame, menuGameAgain, menuInitScores;
-    TMenuItem menuLevel, menuDebutant, menuAmateur, menuBon, menuPro, menuOptionNiveauAdaptatif;
+    TMenuItem menuLevel, menuDebutant, menuAmateur, menuBon, menuPro, menuExpert, menuOptionNiveauAdaptatif;
     TMenuItem menuVitesses, menuJeuDeLaCarte, menuInstantane, menuRapide, menuNormal, menuLent, menuEscargot,
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
     TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans,
         menuForceGardeContre, menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuConseilEnch, menuPointsPartieEnCours, menuDeductions,
+    TMenuItem menuVoir, menuScoresGlobaux, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
         menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;

@@ -1,6 +1,7 @@
 #include "ui/etat_splash.h"
 
 #include "game/contexte.h"
+#include "ui/clavier.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 
@@ -63,6 +64,9 @@ void CreerFenetreSplash(TJeu& jeu) {
     // 3.
     s.PanelStartFrench.surClic = PanelStartFrenchClick;
     s.PanelStartEnglish.surClic = PanelStartEnglishClick;
+    // The keys choose too: Enter takes the French version at once.
+    s.FormKeyDown = ToucheSplash;
+    s.focus = &s.PanelStartFrench;
 }
 
 void PanelStartFrenchClick(TJeu& jeu) { ChoisirLangue(jeu, 1); }

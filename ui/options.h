@@ -27,6 +27,7 @@ struct TOptions {
     std::uint8_t optionBarreOutils = 0;
     std::uint8_t optionBarreInfo = 0;
     std::uint8_t optionNiveauAdaptatif = 0;
+    std::uint8_t optionConseilCarte = 0;     // card advice from Expert at the user's turn
     std::int32_t optionNbDonnesChallenge = 0;
     std::int32_t optionRepartitionDonne = 0;
     std::array<std::array<std::int32_t, 5>, 4> highScores{};        // [row 1..3][col 1..4]

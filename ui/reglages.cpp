@@ -1,5 +1,7 @@
 #include "ui/reglages.h"
 
+#include "ui/conseil_carte.h"
+
 #include <algorithm>
 #include <span>
 
@@ -109,6 +111,9 @@ std::vector<TValeurStockee> Construire() {
         t.push_back(Entier("scoreTotal" + std::to_string(p),
                            [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0,
                            TPlage{-SCORE_LIMITE, SCORE_LIMITE, true}));
+    // Added after the first 148: a store written before it lacks it and
+    // keeps the advice off.
+    t.push_back(Octet("optionConseilCarte", &TOptions::optionConseilCarte, 0));
     return t;
 }
 
@@ -361,6 +366,9 @@ void AppliquerOptions(TJeu& jeu) {
     f.PanelBarreOutils.visible = f.menuBarreOutils.checked = o.optionBarreOutils != 0;
     // 12.
     f.panelBarreInfo.visible = f.menuBarreInfo.checked = o.optionBarreInfo != 0;
+    // The card advice, from the next turn of the user.
+    f.menuConseilCarte.checked = o.optionConseilCarte != 0;
+    if (o.optionConseilCarte == 0) EffacerConseilCarte(jeu);
 }
 
 void ChangerNiveau(TJeu& jeu, int n) {

@@ -40,7 +40,8 @@ struct TValeurStockee {
     std::optional<TPlage> plage;
 };
 
-// The 148 values, in the order they are read and written.
+// The stored values, in the order they are read and written: the 148 of the
+// first version, then the card advice.
 const std::vector<TValeurStockee>& ValeursStockees();
 // The field of one stored value to its default.
 void RemettreDefaut(TOptions& o, const TValeurStockee& v);
@@ -68,7 +69,7 @@ struct TChoix {
 };
 inline constexpr TChoix choixNiveau[] = {
     {&TEtatQuarvel::menuDebutant, 1}, {&TEtatQuarvel::menuAmateur, 2},
-    {&TEtatQuarvel::menuBon, 3}, {&TEtatQuarvel::menuPro, 4}};
+    {&TEtatQuarvel::menuBon, 3}, {&TEtatQuarvel::menuPro, 4}, {&TEtatQuarvel::menuExpert, 5}};
 inline constexpr TChoix choixForce[] = {
     {&TEtatQuarvel::menuForceDefense, 1},   {&TEtatQuarvel::menuForceNormale, 2},
     {&TEtatQuarvel::menuForcePrise, 3},     {&TEtatQuarvel::menuForceGarde, 4},
@@ -94,6 +95,7 @@ inline constexpr TBascule bascules[] = {
     {&TEtatQuarvel::menuOptionNiveauAdaptatif, &TOptions::optionNiveauAdaptatif},
     {&TEtatQuarvel::menuAtLeast, &TOptions::optionAuMoinsUneMainDePrise},
     {&TEtatQuarvel::menuConseilEnch, &TOptions::optionVisibiliteConseilEnchere},
+    {&TEtatQuarvel::menuConseilCarte, &TOptions::optionConseilCarte},
     {&TEtatQuarvel::menuPointsPartieEnCours, &TOptions::optionVisibilitePointsPartieEnCours},
     {&TEtatQuarvel::menuProposerPoignee, &TOptions::optionProposePoignee, true},
     {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true},

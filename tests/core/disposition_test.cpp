@@ -36,6 +36,14 @@ TEST_P(EchellesTest, FactorsAndCardSizes) {
     const auto& f = t.jeu.fenetre;
     EXPECT_LE(17 * f.pasMain + f.gaucheMain + f.largeurCarte, c.largeur);
     EXPECT_LE(f.hautMain + 2 * t.jeu.echelleY + f.hauteurCarte, c.hauteur - 60);
+    // The information line centred on its bar, which spans the screen.
+    const TRect& info = f.info.geometrie;
+    EXPECT_NEAR(info.gauche + info.largeur / 2.0, c.largeur / 2.0, 1.0);
+    // The least client area: the laid-out design with its margins.
+    EXPECT_EQ(f.geometrie.largeur, c.largeur);
+    EXPECT_GE(f.geometrie.hauteur, Arrondi(534 * c.echelleX));
+    EXPECT_LE(f.hautMain + Arrondi(3 * t.jeu.echelleY) + f.hauteurCarte,
+              f.geometrie.hauteur - f.panelBarreInfo.geometrie.hauteur);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,

@@ -314,7 +314,8 @@ TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
         TOptions o;
         TAvisExpert a, b;
         const int k1 = ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 7, {8, 1}, &a);
-        const int k2 = ChoisirCarteExpert(autre, m.suivi, o, 0, m.s, 7, {8, 1}, &b);
+        // The other deal comes with its own tracking, true positions and all.
+        const int k2 = ChoisirCarteExpert(autre, suiviAutre, o, 0, m.s, 7, {8, 1}, &b);
         EXPECT_EQ(k1, k2) << "trick " << pli;
         EXPECT_EQ(a.somme, b.somme) << "trick " << pli;
     }

@@ -52,18 +52,18 @@ const TCas kCas[] = {
     {"sans_mode", {"--json"}, "no mode given"},
     {"rien", {}, "no mode given"},
     {"inconnue", {"--donnes", "5", "--vite"}, "unknown argument --vite"},
-    {"hors_bornes", {"--donnes", "5", "--niveau", "5"}, "--niveau expects a number from 1 to 4"},
+    {"hors_bornes", {"--donnes", "5", "--niveau", "6"}, "--niveau expects a number from 1 to 5"},
     {"pas_un_nombre", {"--generer", "5x"}, "--generer expects a number from 1 to 100000000"},
     {"valeur_manquante", {"--generer"}, "--generer expects N"},
     {"tournoi", {"--tournoi", "--niveaux", "4,1", "--donnes", "20", "--fils", "2"}, nullptr, ModeTournoi},
     {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
-    {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 4"},
+    {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 5"},
     {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
     {"tournoi_apres_donnes", {"--donnes", "10", "--niveaux", "2,3", "--tournoi"}, nullptr, ModeTournoi},
     {"niveau_hors_du_tournoi", {"--tournoi", "--donnes", "5", "--niveaux", "1,2", "--niveau", "2"}, "--niveau does not apply to --tournoi"},
     {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
     {"tournoi_et_generer", {"--tournoi", "--generer", "5"}, "two modes at once: --tournoi and --generer"},
-    {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,5"}, "--niveaux expects two levels A,B from 1 to 4"},
+    {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,6"}, "--niveaux expects two levels A,B from 1 to 5"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 
@@ -90,11 +90,11 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
     EXPECT_EQ(Usage(),
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
-              "       quarvel-sim --donnes N [--niveau 1..4] [--force 1..6]\n"
+              "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--force 1..6]\n"
               "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
-              "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..4]\n"
-              "                   [--fils N] [--sans-apprentissage] [--force 1..6]\n"
-              "                   [--horloge MS] [--json]\n"
+              "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..5]\n"
+              "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
+              "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");
 }

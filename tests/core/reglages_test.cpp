@@ -55,6 +55,7 @@ std::vector<std::string> NomsAttendus() {
         }
     for (int i = 1; i <= 100; ++i) n.push_back("fr" + std::to_string(i));
     for (int p = 1; p <= 4; ++p) n.push_back("scoreTotal" + std::to_string(p));
+    n.push_back("optionConseilCarte");
     return n;
 }
 
@@ -106,8 +107,8 @@ TEST(Magasin, FirstRunWritesEveryDefault) {
     EXPECT_EQ(t.jeu.options.verif, 1);
 
     const auto noms = NomsAttendus();
-    ASSERT_EQ(noms.size(), 148u);
-    EXPECT_EQ(t.magasin.valeurs.size(), 148u);
+    ASSERT_EQ(noms.size(), 149u);
+    EXPECT_EQ(t.magasin.valeurs.size(), 149u);
     for (const auto& n : noms) EXPECT_TRUE(t.magasin.valeurs.count(n)) << n;
     EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
     EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(4));
@@ -148,8 +149,8 @@ TEST(Magasin, StoreHoldingNoValueIsNewEvenWithUnknownOnes) {
     EXPECT_EQ(Binaire(t.magasin, "valeurInconnue"), Octets{7});
 }
 
-// Expert is stored as level 5 and loads as it was saved; none of the four
-// level items is marked for it.
+// Expert is stored as level 5 and loads as it was saved; its menu item alone
+// is marked.
 TEST(Magasin, ExpertLevelLoadsAsStored) {
     test::JeuDeTest t;
     RemplirMagasin(t);
@@ -158,7 +159,7 @@ TEST(Magasin, ExpertLevelLoadsAsStored) {
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
     EXPECT_EQ(autre.options.niveau, 5);
-    for (const auto& c : choixNiveau) EXPECT_FALSE((autre.fenetre.*c.item).checked);
+    for (const auto& c : choixNiveau) EXPECT_EQ((autre.fenetre.*c.item).checked, c.code == 5);
     EXPECT_TRUE(t.plateforme.messages.empty());
     SauverOptions(autre);
     EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(5));

@@ -54,14 +54,14 @@ void Marquer(TOptions& o) {
 class TestReglages : public QObject {
     Q_OBJECT
 private slots:
-    void allerRetourDes148Valeurs();
+    void allerRetourDesValeurs();
     void fichierAbimeNePlantePas();
     void nombreTapeALaMainEstDuMauvaisType();
     void ecritureImpossibleSignalee();
     void menuEtBoutonBasculentPareil();
 };
 
-void TestReglages::allerRetourDes148Valeurs() {
+void TestReglages::allerRetourDesValeurs() {
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
     QSettings(fichier, QSettings::IniFormat).setValue("valeurInconnue", QByteArray("\x07", 1));
@@ -77,7 +77,7 @@ void TestReglages::allerRetourDes148Valeurs() {
     }
     QSettings brut(fichier, QSettings::IniFormat);
     // Values the program does not know are left alone.
-    QCOMPARE(brut.allKeys().size(), 149);
+    QCOMPARE(brut.allKeys().size(), 150);
     QCOMPARE(brut.value("valeurInconnue").toByteArray(), QByteArray("\x07", 1));
     QCOMPARE(brut.value("verif").typeId(), QMetaType::QByteArray);
     QCOMPARE(brut.value("verif").toByteArray(), QByteArray("\x01", 1));

@@ -100,6 +100,7 @@ int LancerDonnes(const TLigneCommande& l) {
     jeu.options.optionForceMain = l.force;
     jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
     if (l.niveau != 0) jeu.options.niveau = l.niveau;
+    if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
     AppliquerOptions(jeu);
 
     TPilote pilote(jeu);

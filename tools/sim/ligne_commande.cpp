@@ -39,12 +39,12 @@ bool Horloge(std::string_view texte, TLigneCommande& l, std::string& attendu) {
 
 // --niveaux A,B: two levels from 1 to 4.
 bool Niveaux(std::string_view texte, TLigneCommande& l, std::string& attendu) {
-    attendu = "two levels A,B from 1 to 4";
+    attendu = "two levels A,B from 1 to 5";
     const auto virgule = texte.find(',');
     if (virgule == std::string_view::npos) return false;
     std::string rien;
-    return Nombre<&TLigneCommande::niveauA, 1, 4>(texte.substr(0, virgule), l, rien) &&
-           Nombre<&TLigneCommande::niveauB, 1, 4>(texte.substr(virgule + 1), l, rien);
+    return Nombre<&TLigneCommande::niveauA, 1, 5>(texte.substr(0, virgule), l, rien) &&
+           Nombre<&TLigneCommande::niveauB, 1, 5>(texte.substr(virgule + 1), l, rien);
 }
 
 constexpr unsigned kJeu = ModeGenerer | ModeDonnes;
@@ -59,11 +59,13 @@ constexpr TOption kOptions[] = {
      "a duplicate match: each deal played twice, seat 1 at levels A then B"},
     {"--help", "", ModeAide, ModeAide, Rien, "this help"},
     {"--version", "", ModeVersion, ModeVersion, Rien, "the version"},
-    {"--niveau", "1..4", ModeAucun, ModeDonnes, Nombre<&TLigneCommande::niveau, 1, 4>,
-     "the computer players' strength (default: the game's)"},
+    {"--niveau", "1..5", ModeAucun, ModeDonnes, Nombre<&TLigneCommande::niveau, 1, 5>,
+     "the computer players' strength, 5 Expert (default: the game's)"},
     {"--niveaux", "A,B", ModeAucun, ModeTournoi, Niveaux, "seat 1's two levels in a match"},
-    {"--adversaires", "1..4", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::adversaires, 1, 4>,
+    {"--adversaires", "1..5", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::adversaires, 1, 5>,
      "the other seats' level in a match (default 4)"},
+    {"--budget", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::budget, 1, 100'000>,
+     "Expert's samples per choice (default 48)"},
     {"--fils", "N", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
      "threads of a match; the figures do not depend on it"},
     {"--sans-apprentissage", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::sansApprentissage>,

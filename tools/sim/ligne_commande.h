@@ -24,7 +24,7 @@ struct TLigneCommande {
     TMode mode = ModeAucun;
     int nombre = 0;              // N of the mode
     int force = 2;               // optionForceMain
-    int niveau = 0;              // 1..4, 0 the default level
+    int niveau = 0;              // 1..5 (5 Expert), 0 the default level
     bool auMoinsUnePrise = false;
     bool poignee = false;        // seat 1 declares the highest handful it may
     bool horlogeFixee = false;
@@ -35,6 +35,7 @@ struct TLigneCommande {
     int adversaires = 4;            // --adversaires C: the other seats' level
     int fils = 1;                   // --fils N: threads
     bool sansApprentissage = false; // the frequencies stay as they start
+    int budget = 0;                 // --budget N: Expert's samples per choice, 0 its default
 };
 
 // An option that chooses a mode also applies to it. When it applies to

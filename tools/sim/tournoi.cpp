@@ -47,6 +47,7 @@ struct TBras {
         jeu.options.niveau = l.adversaires;
         AppliquerOptions(jeu);
         jeu.niveauxSieges = {0, niveauSud, l.adversaires, l.adversaires, l.adversaires};
+        if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
         pilote = std::make_unique<TPilote>(jeu);
     }
     HorlogePasAPas horloge;

@@ -119,6 +119,10 @@ void TfrmQuarvel::Rafraichir() {
     if (windowTitle() != titre) setWindowTitle(titre);
     // The handful window disables the main window as a whole, menus included.
     if (isEnabled() != f_.enabled) setEnabled(f_.enabled);
+    // Never smaller than the design laid out on it; the layout stays as it
+    // was scaled at start-up.
+    const QSize minimum(f_.geometrie.largeur, f_.geometrie.hauteur);
+    if (!minimum.isEmpty() && surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
     surface_->Rafraichir();
     for (TMenuItem* m : f_.barreMenus) RafraichirMenu(m);
     // The record opens the window once; it is never hidden by it.
@@ -131,6 +135,15 @@ void TfrmQuarvel::Rafraichir() {
                 show();
         }
         activateWindow();
+    }
+    if (visibleRendu_ && f_.pleinEcran != pleinEcranRendu_) {
+        pleinEcranRendu_ = f_.pleinEcran;
+        if (f_.pleinEcran)
+            showFullScreen();
+        else if (f_.maximise)
+            MontrerMaximisee(*this);
+        else
+            showNormal();
     }
     if (f_.activations != activations_) {
         activations_ = f_.activations;
@@ -147,12 +160,12 @@ void TfrmQuarvel::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmQuarvel::keyPressEvent(QKeyEvent* e) {
-    char c = 0;
-    if (f_.FormKeyPress && ToucheVersCaractere(e, c)) {
-        hote_.Executer([this, c](TJeu& jeu) { f_.FormKeyPress(jeu, c); });
-        return;
-    }
+    if (TransmettreTouche(hote_, f_, e)) return;
     QMainWindow::keyPressEvent(e);
+}
+
+bool TfrmQuarvel::focusNextPrevChild(bool suivant) {
+    return f_.FormKeyDown ? false : QMainWindow::focusNextPrevChild(suivant);
 }
 
 }  // namespace quarvel::qt

@@ -47,6 +47,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     void Construire();
@@ -59,6 +60,7 @@ private:
     TEtatQuarvel& f_;
     SurfaceFenetre* surface_ = nullptr;
     bool visibleRendu_ = false;
+    bool pleinEcranRendu_ = false;   // the record's full screen last applied
     std::uint64_t activations_ = 0;
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;

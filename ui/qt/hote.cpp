@@ -78,6 +78,40 @@ bool ToucheVersCaractere(const QKeyEvent* e, char& c) {
     return true;
 }
 
+namespace {
+bool VersTouche(const QKeyEvent* e, TTouche& t) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (e->key()) {
+        case Qt::Key_Left: t = TTouche::Gauche; return true;
+        case Qt::Key_Right: t = TTouche::Droite; return true;
+        case Qt::Key_Tab: t = e->modifiers() & Qt::ShiftModifier ? TTouche::TabArriere : TTouche::Tab; return true;
+        case Qt::Key_Backtab: t = TTouche::TabArriere; return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: t = TTouche::Entree; return true;
+        case Qt::Key_Space: t = TTouche::Espace; return true;
+        case Qt::Key_F11: t = TTouche::F11; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e) {
+    TTouche t{};
+    if (etat.FormKeyDown && VersTouche(e, t)) {
+        // A held Enter plays or presses once, not once per repeat.
+        if (e->isAutoRepeat() && (t == TTouche::Entree || t == TTouche::F11)) return true;
+        bool prise = false;
+        hote.Executer([&](TJeu& jeu) { prise = etat.FormKeyDown(jeu, t); });
+        if (prise) return true;
+    }
+    char c = 0;
+    if (etat.FormKeyPress && ToucheVersCaractere(e, c)) {
+        hote.Executer([&etat, c](TJeu& jeu) { etat.FormKeyPress(jeu, c); });
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- SurfaceFenetre
 
 SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
@@ -87,7 +121,7 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     for (TControle* c : etat.controles) {
         QWidget* parentWidget = c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom)))
                                           : this;
-        auto* w = new WidgetControle(hote, *c, parentWidget ? parentWidget : this);
+        auto* w = new WidgetControle(hote, etat, *c, parentWidget ? parentWidget : this);
         w->hide();
         widgets_.push_back(w);
         parNom_.insert(QString::fromStdString(c->nom), w);
@@ -95,8 +129,16 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     for (TMinuterie* m : etat.minuteries) {
         auto* t = new QTimer(this);
         t->setObjectName(QString::fromStdString(m->nom));
-        connect(t, &QTimer::timeout, this, [this, m] {
-            if (m->surTick) hote_.Executer(m->surTick);
+        connect(t, &QTimer::timeout, this, [this, m, t] {
+            // A box opened inside a handler runs events before the windows
+            // are refreshed: a timer its record has stopped must not tick.
+            if (!m->actif) {
+                t->stop();
+                return;
+            }
+            hote_.Executer([m](TJeu& jeu) {
+                if (m->actif && m->surTick) m->surTick(jeu);
+            });
         });
         minuteries_.push_back({m, t, m->armements});
     }
@@ -137,10 +179,23 @@ void SurfaceFenetre::RafraichirFocus(QWidget* repli) {
     }
 }
 
-void SurfaceFenetre::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void SurfaceFenetre::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton) appuye_ = true;
+}
 
 void SurfaceFenetre::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && etat_.FormClick) hote_.Executer(etat_.FormClick);
+    if (e->button() != Qt::LeftButton) return;
+    // Only the release of a press made here, and never that of a double
+    // click's second press: a double click is one click.
+    const bool clic = appuye_;
+    appuye_ = false;
+    if (clic && etat_.FormClick) hote_.Executer(etat_.FormClick);
+}
+
+void SurfaceFenetre::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    appuye_ = false;
 }
 
 void SurfaceFenetre::resizeEvent(QResizeEvent* e) {
@@ -210,17 +265,18 @@ void TfrmFenetre::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmFenetre::keyPressEvent(QKeyEvent* e) {
-    char c = 0;
-    if (etat_.FormKeyPress && ToucheVersCaractere(e, c)) {
-        hote_.Executer([this, c](TJeu& jeu) { etat_.FormKeyPress(jeu, c); });
-        return;
-    }
+    if (TransmettreTouche(hote_, etat_, e)) return;
     QWidget::keyPressEvent(e);
+}
+
+bool TfrmFenetre::focusNextPrevChild(bool suivant) {
+    return etat_.FormKeyDown ? false : QWidget::focusNextPrevChild(suivant);
 }
 
 // ---------------------------------------------------------------- WidgetControle
 
-WidgetControle::WidgetControle(Hote& hote, TControle& c, QWidget* parent) : QWidget(parent), hote_(hote), c_(c) {
+WidgetControle::WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent)
+    : QWidget(parent), hote_(hote), fenetre_(fenetre), c_(c) {
     setObjectName(QString::fromStdString(c.nom));
     if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image || c.genre == TGenre::Cadre)
         setAttribute(Qt::WA_TranslucentBackground);
@@ -245,7 +301,7 @@ void WidgetControle::Rafraichir() {
     // are painted again (a moved or resized one repaints by itself).
     const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
                               c_.police,       c_.taillePolice, c_.gras, c_.enabled,   c_.presse,
-                              c_.imageNaturelle, c_.biseau, c_.epaisseurBord};
+                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -299,6 +355,16 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 if (!naturelle.isEmpty()) p.drawPixmap(QRect(QPoint(0, 0), naturelle), image(naturelle));
             } else {
                 p.drawPixmap(r, image(r.size()));
+            }
+            if (c_.marque) {
+                // The keyboard's mark: a thick frame in the info bar's blue
+                // with a white line inside, seen on any card.
+                const int e = std::max(4, r.width() / 16);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(QColor(0, 0, 255), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                p.drawRect(QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
+                p.setPen(QPen(Qt::white, 1));
+                p.drawRect(r.adjusted(e, e, -e - 1, -e - 1));
             }
             break;
         }
@@ -362,6 +428,12 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
             DessinerBiseau(p, r, c_.biseau);
             dessinerTexte(Qt::black);
+            if (hasFocus()) {
+                // A panel that acts as a button (the handful offer) shows the focus too.
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(3, 3, -4, -4));
+            }
             break;
     }
 }
@@ -369,10 +441,12 @@ void WidgetControle::paintEvent(QPaintEvent*) {
 bool WidgetControle::Cliquable() const { return c_.enabled && (c_.surClic || c_.surEnfoncer || c_.surDoubleClic); }
 
 void WidgetControle::mousePressEvent(QMouseEvent* e) {
-    // A disabled control lets the click through to what lies below, as the
-    // table does for a disabled card.
     if (!Cliquable()) {
-        e->ignore();
+        // Only a control made to let it through passes the click on to what
+        // lies below (a disabled hand card, over the background); any other
+        // inert or disabled control keeps it, so that it means nothing.
+        if (!c_.enabled && c_.traversableInactif) e->ignore();
+        else e->accept();
         return;
     }
     if (e->button() != Qt::LeftButton) return;
@@ -383,7 +457,8 @@ void WidgetControle::mousePressEvent(QMouseEvent* e) {
 
 void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
     if (!Cliquable()) {
-        e->ignore();
+        if (!c_.enabled && c_.traversableInactif) e->ignore();
+        else e->accept();
         return;
     }
     const bool clic = appuye_ && rect().contains(e->position().toPoint());
@@ -393,19 +468,23 @@ void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void WidgetControle::mouseDoubleClickEvent(QMouseEvent* e) {
-    // Without a double-click handler the second press is one more press.
-    if (!c_.surDoubleClic) {
-        mousePressEvent(e);
-        return;
-    }
-    if (!Cliquable() || e->button() != Qt::LeftButton) {
-        e->ignore();
+    // The second press of a double click: the first click has acted, and
+    // without a double-click handler this one does nothing, nor its release.
+    if (!c_.surDoubleClic || !Cliquable() || e->button() != Qt::LeftButton) {
+        if (!Cliquable() && !c_.enabled && c_.traversableInactif) e->ignore();
+        else e->accept();
+        appuye_ = false;
         return;
     }
     hote_.Executer(c_.surDoubleClic);
 }
 
 void WidgetControle::keyPressEvent(QKeyEvent* e) {
+    // A window with keys of its own takes them all, the focused button's too.
+    if (fenetre_.FormKeyDown) {
+        e->ignore();
+        return;
+    }
     // A button that holds the focus is pressed by Enter or the space bar.
     const int k = e->key();
     const bool touche = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;

@@ -77,11 +77,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     Hote& hote_;
     TFenetre& etat_;
+    bool appuye_ = false;   // pressed here, by the first press of a click
     std::vector<WidgetControle*> widgets_;
     QHash<QString, WidgetControle*> parNom_;
     struct Minuterie {
@@ -95,6 +97,10 @@ private:
 // A key typed in a window, as the record's FormKeyPress sees it; false when
 // the key is not a plain character.
 bool ToucheVersCaractere(const class QKeyEvent* e, char& c);
+
+// A key pressed in the window of `etat`: to its FormKeyDown, then, when of
+// no use there, to its FormKeyPress. False when neither took it.
+bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e);
 
 // A secondary window (dialog without border icons, or the borderless
 // start-up window): the record's geometry, caption, colour, visibility and
@@ -115,6 +121,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab goes to the record's keys when it has any.
+    bool focusNextPrevChild(bool suivant) override;
 
     Hote& hote_;
 
@@ -129,7 +137,7 @@ private:
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
-    WidgetControle(Hote& hote, TControle& c, QWidget* parent);
+    WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent);
     TControle& controle() { return c_; }
     void Rafraichir();
 
@@ -147,13 +155,14 @@ private:
         std::int64_t couleur = -2, couleurTexte = -2, couleurBord = -2;
         std::string police;
         int taillePolice = 0;
-        bool gras = false, enabled = false, presse = false, imageNaturelle = false;
+        bool gras = false, enabled = false, presse = false, imageNaturelle = false, marque = false;
         int biseau = 0, epaisseurBord = 0;
         bool operator==(const Apparence&) const = default;
     };
     bool Cliquable() const;
 
     Hote& hote_;
+    TFenetre& fenetre_;
     TControle& c_;
     Apparence apparence_;
     bool appuye_ = false;

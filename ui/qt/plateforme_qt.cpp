@@ -22,11 +22,19 @@
 
 namespace quarvel::qt {
 
+// A box opens over windows that the handler asking for it has changed:
+// they are brought up to date first, so that the box never hides a stale one.
+void PlateformeQt::AvantBoite() {
+    if (hote) hote->Rafraichir();
+}
+
 void PlateformeQt::MessageInfo(const std::string& titre, const std::string& texte) {
+    AvantBoite();
     QMessageBox::information(fenetrePrincipale, QString::fromStdString(titre), QString::fromStdString(texte));
 }
 
 bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte) {
+    AvantBoite();
     QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
                       QMessageBox::Yes | QMessageBox::No, fenetrePrincipale);
     // The buttons speak the language of the game, not that of the system.
@@ -39,6 +47,7 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
     SuivreLangue(langue ? *langue : 0);
+    AvantBoite();
     const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
     if (!c.isValid()) return false;
     choisie = DepuisQColor(c);
