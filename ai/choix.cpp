@@ -1,5 +1,6 @@
 #include "ai/choix.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "game/contexte.h"
@@ -110,15 +111,14 @@ void TContexteChoix::EviterCouleur(TCouleur c) {
 }
 
 void TContexteChoix::EviterCarte(TCouleur c, std::int32_t r) {
-    int cible = -1;
-    bool autre = false;
-    for (int k = 1; k <= 18; ++k) {
-        if (!Jouable(k)) continue;
-        const TCarte& carte = donne.mains[s][k];
-        if (carte.couleur == c && carte.rang == r) cible = k;
-        else autre = true;
-    }
-    if (cible != -1 && autre) jouables[cible] = 0;
+    // The tracking knows the slot: most cards a rule strikes off are not in the hand.
+    const int cible = Emplacement(c, r);
+    if (!Jouable(cible)) return;
+    for (int k = 1; k <= 18; ++k)
+        if (k != cible && Jouable(k)) {
+            jouables[cible] = 0;
+            return;
+        }
 }
 
 bool TContexteChoix::JoueApres(TPosition x) const {
@@ -240,28 +240,49 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
 }
 
 namespace {
-inline bool Active(TContexteChoix& c, int n) {
+// Every rule may be tried at the start of a choice.
+constexpr auto TOUTES_ESSAYABLES = [] {
+    std::array<std::int32_t, NB_ETATS_REGLES + 1> etats{};
+    etats.fill(1);
+    return etats;
+}();
+}  // namespace
+
+bool RegleActive(TContexteChoix& c, int n) {
     if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
     if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
     return c.HasardDe(100) <= c.options.frequences[n];
 }
-}  // namespace
-
-bool RegleActive(TContexteChoix& c, int n) { return Active(c, n); }
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
     // 1. A fresh choice.
-    e.etatRegles.fill(1);
+    e.etatRegles = TOUTES_ESSAYABLES;
     e.regleAleatoire.fill(false);
     e.carteRetenue = false;
     // 2. The rules in their order; the first that retains a card ends the choice.
+    // RegleActive's gate, taken apart so that a rule switched off goes no
+    // further: no card is retained during the walk, the options do not change
+    // and a precondition reads the deal only.
+    const bool adaptatif = c.options.optionNiveauAdaptatif;
+    // From that level up no gate of the table is shut (level 1 shuts the HorsNiveau1 ones).
+    static const std::int32_t niveauToutPermis = [] {
+        std::int32_t n = 2;
+        for (const TRegle& regle : tableRegles)
+            if (regle.porte == TPorte::DesLe) n = std::max(n, regle.niveau);
+        return n;
+    }();
+    const bool toutPermis = c.niveau >= niveauToutPermis;
     for (const TRegle& regle : tableRegles) {
         const int n = regle.numero;
-        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
         if (regle.adaptative) e.regleAleatoire[n] = true;
+        if (!toutPermis && !NiveauPermet(regle, c.niveau)) {
+            e.etatRegles[n] = 0;
+            continue;
+        }
+        if (e.etatRegles[n] != 1) continue;  // switched off by an earlier rule
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!Active(c, n)) continue;
+        if (adaptatif && regle.adaptative && c.HasardDe(100) > c.options.frequences[n]) continue;
         regle.appliquer(c);
         if (!e.carteRetenue) continue;
         // NoterRegle: one log entry per retaining choice.

@@ -14,6 +14,9 @@ bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
 void Deduire(TSuivi& su, unsigned couleurs, bool atouts);
 
+// Whether observer o counts a card of that place as known.
+bool Connue(std::int32_t lieu, TPosition o) { return lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART; }
+
 // The strength test of a computer taker's hand: trumps, oudlers and the
 // honours of his long suit.
 bool CalculerPreneurFort(const TDonne& d, const TSuivi& su) {
@@ -303,21 +306,27 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
         if (r == ROI) su.roiSec[u] = 0;
     }
     // 19. Out of play for everybody; a void excludes the seat from the suit.
+    // DeduireLieux's counts follow here: only this card's place changed.
     for (int o = 1; o <= 4; ++o) {
         if (u == ATOUT) {
+            if (r >= 1 && !Connue(su.lieuAtout[o][r], o)) su.atoutsInconnus[o] -= 1;
             su.lieuAtout[o][r] = HORS_JEU;
         } else {
+            if (!Connue(su.lieuCarte[o][u][r], o)) su.cartesInconnues[o][u] -= 1;
             su.lieuCarte[o][u][r] = HORS_JEU;
             for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
         }
     }
-    unsigned changees = u != ATOUT ? 1u << u : 0u;
+    // Of the card's own suit only its rank changed, and that card is now out
+    // of play for everybody: nothing new can be placed there, and its count
+    // moved above. A void shown changes every rank of the suit led.
+    unsigned changees = 0;
     if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee)) {
         for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
         changees |= 1u << d.couleurDemandee;
     }
     // 20. Over the suits this card changed.
-    Deduire(su, changees, u == ATOUT);
+    Deduire(su, changees, false);
     // 21.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -373,7 +382,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
             }
             // 3.
             int connues = 0;
-            for (int r = 1; r <= 14; ++r) connues += lieu[r] == HORS_JEU || lieu[r] == o || lieu[r] == LIEU_ECART ? 1 : 0;
+            for (int r = 1; r <= 14; ++r) connues += Connue(lieu[r], o) ? 1 : 0;
             su.cartesInconnues[o][c] = 14 - connues;
         }
     }
@@ -381,10 +390,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
     for (int o = 1; o <= 4; ++o) {
         // 4.
         int connus = 0;
-        for (int r = 1; r <= 21; ++r) {
-            const std::int32_t l = su.lieuAtout[o][r];
-            connus += l == HORS_JEU || l == o || l == LIEU_ECART ? 1 : 0;
-        }
+        for (int r = 1; r <= 21; ++r) connus += Connue(su.lieuAtout[o][r], o) ? 1 : 0;
         su.atoutsInconnus[o] = 21 - connus;
     }
 }

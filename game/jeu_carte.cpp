@@ -152,6 +152,7 @@ void CartesJouables(TDonne& d, TPosition s) {
         if (d.mains[s][k].enMain && EstExcuse(d.mains[s][k])) {
             d.jouables[s][k] = 1;
             d.raisonsJeu[s][k].code = -1;
+            break;  // there is one Excuse
         }
     }
 }
