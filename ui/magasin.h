@@ -82,8 +82,8 @@ public:
         const bool ok = echec_.empty();
         if (ok) {
             for (auto& [nom, v] : enAttente_) {
-                valeurs[nom] = std::move(v);
-                illisibles.erase(nom);
+                valeurs.insert_or_assign(std::move(nom), std::move(v));
+                if (!illisibles.empty()) illisibles.erase(nom);
             }
             lisible = true;
         } else {
@@ -109,10 +109,12 @@ public:
 private:
     void Ecrire(const std::string& nom, TValeur v) {
         if (!ecritureEnEchec.empty() && nom == ecritureEnEchec && echec_.empty()) echec_ = nom;
-        enAttente_[nom] = std::move(v);
+        // A save writes each value once, so the batch is a plain list; it
+        // keeps its room from save to save (the simulator saves every deal).
+        enAttente_.emplace_back(nom, std::move(v));
     }
 
-    std::map<std::string, TValeur> enAttente_;
+    std::vector<std::pair<std::string, TValeur>> enAttente_;
     std::string echec_;
 };
 
