@@ -162,6 +162,9 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
     JeuDeTest t(40'000'000);
     test::PreparerFenetre(t.jeu, 1, 1000);
     t.plateforme.reponseOui = false;  // the quit command is answered No
+    // The level menu may pick Expert (or its card advice): a couple of
+    // samples per choice keep it in play without making the run long.
+    t.jeu.reglagesExpert.budget = 2;
     auto& f = t.jeu.fenetre;
     TPilote pilote(t.jeu);
     std::mt19937 alea(20261218);
