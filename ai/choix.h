@@ -13,7 +13,7 @@
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "ui/options.h"
+#include "game/options.h"
 
 namespace quarvel {
 

@@ -17,7 +17,7 @@
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "ui/options.h"
+#include "game/options.h"
 
 namespace quarvel {
 

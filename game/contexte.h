@@ -18,7 +18,7 @@
 #include "ui/etat_score_detaille.h"
 #include "ui/etat_splash.h"
 #include "ui/etat_tous_plis.h"
-#include "ui/options.h"
+#include "game/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fails when an include breaks the direction of the layers: nothing in game/,
 # contract/ or ai/ reaches the wiring of the controls (ui/branchements.h) or
-# the Qt host (ui/qt/), and no Qt header enters the core (game/, ai/,
+# the Qt host (ui/qt/), nothing in ai/ reaches ui/ at all, and no Qt header enters the core (game/, ai/,
 # contract/ and the files directly under ui/).
 # Usage: tools/check_includes.sh [checkout]   (default: this checkout)
 set -u
@@ -12,6 +12,9 @@ sources() { find "$@" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) 2>/
 # shellcheck disable=SC2046
 fenetres=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/(branchements\.h|qt/)' \
     $(sources game contract ai) /dev/null)
+# The computer players read the game and the settings record, never a window.
+# shellcheck disable=SC2046
+ia=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' $(sources ai) /dev/null)
 # shellcheck disable=SC2046
 qt=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt)' $(sources game contract ai ui) /dev/null)
 
@@ -19,6 +22,11 @@ faute=0
 if [ -n "$fenetres" ]; then
     echo "the game, the contract and the computer players must not include the wiring or the Qt host:" >&2
     echo "$fenetres" >&2
+    faute=1
+fi
+if [ -n "$ia" ]; then
+    echo "the computer players must not include anything of ui/:" >&2
+    echo "$ia" >&2
     faute=1
 fi
 if [ -n "$qt" ]; then

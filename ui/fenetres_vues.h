@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/controles.h"
-#include "ui/options.h"
+#include "game/options.h"
 
 namespace quarvel {
 

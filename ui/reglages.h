@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/etat_quarvel.h"
-#include "ui/options.h"
+#include "game/options.h"
 
 namespace quarvel {
 
