@@ -4,35 +4,13 @@
 #include <cassert>
 
 #include "game/contexte.h"
+#include "game/jeu_carte.h"
 
 namespace quarvel {
 
 namespace {
 
 TPosition SiegePrecedent(TPosition s) { return s == 1 ? 4 : s - 1; }
-
-// Whether card n takes the trick from the card b winning so far.
-bool Bat(const TCarte& n, const TCarte& b) {
-    if (n.couleur == AUCUNE) return false;
-    if (n.couleur == b.couleur && n.rang > b.rang) return true;
-    if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
-    return EstExcuse(b);
-}
-
-// The seat winning the cards on the table, from the leader up to the seat
-// before s; the leader when s leads.
-TPosition CalculerGagnantProvisoire(const TDonne& d, TPosition s) {
-    const TPosition l = d.entame;
-    TPosition w = l;
-    for (TPosition n = PositionSuivante(l); n != s && n != l; n = PositionSuivante(n)) {
-        const TCarte& carte = d.pliEnCours[n];
-        if (carte.couleur == AUCUNE) break;
-        if (carte.couleur == d.pliEnCours[w].couleur && carte.rang > d.pliEnCours[w].rang) w = n;
-        else if (EstAtoutVrai(carte) && d.pliEnCours[w].couleur != ATOUT) w = n;
-        if (EstExcuse(d.pliEnCours[w])) w = n;
-    }
-    return w;
-}
 
 }  // namespace
 
@@ -48,7 +26,7 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
     defenseur3 = PositionSuivante(defenseur2);
     rangDansPli = (s - entame) + 1;
     if (rangDansPli < 1) rangDansPli += 4;
-    gagnantProvisoire = rangDansPli == 1 ? entame : CalculerGagnantProvisoire(d, s);
+    gagnantProvisoire = rangDansPli == 1 ? entame : GagnantProvisoire(d, s);
     // The slot that would take the trick for the taker's side.
     if (s != preneur && gagnantProvisoire != preneur) {
         cartePrenante = 100;
@@ -58,7 +36,7 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
         cartePrenante = -1;
         const TCarte& gagnante = d.pliEnCours[gagnantProvisoire];
         for (int k = 18; k >= 1; --k)
-            if (Jouable(k) && Bat(d.mains[s][k], gagnante)) {
+            if (Jouable(k) && PrendLePli(d.mains[s][k], gagnante)) {
                 cartePrenante = k;
                 break;
             }

@@ -269,20 +269,27 @@ int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     return 0;
 }
 
-TPosition GagnantDuPli(const TDonne& d) {
+bool PrendLePli(const TCarte& n, const TCarte& b) {
+    if (n.couleur == AUCUNE) return false;
+    // 1, 2.
+    if (n.couleur == b.couleur && n.rang > b.rang) return true;
+    if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
+    // 3. The Excuse never holds the trick.
+    return EstExcuse(b);
+}
+
+TPosition GagnantProvisoire(const TDonne& d, TPosition s) {
     const TPosition l = d.entame;
     TPosition w = l;
-    for (int i = 1; i <= 3; ++i) {
-        const TPosition n = l + i > 4 ? l + i - 4 : l + i;
+    for (TPosition n = PositionSuivante(l); n != s && n != l; n = PositionSuivante(n)) {
         const TCarte& carte = d.pliEnCours[n];
-        // 1, 2.
-        if (carte.couleur == d.pliEnCours[w].couleur && carte.rang > d.pliEnCours[w].rang) w = n;
-        else if (EstAtoutVrai(carte) && d.pliEnCours[w].couleur != ATOUT) w = n;
-        // 3. The Excuse never holds the trick.
-        if (EstExcuse(d.pliEnCours[w])) w = n;
+        if (carte.couleur == AUCUNE) break;
+        if (PrendLePli(carte, d.pliEnCours[w])) w = n;
     }
     return w;
 }
+
+TPosition GagnantDuPli(const TDonne& d) { return GagnantProvisoire(d, d.entame); }
 
 TPosition GagnantDuPli(const TJeu& jeu) { return GagnantDuPli(jeu.donne); }
 

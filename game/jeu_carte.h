@@ -27,6 +27,11 @@ int EmplacementOrdinateur(TJeu& jeu, TPosition s);
 // A card has just been played: close the trick at the fourth, else hand
 // the turn to the next seat one interval later.
 void CompterCarte(TJeu& jeu);
+// Whether card n takes the trick from the card b that wins it so far.
+bool PrendLePli(const TCarte& n, const TCarte& b);
+// The seat winning the cards on the table from the leader up to the seat
+// before s (all four cards when s is the leader).
+TPosition GagnantProvisoire(const TDonne& d, TPosition s);
 TPosition GagnantDuPli(const TDonne& d);
 TPosition GagnantDuPli(const TJeu& jeu);
 // Closes the trick on the deal alone (winner, points, oudlers, the dog
