@@ -6,6 +6,10 @@
 
 namespace quarvel::regles {
 
+// The suit i places after j in the cycle of plain suits, 1 after 4: i = 0..3
+// gives "the four suits from j", i = 1..4 "the four suits after j".
+inline TCouleur CouleurDepuis(TCouleur j, int i) { return (j - 1 + i) % 4 + 1; }
+
 void Regle1(TContexteChoix& c);
 void Regle2(TContexteChoix& c);
 void Regle3(TContexteChoix& c);

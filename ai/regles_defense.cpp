@@ -5,10 +5,6 @@ namespace quarvel::regles {
 
 namespace {
 
-// The suit i places after j in the cycle 1..4 (after 4 comes 1): i = 0..3
-// gives the four suits from j, i = 1..4 the four suits after j.
-TCouleur SuitDans(TCouleur j, int i) { return static_cast<TCouleur>((j - 1 + i) % 4 + 1); }
-
 // A random start suit; every suit scan of this family begins with one.
 TCouleur TirerCouleur(TContexteChoix& c) { return static_cast<TCouleur>(c.HasardDe(4)); }
 
@@ -42,7 +38,7 @@ void Regle5(TContexteChoix& c) {
     if (!c.Defenseur() || c.donne.contrat <= GARDE) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 1; i <= 4 && !c.etat.carteRetenue; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (!c.Tient(u, ROI)) continue;
         if (c.suivi.nbAtoutsInitial[c.s] < 5) c.EviterCouleur(u);
         else c.RetenirCarte(u, ROI);
@@ -64,7 +60,7 @@ void Regle38(TContexteChoix& c) {
     TCouleur j = TirerCouleur(c);
     TCouleur x = AUCUNE;
     for (int i = 0; i < 4 && x == AUCUNE; ++i)
-        if (c.suivi.coupe[c.s][c.preneur][SuitDans(j, i)] == 1) x = SuitDans(j, i);
+        if (c.suivi.coupe[c.s][c.preneur][CouleurDepuis(j, i)] == 1) x = CouleurDepuis(j, i);
     // 1. A suit the taker lacks: only its cards stay playable.
     if (x != AUCUNE && c.suivi.nbCartes[c.s][x] > 0) {
         for (int k = 1; k <= 18; ++k) {
@@ -76,7 +72,7 @@ void Regle38(TContexteChoix& c) {
     // 2. Otherwise the master card of a suit, from a second random start.
     j = TirerCouleur(c);
     for (int i = 1; i <= 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         const std::int32_t h = c.suivi.hauteurCouleur[u];
         if (h > 0 && c.Tient(u, h)) {
             c.RetenirCarte(u, h);
@@ -119,7 +115,7 @@ void Regle50(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 1; i <= 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.etatCouleur[u] == 1 && CartesAuChien(c, u) > 2) c.EviterCouleur(u);
     }
 }
@@ -129,7 +125,7 @@ void Regle51(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 1; i <= 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.nbCartes[c.s][u] == 2 && (c.Tient(u, ROI) || c.Tient(u, DAME))) c.EviterCouleur(u);
     }
 }
@@ -185,7 +181,7 @@ void Regle55(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 0; i < 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.etatCouleur[u] == 0) continue;
         const int k = c.PetiteDeLongue(u);
         if (k != -1 && c.RetenirCarte(k)) return;
@@ -203,7 +199,7 @@ void Regle56(TContexteChoix& c) {
     const TCouleur j = TirerCouleur(c);
     TCouleur x = AUCUNE;
     for (int i = 0; i < 4; ++i)
-        if (c.suivi.coupe[c.s][c.preneur][SuitDans(j, i)] == 1) x = SuitDans(j, i);
+        if (c.suivi.coupe[c.s][c.preneur][CouleurDepuis(j, i)] == 1) x = CouleurDepuis(j, i);
     if (x == AUCUNE) return;
     const int k = c.DernierJouable([x](const TCarte& carte) { return carte.couleur == x && carte.rang < CAVALIER; });
     if (k != -1) c.RetenirCarte(k);
@@ -214,7 +210,7 @@ void Regle57(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 1; i <= 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.roiAuChien[u] == 1 && c.suivi.detenteur[u][ROI] != HORS_JEU) c.EviterCouleur(u);
     }
 }
@@ -240,7 +236,7 @@ void Regle60(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 0; i < 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.etatCouleur[u] == 0) continue;
         if (c.donne.contrat <= GARDE) c.EviterCarte(u, ROI);
         c.EviterCarte(u, DAME);
@@ -252,7 +248,7 @@ void Regle61(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 0; i < 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.coupe[c.s][c.preneur][u] != 1) continue;
         c.EviterCarte(u, ROI);
         c.EviterCarte(u, DAME);
@@ -265,7 +261,7 @@ void Regle63(TContexteChoix& c) {
     if (!DefenseurEntame(c)) return;
     const TCouleur j = TirerCouleur(c);
     for (int i = 0; i < 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.etatCouleur[u] == 0 || c.Tient(u, ROI) || c.Tient(u, DAME)) continue;
         for (std::int32_t r = 1; r <= 5; ++r) c.EviterCarte(u, r);
     }
@@ -278,7 +274,7 @@ void Regle68(TContexteChoix& c) {
     const TPosition signal = c.suivi.siegeImpair;
     const TCouleur j = TirerCouleur(c);
     for (int i = 0; i < 4; ++i) {
-        const TCouleur u = SuitDans(j, i);
+        const TCouleur u = CouleurDepuis(j, i);
         if (c.suivi.coupe[c.s][signal][u] == 1) c.EviterCouleur(u);
     }
 }

@@ -14,9 +14,6 @@ bool PetitJoue(const TContexteChoix& c) { return c.suivi.siegePetit == HORS_JEU;
 void RetenirPetit(TContexteChoix& c) { c.RetenirCarte(ATOUT, 1); }
 void RetenirExcuse(TContexteChoix& c) { c.RetenirCarte(ATOUT, 0); }
 
-// The i-th suit counted from j (i = 0 is j itself), 1 after 4.
-TCouleur CouleurDepuis(TCouleur j, int i) { return (j - 1 + i) % 4 + 1; }
-
 }  // namespace
 
 // Rule 1. Kept to the last trick the Excuse changes camp: play it at trick 17.

@@ -7,9 +7,6 @@ namespace quarvel::regles {
 
 namespace {
 
-// The i-th suit counted from j (i = 0 is j itself), 1 after 4.
-TCouleur CouleurDepuis(TCouleur j, int i) { return (j - 1 + i) % 4 + 1; }
-
 bool PreneurEntame(const TContexteChoix& c) { return c.s == c.preneur && c.Entame(); }
 
 // The defenders that the taker does not know to be out of trumps.

@@ -9,9 +9,6 @@ namespace quarvel::regles {
 
 namespace {
 
-// The next plain suit in the cycle spades .. diamonds, after diamonds spades.
-TCouleur CouleurSuivante(TCouleur j) { return j == CARREAU ? PIQUE : j + 1; }
-
 // Plain suits the taker has played so far.
 int CouleursJoueesPreneur(const TSuivi& su) {
     int n = 0;
@@ -261,7 +258,7 @@ void Regle24(TContexteChoix& c) {
         for (std::int32_t v : {ROI, DAME, CAVALIER, VALET}) {
             TCouleur j = c.HasardDe(4);
             if (su.coupe[s][preneur][j] != 1) continue;
-            for (int i = 0; i < 4; ++i, j = CouleurSuivante(j))
+            for (int i = 0; i < 4; ++i, j = CouleurDepuis(j, 1))
                 if (c.Tient(j, v) && c.RetenirCarte(j, v)) return;
         }
         // Then any honour, but not the master card of a suit still unopened
@@ -269,7 +266,7 @@ void Regle24(TContexteChoix& c) {
         const bool preneurCache = CouleursJoueesPreneur(su) < 3 && c.donne.contrat <= GARDE;
         for (std::int32_t v : {ROI, DAME, CAVALIER, VALET}) {
             TCouleur j = c.HasardDe(4);
-            for (int i = 0; i < 4; ++i, j = CouleurSuivante(j)) {
+            for (int i = 0; i < 4; ++i, j = CouleurDepuis(j, 1)) {
                 const bool garder = su.hauteurCouleur[j] == v && su.etatCouleur[j] == 1 && preneurCache;
                 if (!garder && c.Tient(j, v) && c.RetenirCarte(j, v)) return;
             }
@@ -306,7 +303,7 @@ void Regle64(TContexteChoix& c) {
     const TPosition p = c.preneur;
     if (!c.Defenseur() || !c.JoueApres(p) || c.suivi.sansAtout[c.s][p] != 0) return;
     TCouleur j = c.HasardDe(4);
-    for (int i = 0; i < 4; ++i, j = CouleurSuivante(j))
+    for (int i = 0; i < 4; ++i, j = CouleurDepuis(j, 1))
         if (c.suivi.coupe[c.s][p][j] == 1) {
             c.EviterCarte(j, ROI);
             c.EviterCarte(j, DAME);
