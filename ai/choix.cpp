@@ -239,28 +239,15 @@ void ChoisirCarte(TContexteChoix& c) {
     e.regleAleatoire.fill(false);
     e.carteRetenue = false;
     // 2. The rules in their order; the first that retains a card ends the choice.
-    // RegleActive's gate, taken apart so that a rule switched off goes no
-    // further: no card is retained during the walk, the options do not change
-    // and a precondition reads the deal only.
-    const bool adaptatif = c.options.optionNiveauAdaptatif;
-    // From that level up no gate of the table is shut (level 1 shuts the HorsNiveau1 ones).
-    static const std::int32_t niveauToutPermis = [] {
-        std::int32_t n = 2;
-        for (const TRegle& regle : tableRegles)
-            if (regle.porte == TPorte::DesLe) n = std::max(n, regle.niveau);
-        return n;
-    }();
-    const bool toutPermis = c.niveau >= niveauToutPermis;
     for (const TRegle& regle : tableRegles) {
         const int n = regle.numero;
+        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
         if (regle.adaptative) e.regleAleatoire[n] = true;
-        if (!toutPermis && !NiveauPermet(regle, c.niveau)) {
-            e.etatRegles[n] = 0;
-            continue;
-        }
-        if (e.etatRegles[n] != 1) continue;  // switched off by an earlier rule
+        // Switched off by its level or by an earlier rule: no precondition
+        // to test and no adaptive draw to make.
+        if (e.etatRegles[n] != 1) continue;
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (adaptatif && regle.adaptative && c.HasardDe(100) > c.options.frequences[n]) continue;
+        if (!RegleActive(c, n)) continue;
         regle.appliquer(c);
         if (!e.carteRetenue) continue;
         // NoterRegle: one log entry per retaining choice.
