@@ -8,12 +8,6 @@
 
 namespace quarvel {
 
-namespace {
-
-TPosition SiegePrecedent(TPosition s) { return s == 1 ? 4 : s - 1; }
-
-}  // namespace
-
 TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o,
                                std::int32_t poig, TPosition siege)
     : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege),
@@ -103,7 +97,7 @@ bool TContexteChoix::JoueApres(TPosition x) const {
     if (x == s) return false;
     switch (rangDansPli) {
     case 1: return true;
-    case 2: return x != SiegePrecedent(s);
+    case 2: return x != PositionPrecedente(s);
     case 3: return x == PositionSuivante(s);
     default: return false;
     }

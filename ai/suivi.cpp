@@ -232,7 +232,7 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
 
     // 1. A trump played well under, or well over, the trump just before it.
     if (s != l && EstAtoutVrai(d.pliEnCours[l]) && atout) {
-        const TCarte& avant = d.pliEnCours[s == 1 ? 4 : s - 1];
+        const TCarte& avant = d.pliEnCours[PositionPrecedente(s)];
         if (EstAtoutVrai(avant)) {
             const std::int32_t rp = avant.rang;
             if ((rp > r && rp - r <= 6) || (r > rp && r - rp >= 6)) su.motifAtout = true;

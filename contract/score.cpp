@@ -69,7 +69,7 @@ void FinDeDonne(TJeu& jeu) {
     f.PanelResultat.visible = true;
     // 5. A rule is used more often when the side of the seat that applied it
     // won the deal, less otherwise, whichever side the user was on.
-    const bool contratFait = r > 0;
+    const bool contratFait = jeu.contrat.score.fait;
     for (int i = 1; i <= jeu.choix.nbJournal; ++i) {
         const auto [regle, siege] = jeu.choix.journalRegles[i];
         if (regle < 1 || regle > NB_FREQUENCES) continue;

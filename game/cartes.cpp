@@ -33,6 +33,7 @@ bool EstBout(const TCarte& c) {
 }
 
 TPosition PositionSuivante(TPosition s) { return s % 4 + 1; }
+TPosition PositionPrecedente(TPosition s) { return s == 1 ? 4 : s - 1; }
 
 std::string NomImageCarte(const TCarte& c) {
     static const char* const mots[] = {"ATOUT", "PIQUE", "COEUR", "TREFLE", "CARREAU"};

@@ -63,6 +63,7 @@ extern const std::array<TCarte, NB_CARTES + 1> jeuDeCartes;
 int DemiPoints(const TCarte& c);
 bool EstBout(const TCarte& c);
 TPosition PositionSuivante(TPosition s);
+TPosition PositionPrecedente(TPosition s);
 std::string NomImageCarte(const TCarte& c);
 // Sort order of hands and dog: suits 0..4, higher ranks first within a suit.
 bool VientAvant(const TCarte& a, const TCarte& b);
