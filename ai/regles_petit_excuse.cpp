@@ -7,9 +7,7 @@ namespace quarvel::regles {
 
 namespace {
 
-bool TientPetit(const TContexteChoix& c, TPosition x) { return c.suivi.siegePetit == x; }
-bool TientExcuse(const TContexteChoix& c, TPosition x) { return c.suivi.siegeExcuse == x; }
-bool PetitJoue(const TContexteChoix& c) { return c.suivi.siegePetit == HORS_JEU; }
+bool PetitJoue(const TContexteChoix& c) { return c.Detenteur(ATOUT, 1) == HORS_JEU; }
 
 void RetenirPetit(TContexteChoix& c) { c.RetenirCarte(ATOUT, 1); }
 void RetenirExcuse(TContexteChoix& c) { c.RetenirCarte(ATOUT, 0); }
@@ -18,25 +16,25 @@ void RetenirExcuse(TContexteChoix& c) { c.RetenirCarte(ATOUT, 0); }
 
 // Rule 1. Kept to the last trick the Excuse changes camp: play it at trick 17.
 void Regle1(TContexteChoix& c) {
-    if (!TientExcuse(c, c.s) || c.donne.numeroPli != 17) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.donne.numeroPli != 17) return;
     RetenirExcuse(c);
 }
 
 // Rule 2. The Petit falling is the taker's chance to win it: the Excuse would waste the trick.
 void Regle2(TContexteChoix& c) {
-    if (c.s != c.preneur || !TientExcuse(c, c.s) || c.rangDansPli <= 1 || !c.suivi.petitJouePli) return;
+    if (c.s != c.preneur || !c.Tient(c.s, ATOUT, 0) || c.rangDansPli <= 1 || !c.suivi.petitJouePli) return;
     c.EviterCarte(ATOUT, 0);
 }
 
 // Rule 3. A Petit led is a Petit offered to every higher trump.
 void Regle3(TContexteChoix& c) {
-    if (!c.Entame() || !TientPetit(c, c.s)) return;
+    if (!c.Entame() || !c.Tient(c.s, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 1);
 }
 
 // Rule 4. A trump lead by the Petit's holder only draws the trumps that protect it.
 void Regle4(TContexteChoix& c) {
-    if (!c.Defenseur() || !c.Entame() || !TientPetit(c, c.s)) return;
+    if (!c.Defenseur() || !c.Entame() || !c.Tient(c.s, ATOUT, 1)) return;
     c.EviterCouleur(ATOUT);
 }
 
@@ -44,7 +42,7 @@ void Regle4(TContexteChoix& c) {
 void Regle6(TContexteChoix& c) {
     if (!c.Defenseur() || !c.JoueApres(c.preneur)) return;
     if (c.rangDansPli != 2 && c.rangDansPli != 3) return;
-    if (!TientExcuse(c, c.s) || TientPetit(c, c.s)) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.Tient(c.s, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 0);
 }
 
@@ -63,7 +61,7 @@ void Regle7(TContexteChoix& c) {
 void Regle8(TContexteChoix& c) {
     if (!c.Entame()) return;
     if (c.suivi.nbAtouts[c.s] + c.suivi.atoutsJoues != 20) return;
-    if (TientPetit(c, c.s) || PetitJoue(c)) return;
+    if (c.Tient(c.s, ATOUT, 1) || PetitJoue(c)) return;
     if (c.s != c.preneur && c.suivi.sansAtout[c.s][c.preneur] == 1) return;
     c.RetenirCarte(c.PremierJouable(EstAtoutVrai));
 }
@@ -72,7 +70,7 @@ void Regle8(TContexteChoix& c) {
 void Regle23(TContexteChoix& c) {
     const auto& su = c.suivi;
     if (!c.Defenseur() || (c.rangDansPli != 2 && c.rangDansPli != 3)) return;
-    if (!TientPetit(c, c.s) || c.entame != c.preneur) return;
+    if (!c.Tient(c.s, ATOUT, 1) || c.entame != c.preneur) return;
     const TCarte& entame = c.CarteEntame();
     if (!EstAtoutVrai(entame) || entame.rang > 17) return;
     int dehors = 0;
@@ -90,7 +88,7 @@ void Regle25(TContexteChoix& c) {
     const auto& su = c.suivi;
     if (su.nbAtouts[c.s] + su.atoutsJoues != 21) return;
     if (19 - c.donne.numeroPli != su.nbAtouts[c.s]) return;
-    if (!TientPetit(c, c.s)) return;
+    if (!c.Tient(c.s, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 1);
 }
 
@@ -102,13 +100,13 @@ void Regle26(TContexteChoix& c) {
     if (su.sansAtout[p][c.defenseur1] != 1 || su.sansAtout[p][c.defenseur2] != 1 ||
         su.sansAtout[p][c.defenseur3] != 1)
         return;
-    if (!TientPetit(c, p)) return;
+    if (!c.Tient(p, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 1);
 }
 
 // Rule 27. The taker has played, or the taker plays last: a trick the Petit's side can win saves it.
 void Regle27(TContexteChoix& c) {
-    if (!TientPetit(c, c.s)) return;
+    if (!c.Tient(c.s, ATOUT, 1)) return;
     const int pos = c.rangDansPli;
     const bool apresPreneur = (c.s == c.preneur && pos == 4) || (c.s == c.defenseur1 && pos != 1) ||
                               (c.s == c.defenseur2 && (pos == 3 || pos == 4)) ||
@@ -120,7 +118,7 @@ void Regle27(TContexteChoix& c) {
 // Rule 28. The top trump led makes the taker's Petit fall or spends his guards.
 void Regle28(TContexteChoix& c) {
     if (!c.Defenseur() || !c.Entame()) return;
-    if (PetitJoue(c) || TientPetit(c, c.s)) return;
+    if (PetitJoue(c) || c.Tient(c.s, ATOUT, 1)) return;
     const std::int32_t t = c.suivi.atoutMaxDehors[c.s];
     if (t <= 1 || c.suivi.detenteurAtout[t] != c.s) return;
     c.RetenirCarte(ATOUT, t);
@@ -128,7 +126,7 @@ void Regle28(TContexteChoix& c) {
 
 // Rule 29. A partner holds the trick with the top trump: the Petit goes under it safely.
 void Regle29(TContexteChoix& c) {
-    if (!c.Defenseur() || !TientPetit(c, c.s)) return;
+    if (!c.Defenseur() || !c.Tient(c.s, ATOUT, 1)) return;
     const std::int32_t t = c.suivi.atoutMaxDehors[c.s];
     if (t <= 2) return;
     for (TPosition d : {c.defenseur1, c.defenseur2, c.defenseur3}) {
@@ -143,7 +141,7 @@ void Regle29(TContexteChoix& c) {
 // Rule 30. Short of trumps, the Petit's holder wins with a high trump while he can.
 void Regle30(TContexteChoix& c) {
     const auto& su = c.suivi;
-    if (!TientPetit(c, c.s) || !c.Defenseur() || c.Entame()) return;
+    if (!c.Tient(c.s, ATOUT, 1) || !c.Defenseur() || c.Entame()) return;
     if (su.nbAtoutsInitial[c.s] >= 7 || su.nbAtouts[c.s] <= 1) return;
     c.RetenirCarte(c.PremierJouable([](const TCarte& k) { return k.couleur == ATOUT && k.rang > 9; }));
 }
@@ -152,7 +150,7 @@ void Regle30(TContexteChoix& c) {
 void Regle31(TContexteChoix& c) {
     const auto& su = c.suivi;
     const TPosition p = c.preneur;
-    if (c.s != p || c.Entame() || !TientPetit(c, p) || su.nbAtoutsInitial[p] >= 9) return;
+    if (c.s != p || c.Entame() || !c.Tient(p, ATOUT, 1) || su.nbAtoutsInitial[p] >= 9) return;
     const TCouleur couleur = c.CouleurEntame();
     if (couleur <= ATOUT || su.etatCouleur[couleur] != 2 || su.nbCartesInitial[p][couleur] != 0) return;
     RetenirPetit(c);
@@ -160,7 +158,7 @@ void Regle31(TContexteChoix& c) {
 
 // Rule 32. A defender with the Petit spends his highest trump first to guard it.
 void Regle32(TContexteChoix& c) {
-    if (!c.Defenseur() || !TientPetit(c, c.s)) return;
+    if (!c.Defenseur() || !c.Tient(c.s, ATOUT, 1)) return;
     if (c.entame == c.preneur && c.suivi.nbAtoutsInitial[c.s] >= 6) return;
     // His top trump among the cards he began with: once it is gone the rule has done its work.
     const TMain& main = c.donne.mains[c.s];
@@ -173,7 +171,7 @@ void Regle32(TContexteChoix& c) {
 
 // Rule 33. The taker plays next: the Excuse is worth more against his later tricks.
 void Regle33(TContexteChoix& c) {
-    if (!c.Defenseur() || !TientExcuse(c, c.s)) return;
+    if (!c.Defenseur() || !c.Tient(c.s, ATOUT, 0)) return;
     if (PositionSuivante(c.s) != c.preneur || c.rangDansPli >= 4) return;
     c.EviterCarte(ATOUT, 0);
 }
@@ -193,22 +191,22 @@ void Regle34(TContexteChoix& c) {
 
 // Rule 35. Led next to the taker, the Excuse gives him the trick's lead for nothing.
 void Regle35(TContexteChoix& c) {
-    if (!c.Entame() || !TientExcuse(c, c.s)) return;
+    if (!c.Entame() || !c.Tient(c.s, ATOUT, 0)) return;
     if (c.s != c.preneur && PositionSuivante(c.s) != c.preneur) return;
     c.EviterCarte(ATOUT, 0);
 }
 
 // Rule 36. The Petit is safe or gone: the taker spares a trump on a trump lead.
 void Regle36(TContexteChoix& c) {
-    if (!TientExcuse(c, c.s) || c.s != c.preneur || c.Entame()) return;
-    if (!TientPetit(c, c.preneur) && !PetitJoue(c)) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.s != c.preneur || c.Entame()) return;
+    if (!c.Tient(c.preneur, ATOUT, 1) && !PetitJoue(c)) return;
     if (c.CouleurEntame() != ATOUT) return;
     RetenirExcuse(c);
 }
 
 // Rule 37. A trick he cannot win costs nothing with the Excuse.
 void Regle37(TContexteChoix& c) {
-    if (!TientExcuse(c, c.s) || c.Entame() || c.cartePrenante != -1) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.Entame() || c.cartePrenante != -1) return;
     if (c.Defenseur() && (c.HasardDe(100) >= 40 || c.donne.numeroPli <= 8)) return;
     RetenirExcuse(c);
 }
