@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <numeric>
 
+#include "game/demarrage.h"
+#include "ui/branchements.h"
+#include "ui/disposition.h"
 #include "ui/reglages.h"
 
 namespace quarvel::sim {
@@ -36,6 +39,17 @@ TSimulation::TSimulation(const TLigneCommande& l) {
     jeu_->options.optionForceMain = l.force;
     jeu_->options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
     if (l.niveau != 0) jeu_->options.niveau = l.niveau;
+}
+
+void PreparerTable(TJeu& jeu, const TLigneCommande& l) {
+    CalculerEchelles(jeu, TEcran{});
+    CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
+    jeu.options.optionForceMain = l.force;
+    jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
+    if (l.niveau != 0) jeu.options.niveau = l.niveau;
+    if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
+    AppliquerOptions(jeu);
 }
 
 void TMesures::Ajouter(int candidats, double ms) {

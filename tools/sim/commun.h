@@ -52,6 +52,10 @@ private:
 };
 
 int LancerGenerer(const TLigneCommande& l);
+// The main window laid out and wired on no screen, then the command line's
+// settings over those just loaded, shown on it.
+void PreparerTable(TJeu& jeu, const TLigneCommande& l);
+
 int LancerDonnes(const TLigneCommande& l);
 int LancerTournoi(const TLigneCommande& l);
 

@@ -6,11 +6,8 @@
 
 #include "commun.h"
 #include "contract/score.h"
-#include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
-#include "ui/branchements.h"
-#include "ui/disposition.h"
 #include "ui/reglages.h"
 
 namespace quarvel::sim {
@@ -93,15 +90,7 @@ struct TBilan {
 int LancerDonnes(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
-    CalculerEchelles(jeu, TEcran{});
-    CreerFenetrePrincipale(jeu);
-    BrancherFenetre(jeu);
-    // The settings of the command line, over the defaults just loaded.
-    jeu.options.optionForceMain = l.force;
-    jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
-    if (l.niveau != 0) jeu.options.niveau = l.niveau;
-    if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
-    AppliquerOptions(jeu);
+    PreparerTable(jeu, l);
 
     TPilote pilote(jeu);
     pilote.declarerPoignee = l.poignee;

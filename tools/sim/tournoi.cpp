@@ -18,11 +18,8 @@
 
 #include "commun.h"
 #include "contract/score.h"
-#include "game/demarrage.h"
 #include "game/nouvelle_donne.h"
 #include "game/pilote.h"
-#include "ui/branchements.h"
-#include "ui/disposition.h"
 #include "ui/reglages.h"
 
 namespace quarvel::sim {
@@ -38,16 +35,12 @@ struct TBras {
     TBras(const TLigneCommande& l, std::int64_t depart, int niveauSud)
         : horloge(depart), jeu(horloge, plateforme, magasin) {
         OptionsParDefaut(jeu);
-        CalculerEchelles(jeu, TEcran{});
-        CreerFenetrePrincipale(jeu);
-        BrancherFenetre(jeu);
-        jeu.options.optionForceMain = l.force;
+        TLigneCommande table = l;
         // A thrown-in deal would leave nothing to compare.
-        jeu.options.optionAuMoinsUneMainDePrise = 1;
-        jeu.options.niveau = l.adversaires;
-        AppliquerOptions(jeu);
+        table.auMoinsUnePrise = true;
+        table.niveau = l.adversaires;
+        PreparerTable(jeu, table);
         jeu.niveauxSieges = {0, niveauSud, l.adversaires, l.adversaires, l.adversaires};
-        if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
         pilote = std::make_unique<TPilote>(jeu);
     }
     HorlogePasAPas horloge;
