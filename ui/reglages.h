@@ -1,5 +1,5 @@
-// The settings: their store, how the main window shows them, and the menu
-// commands that change them.
+// The settings table: what is stored, in which order, with which kind and
+// default, and the menu items that stand for each setting.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 #include "game/options.h"
 
 namespace quarvel {
-
-struct TJeu;
 
 // One value of the store. The table of them is the one place that says
 // what is stored, in which order, with which kind and default: loading,
@@ -45,20 +43,6 @@ struct TValeurStockee {
 const std::vector<TValeurStockee>& ValeursStockees();
 // The field of one stored value to its default.
 void RemettreDefaut(TOptions& o, const TValeurStockee& v);
-
-// Reads the store into the record (writing the defaults on a fresh store),
-// then shows it. A damaged value costs that value alone: it takes its
-// default and the user is told once per run.
-void ChargerOptions(TJeu& jeu);
-// Writes every stored value, whatever changed.
-void SauverOptions(TJeu& jeu);
-// Every stored field but the marker to its default, then saves.
-void OptionsParDefaut(TJeu& jeu);
-// Shows the record on the main window; changes no field but attenteAutomatique.
-void AppliquerOptions(TJeu& jeu);
-// The one way to change the level: refused while a deal is being played.
-void ChangerNiveau(TJeu& jeu, int n);
-void BasculerDeductions(TJeu& jeu);
 
 // A menu item standing for one code of a setting (and, for the timers,
 // the interval that goes with it).
@@ -100,16 +84,5 @@ inline constexpr TBascule bascules[] = {
     {&TEtatQuarvel::menuProposerPoignee, &TOptions::optionProposePoignee, true},
     {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true},
     {&TEtatQuarvel::menuBarreInfo, &TOptions::optionBarreInfo, true}};
-
-// The settings commands: change the field, AppliquerOptions, SauverOptions.
-void ReglerOption(TJeu& jeu, std::int32_t TOptions::*champ, std::int32_t code);
-void BasculerOption(TJeu& jeu, const TBascule& b);
-// Colour chooser preset to `actuelle`; on confirmation the colour goes to
-// `champ` and, when given, to the background `fond` of a secondary window
-// at once. Apply and save follow whether it was confirmed or cancelled.
-void ChoisirCouleurOption(TJeu& jeu, std::int64_t actuelle, std::uint32_t TOptions::*champ,
-                          std::int64_t* fond = nullptr);
-void ChoisirCouleurFondEcran(TJeu& jeu);
-void ChoisirCouleurTableRonde(TJeu& jeu);
 
 }  // namespace quarvel

@@ -3,10 +3,11 @@
 #include <set>
 
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "game/distribution.h"
-#include "game/nouvelle_donne.h"
+#include "partie/nouvelle_donne.h"
 #include "ui/disposition.h"
+#include "partie/distribution.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -178,7 +179,7 @@ TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
 class NouvelleDonneTest : public ::testing::Test {
 protected:
     NouvelleDonneTest() {
-        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
     }
     JeuDeTest t{36'000'000};

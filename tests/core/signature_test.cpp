@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "aides_jeu.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

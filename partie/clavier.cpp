@@ -1,4 +1,4 @@
-#include "ui/clavier.h"
+#include "partie/clavier.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "contract/chien.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/jeu_carte.h"
+#include "partie/chien.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
 
 namespace quarvel {
 

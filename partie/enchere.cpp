@@ -1,7 +1,8 @@
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/disposition.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 
@@ -14,7 +15,7 @@ void MontrerBulle(TJeu& jeu, TPosition s) {
     const TEnchere e = jeu.donne.encheres[s];
     auto& bulle = jeu.fenetre.PanelDec[s];
     bulle.caption = NomEnchere(jeu, e);
-    bulle.taillePolice = TaillePoints(jeu, e == PASSE ? 10 : 14);
+    bulle.taillePolice = TaillePoints(jeu.echelle, e == PASSE ? 10 : 14);
     bulle.visible = true;
 }
 

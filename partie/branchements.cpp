@@ -1,19 +1,25 @@
-#include "ui/branchements.h"
+#include "partie/branchements.h"
 
 #include <span>
 
 #include "contract/chien.h"
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/sequenceur.h"
-#include "ui/clavier.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/sequenceur.h"
+#include "partie/clavier.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
+#include "partie/chien.h"
+#include "partie/poignee.h"
+#include "partie/score.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
 
 namespace quarvel {
 
