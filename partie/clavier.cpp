@@ -9,6 +9,7 @@
 #include "partie/jeu.h"
 #include "game/jeu_carte.h"
 #include "partie/chien.h"
+#include "partie/jeu_carte.h"
 #include "partie/textes.h"
 #include "partie/jeu_carte.h"
 
@@ -139,8 +140,7 @@ bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
 bool JeuAuClavier(TJeu& jeu, TTouche t) {
     const auto& d = jeu.donne;
     const TPosition h = d.positionHumain;
-    if (!d.humainPeutJouer || d.joueurCourant != h || d.etatSuite != 0 || jeu.contrat.propositionPoignee)
-        return false;
+    if (!HumainPeutJouer(jeu)) return false;
     auto jouable = [&](int k) {
         return k >= 1 && k <= 18 && d.jouables[h][k] == 1 && d.mains[h][k].enMain && Montre(jeu.fenetre.Carte3D[k]);
     };
@@ -184,7 +184,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     // The space bar means continue, whatever holds the focus.
     if (t == TTouche::Espace) return false;
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
-    if (jeu.donne.ecartEnCours) return EcartAuClavier(jeu, t);
+    if (PhaseDonne(jeu.donne) == TPhase::Ecart) return EcartAuClavier(jeu, t);
     if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
     // Before the first deal, Enter is the start button's click.
     if (t == TTouche::Entree && Utilisable(f.PanelLancement)) {
