@@ -88,9 +88,10 @@ bool EnchereAuClavier(TJeu& jeu, TTouche t) {
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
     if (sens == 0) return false;
-    return DeplacerFocus(f, {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
-                             &f.ButtonGardeContre, &f.evMaMain},
-                         sens);
+    std::vector<TControle*> anneau;
+    for (const auto& l : boutonsEnchere) anneau.push_back(&(f.*l.membre));
+    anneau.push_back(&f.evMaMain);
+    return DeplacerFocus(f, anneau, sens);
 }
 
 bool EcartAuClavier(TJeu& jeu, TTouche t) {
@@ -132,9 +133,9 @@ bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
-    return sens != 0 && DeplacerFocus(f, {&f.PanelPoigneeSimple, &f.PanelPoigneeDouble, &f.PanelPoigneeTriple,
-                                          &f.PanelPoigneeAucune},
-                                      sens);
+    std::vector<TControle*> anneau;
+    for (const auto& l : boutonsPoignee) anneau.push_back(&(f.*l.membre));
+    return sens != 0 && DeplacerFocus(f, anneau, sens);
 }
 
 bool JeuAuClavier(TJeu& jeu, TTouche t) {

@@ -221,37 +221,27 @@ void OptionsParDefaut(TJeu& jeu) {
 void AppliquerOptions(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& o = jeu.options;
-    // 1.
+    // 1. The colours of the window and the table.
     f.couleur = o.optionCouleurFondEcran;
     f.TableRonde.couleur = o.optionCouleurTableRonde;
-    // 2.
+    // 2, 3. The forced strength and the level, one item checked in each.
     CocherGroupe(f, choixForce, o.optionForceMain);
-    // 3.
     CocherGroupe(f, choixNiveau, o.niveau);
-    // 4.
-    f.menuOptionNiveauAdaptatif.checked = o.optionNiveauAdaptatif != 0;
-    f.menuAtLeast.checked = o.optionAuMoinsUneMainDePrise != 0;
-    // 5.
-    f.evMaMain.visible = f.menuConseilEnch.checked = o.optionVisibiliteConseilEnchere != 0;
-    // 6.
-    f.PanneauScores.visible = f.menuPointsPartieEnCours.checked = o.optionVisibilitePointsPartieEnCours != 0;
-    // 7.
+    // 4-6, 10-12. Every check item, and the control it shows.
+    for (const TBascule& b : bascules) {
+        const bool active = o.*b.champ != 0;
+        (f.*b.item).checked = active;
+        if (b.montre) (f.*b.montre).visible = active;
+    }
+    // 7. The deductions panel, from the menu and the tool bar alike.
     f.PanelDeductions.visible = f.SBVoirDeductions.presse = f.menuDeductions.checked =
         o.optionVisibiliteDeductions != 0;
-    // 8.
+    // 8. The pace of the cards, with the card-play timer's interval.
     CocherAvecMinuterie(f, choixVitesse, o.optionVitesseJeuDeLaCarte, f.TimerEntreCarte);
-    // 9.
-    o.attenteAutomatique = true;
-    if (o.optionAttenteEntreChaquePli == 0) o.attenteAutomatique = false;
+    // 9. The pause after a trick; "Click obligatoire" waits for a click.
+    o.attenteAutomatique = o.optionAttenteEntreChaquePli != 0;
     CocherAvecMinuterie(f, choixAttente, o.optionAttenteEntreChaquePli, f.TimerTransition);
-    // 10.
-    f.menuProposerPoignee.checked = o.optionProposePoignee != 0;
-    // 11.
-    f.PanelBarreOutils.visible = f.menuBarreOutils.checked = o.optionBarreOutils != 0;
-    // 12.
-    f.panelBarreInfo.visible = f.menuBarreInfo.checked = o.optionBarreInfo != 0;
-    // The card advice, from the next turn of the user.
-    f.menuConseilCarte.checked = o.optionConseilCarte != 0;
+    // The card advice goes at once; it comes back at the user's next turn.
     if (o.optionConseilCarte == 0) EffacerConseilCarte(jeu);
 }
 

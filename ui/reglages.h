@@ -74,15 +74,20 @@ struct TBascule {
     // The new value is the opposite of the item's check mark rather than
     // of the field.
     bool selonCoche = false;
+    // The control shown while the setting is on, if any.
+    TControle TEtatQuarvel::*montre = nullptr;
 };
+// The menu's check items and what they show: the menu and AppliquerOptions
+// both walk this table.
 inline constexpr TBascule bascules[] = {
     {&TEtatQuarvel::menuOptionNiveauAdaptatif, &TOptions::optionNiveauAdaptatif},
     {&TEtatQuarvel::menuAtLeast, &TOptions::optionAuMoinsUneMainDePrise},
-    {&TEtatQuarvel::menuConseilEnch, &TOptions::optionVisibiliteConseilEnchere},
+    {&TEtatQuarvel::menuConseilEnch, &TOptions::optionVisibiliteConseilEnchere, false, &TEtatQuarvel::evMaMain},
     {&TEtatQuarvel::menuConseilCarte, &TOptions::optionConseilCarte},
-    {&TEtatQuarvel::menuPointsPartieEnCours, &TOptions::optionVisibilitePointsPartieEnCours},
+    {&TEtatQuarvel::menuPointsPartieEnCours, &TOptions::optionVisibilitePointsPartieEnCours, false,
+     &TEtatQuarvel::PanneauScores},
     {&TEtatQuarvel::menuProposerPoignee, &TOptions::optionProposePoignee, true},
-    {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true},
-    {&TEtatQuarvel::menuBarreInfo, &TOptions::optionBarreInfo, true}};
+    {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true, &TEtatQuarvel::PanelBarreOutils},
+    {&TEtatQuarvel::menuBarreInfo, &TOptions::optionBarreInfo, true, &TEtatQuarvel::panelBarreInfo}};
 
 }  // namespace quarvel
