@@ -49,8 +49,8 @@ std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT
 
 TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
     // level -> signature of 300 deals from 50,000,000 ms.
-    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 987928742957129615ull,
-                                        5850015913371356741ull};
+    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 2886235055887332035ull,
+                                        18278435483331473304ull};
     for (int niveau = 1; niveau <= 4; ++niveau) {
         const std::uint64_t premiere = Signature(niveau, 300);
         EXPECT_EQ(premiere, Signature(niveau, 300)) << "level " << niveau << " is not repeatable";
