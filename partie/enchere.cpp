@@ -1,5 +1,7 @@
 #include "partie/enchere.h"
 
+#include "contract/enchere.h"
+
 #include "partie/jeu.h"
 #include "ui/disposition.h"
 #include "partie/textes.h"
@@ -57,9 +59,8 @@ void DemanderEnchere(TJeu& jeu, TPosition s) {
     auto& d = jeu.donne;
     auto& meilleure = jeu.contrat.meilleureEnchere;
     // 1-2. A seat bids its evaluation when it beats the best bid, else passes.
-    d.encheres[s] = jeu.contrat.evaluations[s];
-    if (meilleure >= d.encheres[s]) d.encheres[s] = PASSE;
-    else if (s != d.positionHumain) meilleure = d.encheres[s];
+    d.encheres[s] = EnchereSelonEvaluation(jeu.contrat.evaluations[s], meilleure);
+    if (d.encheres[s] != PASSE && s != d.positionHumain) meilleure = d.encheres[s];
     // 3. The user's bid waits for a button; the advice is the bid just computed.
     if (s == d.positionHumain) {
         MontrerBarre(jeu);
@@ -102,19 +103,10 @@ void evMaMainClick(TJeu& jeu) { AnnoncerEnchere(jeu, jeu.donne.encheres[jeu.donn
 
 TPosition DeterminerPreneur(TJeu& jeu) {
     auto& d = jeu.donne;
-    // 1-2. Ties keep the earlier seat; only passes can tie.
-    TPosition preneur = d.premierAParler;
-    TEnchere meilleure = d.encheres[preneur];
-    for (TPosition s = PositionSuivante(preneur); s != d.premierAParler; s = PositionSuivante(s))
-        if (d.encheres[s] > meilleure) {
-            preneur = s;
-            meilleure = d.encheres[s];
-        }
-    // 3.
-    d.contrat = meilleure;
-    jeu.fenetre.PanelEnchere.caption = NomEnchere(jeu, meilleure);
-    // Four passes: no taker, the deal is thrown in.
-    return meilleure == PASSE ? 0 : preneur;
+    // 1-3. The highest bid takes; four passes throw the deal in (no taker).
+    const TPosition preneur = PreneurDesEncheres(d, d.contrat);
+    jeu.fenetre.PanelEnchere.caption = NomEnchere(jeu, d.contrat);
+    return preneur;
 }
 
 }  // namespace quarvel
