@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/choix.h"
+#include "ai/expert_enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
 #include "game/contexte.h"
@@ -205,7 +206,7 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
 }  // namespace
 
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
-    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux);
+    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux) && AjusterAuxEncheres(k, g, lieux);
     // The handful's seat first gets its due of trump-suit cards, drawn among
     // those it may hold; then everything is dealt as usual. A draw that
     // leaves the rest undealable is drawn again.
@@ -222,11 +223,11 @@ bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<s
                           atouts[static_cast<size_t>(i + g.Tirer(static_cast<int>(atouts.size()) - i))]);
                 fixee.permis[atouts[static_cast<size_t>(i)]] = Bit(k.siegePoignee);
             }
-            if (Realisable(fixee)) return Distribuer(fixee, g, lieux);
+            if (Realisable(fixee)) return Distribuer(fixee, g, lieux) && AjusterAuxEncheres(fixee, g, lieux);
         }
     }
     // A handful the rest of the knowledge cannot meet is let go.
-    return Distribuer(k, g, lieux);
+    return Distribuer(k, g, lieux) && AjusterAuxEncheres(k, g, lieux);
 }
 
 namespace {
@@ -390,12 +391,12 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
     return DetaillerScore(d, poignee).final;
 }
 
-namespace {
-
-std::uint64_t Melanger(std::uint64_t graine, std::uint64_t i) {
+std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
     TGenerateurExpert g{graine * 0x100000001B3ull ^ (i + 1) * 0x9E3779B97F4A7C15ull};
     return g.Suivant();
 }
+
+namespace {
 
 struct TCumul {
     std::array<std::int64_t, 19> somme{};
@@ -411,7 +412,7 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     TDonne echantillon, partie;
     TSuivi suiviEchantillon, suiviPartie;
     for (int i = debut; i < budget; i += pas) {
-        TGenerateurExpert g{Melanger(graine, static_cast<std::uint64_t>(i))};
+        TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         if (!TirerEchantillon(k, g, lieux)) continue;
         THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};
         ConstruireEchantillon(d, suivi, k, lieux, hasardSuivi, echantillon, suiviEchantillon);
@@ -445,7 +446,8 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
         if (avis) avis->emplacement = candidats[0];
         return candidats[0];
     }
-    const TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
+    TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
+    if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const int budget = std::max(1, reglages.budget);
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumul> cumuls(static_cast<size_t>(fils));
@@ -489,7 +491,7 @@ int EmplacementExpert(TJeu& jeu, TPosition s) {
         }
     if (n <= 1) return seul;
     const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, jeu.reglagesExpert);
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, ReglagesExpert(jeu));
 }
 
 int ConseilExpert(const TJeu& jeu, TPosition s) {
@@ -504,7 +506,7 @@ int ConseilExpert(const TJeu& jeu, TPosition s) {
         for (int j = 1; j <= 18; ++j)
             if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
     return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, static_cast<std::uint32_t>(h ^ (h >> 32)),
-                              jeu.reglagesExpert);
+                              ReglagesExpert(jeu));
 }
 
 }  // namespace quarvel

@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 
+#include "ai/choix.h"
+#include "ai/expert_enchere.h"
 #include "game/arrondi.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
@@ -223,8 +225,7 @@ void ValiderEcart(TJeu& jeu) {
 namespace {
 
 // The computer taker's choice of six cards in its sorted row of 24.
-std::array<bool, 25> ChoixEcartOrdinateur(TJeu& jeu, const TRangee& r) {
-    auto& h = jeu.hasard;
+std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     std::array<bool, 25> choisi{};
     int nbChoisis = 0;
     auto choisir = [&](int p) {
@@ -324,9 +325,9 @@ std::array<bool, 25> ChoixEcartOrdinateur(TJeu& jeu, const TRangee& r) {
 
 }  // namespace
 
-std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
-    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
-    const auto choisi = ChoixEcartOrdinateur(jeu, r);
+std::array<TCarte, 7> EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h) {
+    const TRangee r = Fusionner(d, preneur);
+    const auto choisi = ChoixEcartOrdinateur(h, r);
     std::array<TCarte, 7> ecart{};
     int j = 1;
     for (int p = 1; p <= 24; ++p)
@@ -334,9 +335,22 @@ std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
     return ecart;
 }
 
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
+    // Expert chooses its discard by its own search.
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) return EcartExpert(jeu);
+    return EcartSelonRegles(jeu.donne, jeu.donne.preneur, jeu.hasard);
+}
+
 void EcartOrdinateur(TJeu& jeu) {
     const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
-    const auto choisi = ChoixEcartOrdinateur(jeu, r);
+    std::array<bool, 25> choisi{};
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) {
+        const auto ecart = EcartExpert(jeu);
+        for (int p = 1; p <= 24; ++p)
+            for (int j = 1; j <= 6; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
+    } else {
+        choisi = ChoixEcartOrdinateur(jeu.hasard, r);
+    }
     // 8.
     if (!Repartir(jeu, r, choisi)) return;
     RemplirOrigineEcart(jeu);

@@ -8,6 +8,8 @@
 namespace quarvel {
 
 struct TJeu;
+struct TDonne;
+struct THasard;
 
 void MontrerChien(TJeu& jeu);
 void PasserChien(TJeu& jeu);          // click on a dog image
@@ -18,5 +20,8 @@ void EcartOrdinateur(TJeu& jeu);
 // The six cards [1..6] the computer would discard for the taker, in hand
 // order, without making the discard.
 std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu);
+// The level-4 discard of the taker, holding its 18 cards and the dog in
+// d.chien, with the draws of `h`.
+std::array<TCarte, 7> EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h);
 
 }  // namespace quarvel

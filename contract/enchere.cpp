@@ -1,5 +1,7 @@
 #include "contract/enchere.h"
 
+#include "ai/choix.h"
+#include "ai/expert_enchere.h"
 #include "game/contexte.h"
 #include "ui/disposition.h"
 
@@ -55,8 +57,10 @@ void EnchereSuivante(TJeu& jeu, TPosition s) {
 void DemanderEnchere(TJeu& jeu, TPosition s) {
     auto& d = jeu.donne;
     auto& meilleure = jeu.contrat.meilleureEnchere;
-    // 1-2. A seat bids its evaluation when it beats the best bid, else passes.
-    d.encheres[s] = jeu.contrat.evaluations[s];
+    // 1-2. A seat bids its evaluation when it beats the best bid, else
+    // passes; Expert bids by its own search.
+    const bool expert = s != d.positionHumain && NiveauDuSiege(jeu, s) == NIVEAU_EXPERT;
+    d.encheres[s] = expert ? EnchereExpert(jeu, s) : jeu.contrat.evaluations[s];
     if (meilleure >= d.encheres[s]) d.encheres[s] = PASSE;
     else if (s != d.positionHumain) meilleure = d.encheres[s];
     // 3. The user's bid waits for a button; the advice is the bid just computed.
