@@ -429,6 +429,24 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     }
 }
 
+// A defender does not give its Petit to the taker's trump on the table
+// while another trump or the Excuse may go instead: the play-outs, whose
+// rules often lose the Petit later anyway, see too little difference.
+void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats, int& nb) {
+    if (s == d.preneur || d.preneur == 0 || d.nbCartesPli == 0) return;
+    const TPosition gagnant = GagnantProvisoire(d, s);
+    if (gagnant != d.preneur || !EstAtoutVrai(d.pliEnCours[gagnant])) return;
+    int petit = -1, autres = 0;
+    for (int c = 0; c < nb; ++c) {
+        const TCarte& carte = d.mains[s][candidats[c]];
+        if (EstPetit(carte)) petit = c;
+        else if (carte.couleur == ATOUT) ++autres;
+    }
+    if (petit < 0 || autres == 0) return;
+    for (int c = petit; c + 1 < nb; ++c) candidats[c] = candidats[c + 1];
+    --nb;
+}
+
 }  // namespace
 
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
@@ -437,6 +455,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     int nb = 0;
     for (int j = 1; j <= 18; ++j)
         if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
+    GarderLePetit(d, s, candidats, nb);
     if (avis) {
         *avis = TAvisExpert{};
         for (int c = 0; c < nb; ++c) avis->candidat[candidats[c]] = true;

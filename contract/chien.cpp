@@ -11,6 +11,7 @@
 #include "game/distribution.h"
 #include "game/sequenceur.h"
 #include "game/suivi_jeu.h"
+#include "ui/conseil_carte.h"
 #include "ui/textes.h"
 
 namespace quarvel {
@@ -161,6 +162,7 @@ void PreparerEcart(TJeu& jeu) {
         f.Carte3D[p].curseur = Ecartable(r.cartes[p]) ? TCurseur::Main : TCurseur::NonAutorise;
     // 5.
     MessageInfo(jeu, "msgCliquezSixCartes");
+    MontrerConseilEcart(jeu);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "ai/choix.h"
 #include "ai/expert_enchere.h"
 #include "game/contexte.h"
+#include "ui/conseil_carte.h"
 #include "ui/disposition.h"
 
 namespace quarvel {
@@ -32,6 +33,7 @@ void MontrerBarre(TJeu& jeu) {
     f.ButtonGardeContre.visible = meilleure < GARDE_CONTRE;
     f.evMaMain.caption = jeu.textes.motConseil + ": " + NomEnchere(jeu, jeu.donne.encheres[SUD]);
     MessageInfo(jeu, "msgCliquezEnchere");
+    MontrerConseilEnchere(jeu);
     f.BarreEnchere.visible = true;
     if (f.evMaMain.visible) f.focus = &f.evMaMain;
 }
