@@ -9,6 +9,7 @@
 #include "game/arrondi.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
+#include "game/reflexion_expert.h"
 #include "game/sequenceur.h"
 #include "game/suivi_jeu.h"
 #include "ui/conseil_carte.h"
@@ -128,7 +129,7 @@ void PasserChien(TJeu& jeu) {
         d.etatSuite = 0;
         d.ecartEnCours = true;
         PreparerEcart(jeu);
-    } else {
+    } else if (!ReflechirEcart(jeu)) {
         EcartOrdinateur(jeu);
         d.etatSuite = 1;
         Continuer(jeu);
@@ -343,20 +344,30 @@ std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
     return EcartSelonRegles(jeu.donne, jeu.donne.preneur, jeu.hasard);
 }
 
-void EcartOrdinateur(TJeu& jeu) {
-    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
-    std::array<bool, 25> choisi{};
-    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) {
-        const auto ecart = EcartExpert(jeu);
-        for (int p = 1; p <= 24; ++p)
-            for (int j = 1; j <= 6; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
-    } else {
-        choisi = ChoixEcartOrdinateur(jeu.hasard, r);
-    }
+namespace {
+void Ecarter(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
     // 8.
     if (!Repartir(jeu, r, choisi)) return;
     RemplirOrigineEcart(jeu);
     InitialiserSuivi(jeu);
+}
+}  // namespace
+
+void EcartOrdinateur(TJeu& jeu) {
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) {
+        FaireEcartOrdinateur(jeu, EcartExpert(jeu));
+        return;
+    }
+    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
+    Ecarter(jeu, r, ChoixEcartOrdinateur(jeu.hasard, r));
+}
+
+void FaireEcartOrdinateur(TJeu& jeu, const std::array<TCarte, 7>& ecart) {
+    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
+    std::array<bool, 25> choisi{};
+    for (int p = 1; p <= 24; ++p)
+        for (int j = 1; j <= 6; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
+    Ecarter(jeu, r, choisi);
 }
 
 }  // namespace quarvel

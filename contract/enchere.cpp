@@ -3,6 +3,7 @@
 #include "ai/choix.h"
 #include "ai/expert_enchere.h"
 #include "game/contexte.h"
+#include "game/reflexion_expert.h"
 #include "ui/conseil_carte.h"
 #include "ui/disposition.h"
 
@@ -57,12 +58,19 @@ void EnchereSuivante(TJeu& jeu, TPosition s) {
 }  // namespace
 
 void DemanderEnchere(TJeu& jeu, TPosition s) {
-    auto& d = jeu.donne;
-    auto& meilleure = jeu.contrat.meilleureEnchere;
+    const auto& d = jeu.donne;
     // 1-2. A seat bids its evaluation when it beats the best bid, else
     // passes; Expert bids by its own search.
     const bool expert = s != d.positionHumain && NiveauDuSiege(jeu, s) == NIVEAU_EXPERT;
-    d.encheres[s] = expert ? EnchereExpert(jeu, s) : jeu.contrat.evaluations[s];
+    // Expert's bid comes when its thinking does.
+    if (expert && ReflechirEnchere(jeu, s)) return;
+    EnchereFaite(jeu, s, expert ? EnchereExpert(jeu, s) : jeu.contrat.evaluations[s]);
+}
+
+void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
+    auto& d = jeu.donne;
+    auto& meilleure = jeu.contrat.meilleureEnchere;
+    d.encheres[s] = e;
     if (meilleure >= d.encheres[s]) d.encheres[s] = PASSE;
     else if (s != d.positionHumain) meilleure = d.encheres[s];
     // 3. The user's bid waits for a button; the advice is the bid just computed.

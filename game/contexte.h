@@ -11,6 +11,7 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
+#include "game/reflexion.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_poignee.h"
@@ -39,6 +40,11 @@ struct TJeu {
     ParSiege<std::int32_t> niveauxSieges{};
     // Samples and threads of an Expert choice (the simulator's --budget).
     TReglagesExpert reglagesExpert;
+    // Where Expert's choices are thought over: at once, or off the
+    // interface thread in the program; the seat whose choice is pending.
+    ReflexionImmediate reflexionImmediate;
+    IReflexion* reflexion = &reflexionImmediate;
+    TPosition siegeReflexion = 0;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

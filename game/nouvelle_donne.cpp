@@ -5,6 +5,7 @@
 #include "contract/score.h"
 #include "game/contexte.h"
 #include "game/distribution.h"
+#include "game/reflexion_expert.h"
 #include "ui/conseil_carte.h"
 #include "ui/fenetres_vues.h"
 
@@ -14,7 +15,9 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
 
-    // 1. A deal abandoned midway leaves no trace in the learning log.
+    // 1. A deal abandoned midway leaves no trace in the learning log, nor
+    // its pending choice in the new deal.
+    AnnulerReflexion(jeu);
     d.donneRejouee = rejouer;
     jeu.choix.ViderJournal();
     // 2.

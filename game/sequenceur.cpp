@@ -7,6 +7,7 @@
 #include "game/contexte.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
+#include "game/reflexion_expert.h"
 #include "ui/conseil_carte.h"
 
 namespace quarvel {
@@ -99,6 +100,8 @@ void TourDeJeu(TJeu& jeu) {
     // 3. A computer seat plays, and the next card comes one interval later.
     if (s != d.positionHumain) {
         d.humainPeutJouer = false;
+        // Expert's card is played when its thinking comes back.
+        if (ReflechirCarte(jeu, s)) return;
         JeuOrdinateur(jeu, s);
         CompterCarte(jeu);
         return;

@@ -10,6 +10,7 @@
 #include "game/demarrage.h"
 #include "game/jeu_carte.h"
 #include "game/nouvelle_donne.h"
+#include "game/reflexion_expert.h"
 #include "game/sequenceur.h"
 #include "ui/clavier.h"
 #include "ui/reglages.h"
@@ -77,6 +78,7 @@ void BrancherFenetre(TJeu& jeu) {
         boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
     f.evMaMain.surClic = evMaMainClick;
     f.TimerEnchere.surTick = TimerEnchereTimer;
+    f.TimerReflexion.surTick = TimerReflexionTimer;
 
     BrancherReglages(f);
 

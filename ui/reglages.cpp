@@ -6,6 +6,7 @@
 #include <span>
 
 #include "game/contexte.h"
+#include "game/reflexion_expert.h"
 #include "ui/magasin.h"
 #include "ui/textes.h"
 
@@ -381,6 +382,8 @@ void ChangerNiveau(TJeu& jeu, int n) {
     // 2.
     jeu.options.niveau = n;
     AppliquerEtSauver(jeu);
+    // A bid being thought over is asked again at the new level.
+    ReprendreReflexion(jeu);
 }
 
 void BasculerDeductions(TJeu& jeu) {

@@ -29,6 +29,7 @@ constexpr TTexte messages[] = {
     {"msgAVousDeJouer", "A vous de jouer !", "Play !"},
     {"msgConseilCarte", "A vous de jouer ! L'Expert jouerait la carte levée.", "Play ! Expert would play the raised card."},
     {"msgConseilEnchere", "L'Expert annoncerait : ", "Expert would bid: "},
+    {"msgReflechit", " réfléchit...", " is thinking..."},
     {"msgConseilEcart", "Cliquez sur 6 cartes pour constituer l'écart. L'Expert écarterait les cartes levées.",
      "Click on 6 cards to make the discard. Expert would put aside the raised cards."},
     {"msgInitialiserScores", "Voulez-vous réellement remettre les scores à 0 ?", "Do you really want to initialize scores ?"},
