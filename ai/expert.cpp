@@ -429,13 +429,18 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     }
 }
 
-// A defender does not give its Petit to the taker's trump on the table
-// while another trump or the Excuse may go instead: the play-outs, whose
-// rules often lose the Petit later anyway, see too little difference.
+// A defender does not give its Petit to a trick the taker holds with a
+// trump, or has still to play to, while another trump or the Excuse may go
+// instead: the play-outs, whose rules often lose the Petit later anyway, see
+// too little difference. Under a partner's trump after the taker's it is safe.
 void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats, int& nb) {
-    if (s == d.preneur || d.preneur == 0 || d.nbCartesPli == 0) return;
-    const TPosition gagnant = GagnantProvisoire(d, s);
-    if (gagnant != d.preneur || !EstAtoutVrai(d.pliEnCours[gagnant])) return;
+    if (s == d.preneur || d.preneur == 0) return;
+    bool preneurAJoue = false;
+    for (int i = 0; i < d.nbCartesPli; ++i) preneurAJoue = preneurAJoue || SiegeDuRang(d.entame, i) == d.preneur;
+    if (preneurAJoue) {
+        const TPosition gagnant = GagnantProvisoire(d, s);
+        if (gagnant != d.preneur || !EstAtoutVrai(d.pliEnCours[gagnant])) return;
+    }
     int petit = -1, autres = 0;
     for (int c = 0; c < nb; ++c) {
         const TCarte& carte = d.mains[s][candidats[c]];
