@@ -12,6 +12,7 @@
 #include "contract/evaluation.h"
 #include "game/jeu_carte.h"
 #include "game/pilote.h"
+#include "game/reflexion_expert.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -263,3 +264,104 @@ TEST(ExpertEnchere, BidAndDiscardDoNotDependOnTheThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's thinking without threads: the choice is computed at once and
+// its result held until given back.
+class ReflexionRetenue final : public IReflexion {
+public:
+    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
+        calcul();
+        enAttente = std::move(appliquer);
+    }
+    void Annuler() override { enAttente = nullptr; }
+    bool EnCours() const override { return enAttente != nullptr; }
+    void Rendre() {
+        auto f = std::move(enAttente);
+        enAttente = nullptr;
+        if (f) f();
+    }
+    std::function<void()> enAttente;
+};
+
+struct PartieExpert {
+    explicit PartieExpert(std::int64_t horloge) : t(horloge), pilote(t.jeu) {
+        test::PreparerFenetre(t.jeu);
+        t.jeu.options.niveau = NIVEAU_EXPERT;
+        t.jeu.reglagesExpert.budget = 4;
+    }
+    JeuDeTest t;
+    TPilote pilote;
+};
+
+// The deal as its record holds it, for comparisons.
+std::string Trace(const TDonne& d) {
+    std::string s;
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j) s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
+    for (int t = 1; t <= 18; ++t)
+        for (int x = 1; x <= 4; ++x) s += std::to_string(d.historiquePlis[t].emplacement[x]) + ",";
+    for (int x = 1; x <= 4; ++x) s += std::to_string(d.encheres[x]);
+    return s;
+}
+
+}  // namespace
+
+// A choice given back later plays the deal exactly as one made at once.
+TEST(Reflexion, AChoiceAppliedLaterPlaysAsOneMadeAtOnce) {
+    PartieExpert direct(67'890'123), differe(67'890'123);
+    ReflexionRetenue r;
+    differe.t.jeu.reflexion = &r;
+    NouvelleDonne(direct.t.jeu, false);
+    NouvelleDonne(differe.t.jeu, false);
+    // Four passes deal the next hand at once, in both games alike.
+    TFinDonne fin = TFinDonne::Jetee;
+    for (int n = 0; n < 20 && fin == TFinDonne::Jetee; ++n) fin = direct.pilote.JouerDonne();
+    ASSERT_EQ(fin, TFinDonne::Jouee);
+    int rendus = 0;
+    for (int pas = 0; pas < 100000 && differe.t.jeu.donne.numeroPli != 19; ++pas) {
+        if (r.EnCours()) {
+            EXPECT_TRUE(differe.t.jeu.fenetre.TimerReflexion.actif);
+            r.Rendre();
+            ++rendus;
+        } else if (!differe.pilote.Pas()) {
+            break;
+        }
+    }
+    EXPECT_GT(rendus, 0);
+    EXPECT_EQ(Trace(differe.t.jeu.donne), Trace(direct.t.jeu.donne));
+    EXPECT_EQ(differe.t.jeu.hasard.graine, direct.t.jeu.hasard.graine);
+}
+
+// A new deal drops the choice pending in the old one: nothing of it reaches
+// the new deal, which then plays to its end.
+TEST(Reflexion, AChoiceCancelledByANewDealLeavesTheNewDealUntouched) {
+    PartieExpert p(78'901'234);
+    ReflexionRetenue r;
+    p.t.jeu.reflexion = &r;
+    NouvelleDonne(p.t.jeu, false);
+    for (int pas = 0; pas < 5000 && !r.EnCours(); ++pas)
+        if (!p.pilote.Pas()) break;
+    ASSERT_TRUE(r.EnCours());
+    // Past the pace's wait the information bar says who thinks.
+    TimerReflexionTimer(p.t.jeu);
+    EXPECT_NE(p.t.jeu.fenetre.info.caption.find("réfléchit"), std::string::npos) << p.t.jeu.fenetre.info.caption;
+    NouvelleDonne(p.t.jeu, false);
+    EXPECT_FALSE(r.EnCours());
+    EXPECT_FALSE(p.t.jeu.fenetre.TimerReflexion.actif);
+    const std::string nouvelle = Trace(p.t.jeu.donne);
+    const auto graine = p.t.jeu.hasard.graine;
+    r.Rendre();
+    TimerReflexionTimer(p.t.jeu);
+    EXPECT_EQ(Trace(p.t.jeu.donne), nouvelle);
+    EXPECT_EQ(p.t.jeu.hasard.graine, graine);
+    EXPECT_EQ(p.t.jeu.fenetre.info.caption.find("réfléchit"), std::string::npos);
+    // The new deal goes on, its own choices given back as they come.
+    for (int pas = 0; pas < 100000 && p.t.jeu.donne.numeroPli != 19; ++pas) {
+        if (r.EnCours()) r.Rendre();
+        else if (!p.pilote.Pas()) break;
+    }
+    EXPECT_EQ(p.t.jeu.donne.numeroPli, 19);
+    EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
+}

@@ -4,15 +4,19 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "game/contexte.h"
+#include "game/reflexion_expert.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
+#include "ui/qt/reflexion_qt.h"
 #include "ui/textes.h"
 
 #ifndef QUARVEL_VERSION
@@ -101,7 +105,15 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
+    // Expert thinks on every core, away from the interface thread.
+    qt::ReflexionQt reflexion(*fenetres.hote);
+    jeu.reflexion = &reflexion;
+    jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
-    // 4. Events until the last window closes.
-    return app.exec();
+    // 4. Events until the last window closes; a choice still being thought
+    // over is dropped.
+    const int fin = app.exec();
+    AnnulerReflexion(jeu);
+    jeu.reflexion = &jeu.reflexionImmediate;
+    return fin;
 }
