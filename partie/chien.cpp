@@ -1,6 +1,10 @@
 #include "partie/chien.h"
 
+#include "ai/expert.h"
 #include "contract/chien.h"
+#include "partie/conseil_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/reflexion_expert.h"
 #include "game/arrondi.h"
 #include "partie/distribution.h"
 #include "partie/jeu.h"
@@ -50,7 +54,7 @@ void PasserChien(TJeu& jeu) {
         d.etatSuite = 0;
         d.ecartEnCours = true;
         PreparerEcart(jeu);
-    } else {
+    } else if (!ReflechirEcart(jeu)) {
         EcartOrdinateur(jeu);
         d.etatSuite = 1;
         Continuer(jeu);
@@ -84,6 +88,7 @@ void PreparerEcart(TJeu& jeu) {
         f.Carte3D[p].curseur = Ecartable(r.cartes[p]) ? TCurseur::Main : TCurseur::NonAutorise;
     // 5.
     MessageInfo(jeu, "msgCliquezSixCartes");
+    MontrerConseilEcart(jeu);
 }
 
 namespace {
@@ -146,12 +151,32 @@ void ValiderEcart(TJeu& jeu) {
     Continuer(jeu);
 }
 
-std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) { return CartesEcartOrdinateur(jeu.donne, jeu.hasard); }
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
+    // Expert chooses its discard by its own search.
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) return EcartExpert(jeu);
+    return EcartSelonRegles(jeu.donne, jeu.donne.preneur, jeu.hasard);
+}
 
-void EcartOrdinateur(TJeu& jeu) {
-    if (!EcartOrdinateur(jeu.donne, jeu.hasard)) return;
+namespace {
+
+// The discard made: where its cards came from, and the tracking starts.
+void EcartFait(TJeu& jeu) {
     jeu.contrat.origineEcart = OrigineEcart(jeu.donne);
     InitialiserSuivi(jeu);
+}
+
+}  // namespace
+
+void EcartOrdinateur(TJeu& jeu) {
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) {
+        FaireEcartOrdinateur(jeu, EcartExpert(jeu));
+        return;
+    }
+    if (EcartOrdinateur(jeu.donne, jeu.hasard)) EcartFait(jeu);
+}
+
+void FaireEcartOrdinateur(TJeu& jeu, const std::array<TCarte, 7>& ecart) {
+    if (FaireEcart(jeu.donne, ecart)) EcartFait(jeu);
 }
 
 }  // namespace quarvel

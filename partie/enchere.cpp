@@ -1,7 +1,10 @@
 #include "partie/enchere.h"
 
+#include "ai/expert.h"
 #include "contract/enchere.h"
-
+#include "partie/conseil_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/reflexion_expert.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
 #include "partie/textes.h"
@@ -33,6 +36,7 @@ void MontrerBarre(TJeu& jeu) {
     f.ButtonGardeContre.visible = meilleure < GARDE_CONTRE;
     f.evMaMain.caption = jeu.textes.motConseil + ": " + NomEnchere(jeu, jeu.donne.encheres[SUD]);
     MessageInfo(jeu, "msgCliquezEnchere");
+    MontrerConseilEnchere(jeu);
     f.BarreEnchere.visible = true;
     if (f.evMaMain.visible) f.focus = &f.evMaMain;
 }
@@ -56,10 +60,19 @@ void EnchereSuivante(TJeu& jeu, TPosition s) {
 }  // namespace
 
 void DemanderEnchere(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    // 1-2. A seat bids its evaluation when it beats the best bid, else
+    // passes; Expert bids by its own search.
+    const bool expert = s != d.positionHumain && NiveauDuSiege(jeu, s) == NIVEAU_EXPERT;
+    // Expert's bid comes when its thinking does.
+    if (expert && ReflechirEnchere(jeu, s)) return;
+    EnchereFaite(jeu, s, expert ? EnchereExpert(jeu, s) : jeu.contrat.evaluations[s]);
+}
+
+void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
     auto& d = jeu.donne;
     auto& meilleure = jeu.contrat.meilleureEnchere;
-    // 1-2. A seat bids its evaluation when it beats the best bid, else passes.
-    d.encheres[s] = EnchereSelonEvaluation(jeu.contrat.evaluations[s], meilleure);
+    d.encheres[s] = EnchereSelonEvaluation(e, meilleure);
     if (d.encheres[s] != PASSE && s != d.positionHumain) meilleure = d.encheres[s];
     // 3. The user's bid waits for a button; the advice is the bid just computed.
     if (s == d.positionHumain) {

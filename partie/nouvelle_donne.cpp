@@ -10,6 +10,7 @@
 #include "partie/score.h"
 #include "partie/textes.h"
 #include "partie/distribution.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -17,7 +18,9 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
 
-    // 1. A deal abandoned midway leaves no trace in the learning log.
+    // 1. A deal abandoned midway leaves no trace in the learning log, nor
+    // its pending choice in the new deal.
+    AnnulerReflexion(jeu);
     d.donneRejouee = rejouer;
     jeu.choix.ViderJournal();
     // 2.

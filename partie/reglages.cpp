@@ -8,6 +8,7 @@
 #include "ui/magasin.h"
 #include "ui/textes.h"
 #include "partie/textes.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -255,6 +256,8 @@ void ChangerNiveau(TJeu& jeu, int n) {
     // 2.
     jeu.options.niveau = n;
     AppliquerEtSauver(jeu);
+    // A bid being thought over is asked again at the new level.
+    ReprendreReflexion(jeu);
 }
 
 void BasculerDeductions(TJeu& jeu) {

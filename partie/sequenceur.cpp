@@ -12,6 +12,7 @@
 #include "partie/poignee.h"
 #include "partie/textes.h"
 #include "partie/jeu_carte.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -103,6 +104,8 @@ void TourDeJeu(TJeu& jeu) {
     // 3. A computer seat plays, and the next card comes one interval later.
     if (s != d.positionHumain) {
         d.humainPeutJouer = false;
+        // Expert's card is played when its thinking comes back.
+        if (ReflechirCarte(jeu, s)) return;
         JeuOrdinateur(jeu, s);
         CompterCarte(jeu);
         return;
