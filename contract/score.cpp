@@ -4,6 +4,7 @@
 
 #include "game/arrondi.h"
 #include "game/contexte.h"
+#include "ui/clavier.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
 
@@ -67,6 +68,10 @@ void FinDeDonne(TJeu& jeu) {
     // 4.
     f.PanelPanelNewPartie.visible = true;
     f.PanelResultat.visible = true;
+    // The prompt of the last turn gives way to how to go on, and the keys
+    // reach the panel's buttons.
+    MessageInfo(jeu, "msgDonneTerminee");
+    FocusResultat(jeu);
     // 5. A rule is used more often when the side of the seat that applied it
     // won the deal, less otherwise, whichever side the user was on.
     const bool contratFait = jeu.contrat.score.fait;

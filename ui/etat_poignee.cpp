@@ -2,6 +2,7 @@
 
 #include "contract/poignee.h"
 #include "game/contexte.h"
+#include "ui/clavier.h"
 #include "ui/disposition.h"
 #include "ui/fenetres_vues.h"
 
@@ -32,6 +33,7 @@ void CreerFenetrePoignee(TJeu& jeu) {
     f.PanelAnnulerPoignee.surClic = PanelAnnulerPoigneeClick;
     // Closed by other means: as cancelled.
     f.surFermeture = PanelAnnulerPoigneeClick;
+    f.FormKeyDown = ToucheFenetrePoignee;
 }
 
 }  // namespace quarvel

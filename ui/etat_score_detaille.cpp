@@ -134,6 +134,7 @@ void RemplirScoreDetaille(TJeu& jeu) {
 void PanelScoreDetailleClick(TJeu& jeu) {
     RemplirScoreDetaille(jeu);
     CentrerFenetre(jeu, jeu.fScoreDetaille);
+    jeu.fScoreDetaille.focus = &jeu.fScoreDetaille.panelFeuilleScore;
     jeu.fScoreDetaille.visible = true;
 }
 
