@@ -3,6 +3,8 @@
 // by the mark and Tab, the tricks by the mark and the space bar, then the
 // result panel's buttons and the review windows, closed by Escape; and a
 // handful declared from the keyboard.
+#include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 #include "contract/poignee.h"
@@ -32,6 +34,14 @@ void Taper(QWidget* fenetre, Qt::Key k) {
 }
 // The blue of the keyboard's mark on the left edge of a card.
 bool MarqueDessinee(QWidget* carte) { return Pixel(carte, QPoint(1, carte->height() / 2)) == QColor(0, 0, 255); }
+// On a real display, with QUARVEL_CAPTURES naming a folder: the screen as
+// the player sees it, to look at.
+void Capturer(QWidget* fenetre, const char* nom) {
+    const char* dossier = getenv("QUARVEL_CAPTURES");
+    if (!dossier) return;
+    QTest::qWait(300);   // lets a real display draw the window
+    if (QScreen* e = fenetre->screen()) e->grabWindow(0).save(QDir(dossier).filePath(nom));
+}
 }  // namespace
 
 void TestClavier::uneDonneAuClavier() {
@@ -145,8 +155,12 @@ void TestClavier::uneDonneAuClavier() {
         // Tab moves the focus among the window's own buttons, drawn where Enter goes.
         Taper(v.fenetre, Qt::Key_Tab);
         QVERIFY(qobject_cast<qt::WidgetControle*>(v.fenetre->focusWidget()));
+        // Escape closes it, and the keys go back to the main window.
+        v.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v.fenetre));
         Taper(v.fenetre, Qt::Key_Escape);
         QVERIFY2(!v.fenetre->isVisible(), v.bouton);
+        QTRY_VERIFY2(w->isActiveWindow(), v.bouton);
     }
     // SAME DEAL from the keys: the deal begins again.
     touche(Qt::Key_Right);
@@ -196,6 +210,9 @@ void TestClavier::unePoigneeAuClavier() {
     Taper(w, Qt::Key_Return);
     QVERIFY(jeu.contrat.selectionPoignee[1]);
     QVERIFY(premiere->y() < haut);
+    Taper(w, Qt::Key_Right);
+    Capturer(w, "poignee-marque.png");
+    Taper(w, Qt::Key_Left);
     // Tab: the lazy button's frame, and the mark gone from the card.
     Taper(w, Qt::Key_Tab);
     QVERIFY(Focus(w->Widget("PanelBoutonParesseux")));
@@ -204,6 +221,7 @@ void TestClavier::unePoigneeAuClavier() {
     QVERIFY(w->Widget("PanelOkPoignee")->isVisible());
     Taper(w, Qt::Key_Tab);
     QVERIFY(Focus(w->Widget("PanelOkPoignee")));
+    Capturer(w, "poignee-ok.png");
     Taper(w, Qt::Key_Return);
     QVERIFY(!w->isVisible());
     QVERIFY(p->isEnabled());

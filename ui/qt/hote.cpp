@@ -243,7 +243,11 @@ void TfrmFenetre::Rafraichir() {
             raise();
             activateWindow();
         } else {
+            // The keys go back to the window this one belongs to, even
+            // where no window manager hands them on.
+            const bool active = isActiveWindow();
             hide();
+            if (active && parentWidget()) parentWidget()->window()->activateWindow();
         }
     }
     if (etat_.activations != activations_) {

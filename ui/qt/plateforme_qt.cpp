@@ -75,7 +75,10 @@ bool PlateformeQt::OuvrirAide(const std::string& fichier) {
         // Escape closes it, as it closes the desktop's dialogs.
         auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), aide_);
         echap->setContext(Qt::WindowShortcut);
-        QObject::connect(echap, &QShortcut::activated, aide_, &QWidget::close);
+        QObject::connect(echap, &QShortcut::activated, aide_, [this] {
+            aide_->close();
+            if (fenetrePrincipale) fenetrePrincipale->activateWindow();
+        });
     }
     aide_->setWindowTitle(QString::fromUtf8(titreProduit));
     aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
