@@ -79,6 +79,7 @@ void PreparerQuatreMains(TJeu& jeu) {
 void PanelVoirMainsClick(TJeu& jeu) {
     PreparerQuatreMains(jeu);
     CentrerFenetre(jeu.echelle, jeu.fMains);
+    jeu.fMains.focus = &jeu.fMains.PanelMainsOK;
     jeu.fMains.visible = true;
 }
 

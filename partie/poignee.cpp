@@ -84,7 +84,9 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
         image.geometrie.gauche = u * (3 * j - 2);
         image.geometrie.haut = 2 * u + jeu.hasard.Hasard(u / 4 + 1);
     }
-    // 5.
+    // 5. No keyboard mark or focus left from an earlier opening.
+    for (TControle& image : p.CartePoignee) image.marque = false;
+    p.focus = p.marqueCachee = nullptr;
     c.selectionPoignee.fill(false);
     c.nbCartesPoignee = 0;
     p.PanelOkPoignee.visible = false;

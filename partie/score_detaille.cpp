@@ -63,6 +63,7 @@ void RemplirScoreDetaille(TJeu& jeu) {
 void PanelScoreDetailleClick(TJeu& jeu) {
     RemplirScoreDetaille(jeu);
     CentrerFenetre(jeu.echelle, jeu.fScoreDetaille);
+    jeu.fScoreDetaille.focus = &jeu.fScoreDetaille.panelFeuilleScore;
     jeu.fScoreDetaille.visible = true;
 }
 

@@ -66,7 +66,8 @@ void Poursuivre(TJeu& jeu) {
         else AnnoncerPreneur(jeu);
         return;
     }
-    jeu.fenetre.info.caption.clear();
+    // After the last trick the line that says the deal is over stays.
+    if (d.numeroPli != 19) jeu.fenetre.info.caption.clear();
     MontrerTable(jeu);
     LancerJeu(jeu);
 }

@@ -27,6 +27,8 @@ constexpr TTexte messages[] = {
     {"msgMeilleureEnchere", "Vous devez faire une meilleure enchère ou passer !", "Make a better bid or pass !"},
     {"msgCliquezEnchere", "Cliquez sur l'enchère que vous désirez annoncer !", "Click on the bid you want to do."},
     {"msgAVousDeJouer", "A vous de jouer !", "Play !"},
+    {"msgDonneTerminee", "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer...",
+     "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."},
     {"msgConseilCarte", "A vous de jouer ! L'Expert jouerait la carte levée.", "Play ! Expert would play the raised card."},
     {"msgConseilEnchere", "L'Expert annoncerait : ", "Expert would bid: "},
     {"msgReflechit", " réfléchit...", " is thinking..."},
