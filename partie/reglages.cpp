@@ -199,7 +199,7 @@ void ChargerOptions(TJeu& jeu) {
         o.verif = 1;
         OptionsParDefaut(jeu);
     }
-    // 5.
+    // 5. Show the settings just read.
     AppliquerOptions(jeu);
 }
 
@@ -252,7 +252,7 @@ void ChangerNiveau(TJeu& jeu, int n) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }
-    // 2.
+    // 2. Take the new level, check it in the menu and store it.
     jeu.options.niveau = n;
     AppliquerEtSauver(jeu);
 }
