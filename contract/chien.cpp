@@ -108,11 +108,11 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
             plusLongue = n;
         }
     }
-    // 2.
+    // 2. The cut suit goes first, all but its King, highest first, while places remain.
     if (coupe != 0)
         for (int p = 1; p <= 24; ++p)
             if (r.cartes[p].couleur == coupe && r.cartes[p].rang != ROI) choisir(p);
-    // 3.
+    // 3. The pool's trumps and oudlers, and whether it holds the Excuse.
     int atouts = 0, bouts = 0;
     bool excuse = false;
     for (int p = 1; p <= 24; ++p) {

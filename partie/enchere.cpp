@@ -79,18 +79,18 @@ void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
         MontrerBarre(jeu);
         return;
     }
-    // 4.
+    // 4. A computer's bid appears one timer tick later.
     jeu.contrat.enchereEnAttente = s;
     jeu.fenetre.TimerEnchere.Demarrer();
 }
 
 void TimerEnchereTimer(TJeu& jeu) {
-    // 1.
+    // 1. One tick only.
     jeu.fenetre.TimerEnchere.Arreter();
-    // 2.
+    // 2. Show the pending bid in its seat's bubble.
     const TPosition s = jeu.contrat.enchereEnAttente;
     MontrerBulle(jeu, s);
-    // 3.
+    // 3. The next seat bids, or the auction ends.
     EnchereSuivante(jeu, s);
 }
 
@@ -98,7 +98,7 @@ void AnnoncerEnchere(TJeu& jeu, int code) {
     auto& d = jeu.donne;
     // 1. Only a bid code, and only while the user is to bid.
     if (code < PASSE || code > GARDE_CONTRE || !jeu.fenetre.BarreEnchere.visible) return;
-    // 2.
+    // 2. A bid must beat the best one: the bar stays for another choice.
     if (code != PASSE && code <= jeu.contrat.meilleureEnchere) {
         MessageInfo(jeu, "msgMeilleureEnchere");
         return;
@@ -108,7 +108,7 @@ void AnnoncerEnchere(TJeu& jeu, int code) {
     d.encheres[d.positionHumain] = code;
     if (code != PASSE) jeu.contrat.meilleureEnchere = code;
     MontrerBulle(jeu, d.positionHumain);
-    // 4.
+    // 4. The seat after the user bids, or the auction ends.
     EnchereSuivante(jeu, d.positionHumain);
 }
 

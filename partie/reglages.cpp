@@ -200,7 +200,7 @@ void ChargerOptions(TJeu& jeu) {
         o.verif = 1;
         OptionsParDefaut(jeu);
     }
-    // 5.
+    // 5. Show the settings just read.
     AppliquerOptions(jeu);
 }
 
@@ -253,7 +253,7 @@ void ChangerNiveau(TJeu& jeu, int n) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }
-    // 2.
+    // 2. Take the new level, check it in the menu and store it.
     jeu.options.niveau = n;
     AppliquerEtSauver(jeu);
     // A bid being thought over is asked again at the new level.

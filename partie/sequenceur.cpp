@@ -81,12 +81,12 @@ void RetirerChien(TJeu& jeu) {
 
 void Continuer(TJeu& jeu) {
     auto& d = jeu.donne;
-    // 1.
+    // 1. A finished trick leaves the table.
     jeu.fenetre.TimerTransition.Arreter();
     DebarrasserPli(jeu);
-    // 2.
+    // 2. The continue that a finished auction or trick waits for.
     Poursuivre(jeu);
-    // 3.
+    // 3. The dog leaves the table for the discard.
     RetirerChien(jeu);
     // 4. The dog just laid out waits for the next continue.
     if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
@@ -96,10 +96,10 @@ void LancerJeu(TJeu& jeu) { jeu.fenetre.TimerEntreCarte.Demarrer(); }
 
 void TourDeJeu(TJeu& jeu) {
     auto& d = jeu.donne;
-    // 1.
+    // 1. One card per tick, and none outside the tricks.
     jeu.fenetre.TimerEntreCarte.Arreter();
     if (d.numeroPli > 18 || d.numeroPli < 1) return;
-    // 2.
+    // 2. What the seat to play may play.
     const TPosition s = d.joueurCourant;
     CartesJouables(jeu, s);
     // 3. A computer seat plays, and the next card comes one interval later.
