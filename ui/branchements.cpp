@@ -71,19 +71,16 @@ void BrancherFenetre(TJeu& jeu) {
     f.PanelConfirmeEcart.surClic = ValiderEcart;
 
     // Auction: the bid bar, the advice and the pace of the computer bids
-    const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
-                                                      &f.ButtonGardeSans, &f.ButtonGardeContre};
     for (int code = PASSE; code <= GARDE_CONTRE; ++code)
-        boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
+        (f.*boutonsEnchere[code].membre).surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
     f.evMaMain.surClic = evMaMainClick;
     f.TimerEnchere.surTick = TimerEnchereTimer;
 
     BrancherReglages(f);
 
     // The handful offer
-    f.PanelPoigneeSimple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 1); };
-    f.PanelPoigneeDouble.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 2); };
-    f.PanelPoigneeTriple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 3); };
+    for (int niveau = 1; niveau <= 3; ++niveau)
+        (f.*boutonsPoignee[niveau - 1].membre).surClic = [niveau](TJeu& j) { ChoisirNiveauPoignee(j, niveau); };
     f.PanelPoigneeAucune.surClic = PanelPoigneeAucuneClick;
 
     // Running scores

@@ -84,9 +84,9 @@ bool EnchereAuClavier(TJeu& jeu, TTouche t) {
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
     if (sens == 0) return false;
-    return DeplacerFocus(f, {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
-                             &f.ButtonGardeContre, &f.evMaMain},
-                         sens);
+    std::vector<TControle*> anneau = Membres(f, boutonsEnchere);
+    anneau.push_back(&f.evMaMain);
+    return DeplacerFocus(f, anneau, sens);
 }
 
 bool EcartAuClavier(TJeu& jeu, TTouche t) {
@@ -128,9 +128,7 @@ bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
-    return sens != 0 && DeplacerFocus(f, {&f.PanelPoigneeSimple, &f.PanelPoigneeDouble, &f.PanelPoigneeTriple,
-                                          &f.PanelPoigneeAucune},
-                                      sens);
+    return sens != 0 && DeplacerFocus(f, Membres(f, boutonsPoignee), sens);
 }
 
 bool JeuAuClavier(TJeu& jeu, TTouche t) {

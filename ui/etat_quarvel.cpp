@@ -1,10 +1,10 @@
 #include "ui/etat_quarvel.h"
 
+#include "ui/couleurs.h"
+
 namespace quarvel {
 
 namespace {
-constexpr std::int64_t ARGENT = 0x00C0C0C0;
-
 // Seat colours of the bid bubbles, running-score panels and taker frames.
 constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD, 0x0093FDF0, 0x00A8FBAE};
 }  // namespace
@@ -50,12 +50,10 @@ TEtatQuarvel::TEtatQuarvel() {
 
     ajouter(BarreEnchere, "BarreEnchere", TGenre::Panel, {108, 282, 567, 58}).couleur = 0x00804000;
     {
-        const std::array<TControle*, 5> boutons = {&ButtonPasse, &ButtonPrise, &ButtonGarde, &ButtonGardeSans,
-                                                   &ButtonGardeContre};
-        const std::array<const char*, 5> noms = {"ButtonPasse", "ButtonPrise", "ButtonGarde", "ButtonGardeSans",
-                                                 "ButtonGardeContre"};
         for (int i = 0; i < 5; ++i)
-            ajouter(*boutons[i], noms[i], TGenre::Bouton, {5 + 112 * i, 5, 110, 21}, &BarreEnchere).visible = true;
+            ajouter(this->*boutonsEnchere[i].membre, boutonsEnchere[i].nom, TGenre::Bouton, {5 + 112 * i, 5, 110, 21},
+                    &BarreEnchere)
+                .visible = true;
         ajouter(evMaMain, "evMaMain", TGenre::Bouton, {5, 28, 558, 26}, &BarreEnchere).visible = true;
     }
     ajouter(PanelConfirmeEcart, "PanelConfirmeEcart", TGenre::Bouton, {299, 296, 186, 29}).curseur = TCurseur::Main;
@@ -64,12 +62,9 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& p = ajouter(PanelPoignee, "PanelPoignee", TGenre::Panel, {313, 200, 168, 170});
         p.couleur = 0x00808000;
         p.biseau = 2;
-        const std::array<TControle*, 4> boutons = {&PanelPoigneeSimple, &PanelPoigneeDouble, &PanelPoigneeTriple,
-                                                   &PanelPoigneeAucune};
-        const std::array<const char*, 4> noms = {"PanelPoigneeSimple", "PanelPoigneeDouble", "PanelPoigneeTriple",
-                                                 "PanelPoigneeAucune"};
         for (int i = 0; i < 4; ++i) {
-            auto& b = ajouter(*boutons[i], noms[i], TGenre::Panel, {7, 9 + 40 * i, 156, 34}, &PanelPoignee);
+            auto& b = ajouter(this->*boutonsPoignee[i].membre, boutonsPoignee[i].nom, TGenre::Panel,
+                              {7, 9 + 40 * i, 156, 34}, &PanelPoignee);
             b.visible = true;
             b.biseau = 1;
             b.couleur = ARGENT;
@@ -80,7 +75,7 @@ TEtatQuarvel::TEtatQuarvel() {
     {
         auto& r = ajouter(PanelResultat, "PanelResultat", TGenre::Panel, {2, 381, 793, 118});
         r.couleur = 0x00804000;
-        r.couleurTexte = 0x0000FFFF;
+        r.couleurTexte = JAUNE;
         r.police = "Times New Roman";
         r.taillePolice = 13;
         auto& t = ajouter(PanelTexteResultat, "PanelTexteResultat", TGenre::Label, {6, 5, 781, 78}, &PanelResultat);
@@ -229,7 +224,7 @@ TEtatQuarvel::TEtatQuarvel() {
         i.police = "Comic Sans MS";
         i.taillePolice = 15;
         i.gras = true;
-        i.couleurTexte = 0x00FF0000;
+        i.couleurTexte = BLEU;
         i.couleur = ARGENT;
         i.retourALaLigne = true;
     }

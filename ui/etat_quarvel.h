@@ -84,4 +84,31 @@ private:
     std::vector<std::unique_ptr<TMenuItem>> separateurs_;
 };
 
+// A control of the main window by its member and its name, so that a row of
+// buttons is listed once, for the record, the texts, the wiring and the keys.
+struct TMembreNomme {
+    TControle TEtatQuarvel::*membre;
+    const char* nom;
+};
+
+// The bid buttons, in the order of the bids from PASSE to GARDE CONTRE.
+inline constexpr std::array<TMembreNomme, 5> boutonsEnchere = {{{&TEtatQuarvel::ButtonPasse, "ButtonPasse"},
+                                                                {&TEtatQuarvel::ButtonPrise, "ButtonPrise"},
+                                                                {&TEtatQuarvel::ButtonGarde, "ButtonGarde"},
+                                                                {&TEtatQuarvel::ButtonGardeSans, "ButtonGardeSans"},
+                                                                {&TEtatQuarvel::ButtonGardeContre, "ButtonGardeContre"}}};
+// The handful offer: simple, double, triple, then none.
+inline constexpr std::array<TMembreNomme, 4> boutonsPoignee = {{{&TEtatQuarvel::PanelPoigneeSimple, "PanelPoigneeSimple"},
+                                                                {&TEtatQuarvel::PanelPoigneeDouble, "PanelPoigneeDouble"},
+                                                                {&TEtatQuarvel::PanelPoigneeTriple, "PanelPoigneeTriple"},
+                                                                {&TEtatQuarvel::PanelPoigneeAucune, "PanelPoigneeAucune"}}};
+
+// The controls of such a list, in its order.
+template <std::size_t N>
+std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TMembreNomme, N>& liste) {
+    std::vector<TControle*> v;
+    for (const TMembreNomme& m : liste) v.push_back(&(f.*m.membre));
+    return v;
+}
+
 }  // namespace quarvel

@@ -1,13 +1,14 @@
 #include "ui/etat_tous_plis.h"
 
 #include "game/contexte.h"
+#include "ui/couleurs.h"
 #include "ui/disposition.h"
 #include "ui/fenetres_vues.h"
 
 namespace quarvel {
 
 namespace {
-constexpr std::int64_t VERT = 0x0000FF00, BLEU = 0x00FF0000;
+constexpr std::int64_t VERT = 0x0000FF00;
 
 void MontrerTout(TEtatTousPlis& f, bool visible) {
     for (int i = 1; i <= 72; ++i) f.imagePli[i].visible = visible;

@@ -228,9 +228,7 @@ void ChargerTextes(TJeu& jeu) {
     // 5. Hints, secondary windows, text tables, menus and buttons.
     if (choisie) ChargerTables(jeu, langue);
     // 6. The bid buttons carry the bid names, empty before a choice.
-    const std::array<TControle*, 5> boutons = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
-                                               &f.ButtonGardeContre};
-    for (int e = 0; e <= 4; ++e) boutons[e]->caption = choisie ? t.nomsEncheres[e] : std::string();
+    for (int e = 0; e <= 4; ++e) (f.*boutonsEnchere[e].membre).caption = choisie ? t.nomsEncheres[e] : std::string();
 }
 
 std::string NomFichierAide(int langue) {

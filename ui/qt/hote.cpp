@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
 
 #include "game/contexte.h"
+#include "ui/couleurs.h"
 #include "ui/qt/couleurs.h"
 
 namespace quarvel::qt {
@@ -31,12 +33,11 @@ QFont Police(const TControle& c) {
 
 void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
     if (biseau == 0) return;
-    const QColor clair(255, 255, 255, 200), sombre(0, 0, 0, 110);
     auto cadre = [&](QRect q, bool creux) {
-        p.setPen(creux ? sombre : clair);
+        p.setPen(creux ? kOmbre : kLumiere);
         p.drawLine(q.topLeft(), q.topRight());
         p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(creux ? clair : sombre);
+        p.setPen(creux ? kLumiere : kOmbre);
         p.drawLine(q.bottomLeft(), q.bottomRight());
         p.drawLine(q.topRight(), q.bottomRight());
     };
@@ -46,6 +47,16 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
 }
 
 QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
+
+// A window's background in the record's colour, left alone without one.
+void PoserFond(QWidget& w, std::int64_t couleur) {
+    if (couleur == SANS_COULEUR) return;
+    const QColor fond = VersQColor(couleur);
+    if (w.palette().color(QPalette::Window) == fond) return;
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, fond);
+    w.setPalette(pal);
+}
 
 }  // namespace
 
@@ -60,7 +71,12 @@ void Hote::Rafraichir() {
     // A window made visible by the handler may open another event loop
     // (a box): copy the list first.
     const std::vector<FenetreRendue*> fenetres = fenetres_;
-    for (FenetreRendue* f : fenetres) f->Rafraichir();
+    for (FenetreRendue* f : fenetres) {
+        if (f->etat().visible || f->widget()->isVisible())
+            f->Rafraichir();
+        else
+            f->surface()->RafraichirMinuteries();
+    }
 }
 
 void Hote::Retirer(FenetreRendue* f) { fenetres_.erase(std::remove(fenetres_.begin(), fenetres_.end(), f), fenetres_.end()); }
@@ -145,17 +161,14 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
 }
 
 void SurfaceFenetre::Rafraichir() {
-    if (etat_.couleur != SANS_COULEUR) {
-        QPalette pal = palette();
-        const QColor fond = VersQColor(etat_.couleur);
-        if (pal.color(QPalette::Window) != fond) {
-            pal.setColor(QPalette::Window, fond);
-            setPalette(pal);
-        }
-    }
+    PoserFond(*this, etat_.couleur);
     const Qt::CursorShape curseur = VersCurseur(etat_.curseur);
     if (cursor().shape() != curseur) setCursor(curseur);
     for (WidgetControle* w : widgets_) w->Rafraichir();
+    RafraichirMinuteries();
+}
+
+void SurfaceFenetre::RafraichirMinuteries() {
     for (auto& m : minuteries_) {
         if (!m.etat->actif) {
             m.qt->stop();
@@ -204,73 +217,96 @@ void SurfaceFenetre::resizeEvent(QResizeEvent* e) {
     for (WidgetControle* w : widgets_) w->Rafraichir();
 }
 
-// ---------------------------------------------------------------- TfrmFenetre
+// ---------------------------------------------------------------- FenetreHote
 
-TfrmFenetre::TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
-    : QWidget(parent, drapeaux ? drapeaux
-                               : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      hote_(hote), etat_(etat), surface_(new SurfaceFenetre(hote, etat, this)) {
-    setObjectName(QString::fromStdString(etat.nom));
-    setFocusPolicy(Qt::StrongFocus);
+template <class Base>
+FenetreHote<Base>::FenetreHote(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : Base(parent, drapeaux), hote_(hote), etat_(etat), surface_(new SurfaceFenetre(hote, etat, this)) {
+    this->setObjectName(QString::fromStdString(etat.nom));
+    this->setFocusPolicy(Qt::StrongFocus);
     hote.Inscrire(this);
 }
 
-TfrmFenetre::~TfrmFenetre() { hote_.Retirer(this); }
+template <class Base>
+FenetreHote<Base>::FenetreHote(std::unique_ptr<Hote> propre, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : FenetreHote(*propre, etat, drapeaux, parent) {
+    hotePropre_ = std::move(propre);
+}
 
-void TfrmFenetre::Rafraichir() {
+template <class Base>
+FenetreHote<Base>::~FenetreHote() {
+    hote_.Retirer(this);
+}
+
+template <class Base>
+void FenetreHote<Base>::Rafraichir() {
     const QString titre = QString::fromStdString(etat_.caption);
-    if (windowTitle() != titre) setWindowTitle(titre);
-    const QRect r = VersQRect(etat_.geometrie);
-    if (!r.isEmpty()) {
-        if (geometry() != r) setGeometry(r);
-        if (surface_->geometry() != rect()) surface_->setGeometry(rect());
-    }
-    if (isEnabled() != etat_.enabled) setEnabled(etat_.enabled);
-    // The window's own colour too, as its frame shows it while it opens.
-    if (etat_.couleur != SANS_COULEUR && palette().color(QPalette::Window) != VersQColor(etat_.couleur)) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, VersQColor(etat_.couleur));
-        setPalette(pal);
-    }
+    if (this->windowTitle() != titre) this->setWindowTitle(titre);
+    // A disabled record takes the whole window out of reach, menus included.
+    if (this->isEnabled() != etat_.enabled) this->setEnabled(etat_.enabled);
+    if (FondSurCadre()) PoserFond(*this, etat_.couleur);
+    RafraichirGeometrie();
     surface_->Rafraichir();
     // The record's visibility is applied when it changes, so that a window
     // shown or hidden by other means keeps its state until the record moves.
     if (etat_.visible != visibleRendu_) {
         visibleRendu_ = etat_.visible;
         if (etat_.visible) {
-            show();
-            raise();
-            activateWindow();
+            if (!this->isVisible()) Montrer();
+            this->raise();
+            this->activateWindow();
         } else {
-            hide();
+            this->hide();
         }
     }
+    RafraichirPropre();
     if (etat_.activations != activations_) {
         activations_ = etat_.activations;
-        raise();
-        activateWindow();
+        this->raise();
+        this->activateWindow();
     }
     surface_->RafraichirFocus(this);
 }
 
-void TfrmFenetre::closeEvent(QCloseEvent* e) {
-    // Closed by the window manager while the record still shows it.
-    if (etat_.visible) {
+template <class Base>
+void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
+    // Closed by the window manager while shown.
+    if (etat_.visible || this->isVisible()) {
         hote_.Executer([this](TJeu& jeu) {
-            if (etat_.surFermeture) etat_.surFermeture(jeu);
-            else etat_.visible = false;
+            if (etat_.surFermeture)
+                etat_.surFermeture(jeu);
+            else
+                etat_.visible = false;
         });
     }
     e->accept();
 }
 
-void TfrmFenetre::keyPressEvent(QKeyEvent* e) {
+template <class Base>
+void FenetreHote<Base>::keyPressEvent(QKeyEvent* e) {
     if (TransmettreTouche(hote_, etat_, e)) return;
-    QWidget::keyPressEvent(e);
+    Base::keyPressEvent(e);
 }
 
-bool TfrmFenetre::focusNextPrevChild(bool suivant) {
-    return etat_.FormKeyDown ? false : QWidget::focusNextPrevChild(suivant);
+template <class Base>
+bool FenetreHote<Base>::focusNextPrevChild(bool suivant) {
+    return etat_.FormKeyDown ? false : Base::focusNextPrevChild(suivant);
+}
+
+template class FenetreHote<QWidget>;
+template class FenetreHote<QMainWindow>;
+
+// ---------------------------------------------------------------- TfrmFenetre
+
+TfrmFenetre::TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : FenetreHote<QWidget>(hote, etat, drapeaux ? drapeaux : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                           parent) {}
+
+void TfrmFenetre::RafraichirGeometrie() {
+    const QRect r = VersQRect(etat_.geometrie);
+    if (r.isEmpty()) return;
+    if (geometry() != r) setGeometry(r);
+    if (surface_->geometry() != rect()) surface_->setGeometry(rect());
 }
 
 // ---------------------------------------------------------------- WidgetControle
@@ -325,6 +361,22 @@ void WidgetControle::paintEvent(QPaintEvent*) {
         return hote_.images().Image(QString::fromStdString(c_.image),
                                     QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)));
     };
+    // A symbol drawn as a picture, centred, in place of a symbol font;
+    // greyed on a disabled control.
+    auto dessinerSymbole = [&](int marge, int decalage) {
+        if (c_.image.empty()) return;
+        const int cote = std::min(r.width(), r.height()) - marge;
+        if (!c_.enabled) p.setOpacity(0.35);
+        p.drawPixmap(QRect(r.center().x() - cote / 2 + decalage, r.center().y() - cote / 2 + decalage, cote, cote),
+                     image(QSize(cote, cote)));
+        p.setOpacity(1);
+    };
+    auto dessinerFocus = [&](const QColor& couleur) {
+        if (!hasFocus()) return;
+        p.setPen(QPen(couleur, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    };
     switch (c_.genre) {
         case TGenre::Ellipse: {
             p.setRenderHint(QPainter::Antialiasing);
@@ -361,7 +413,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 // with a white line inside, seen on any card.
                 const int e = std::max(4, r.width() / 16);
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(QColor(0, 0, 255), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                p.setPen(QPen(VersQColor(BLEU), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
                 p.drawRect(QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
                 p.setPen(QPen(Qt::white, 1));
                 p.drawRect(r.adjusted(e, e, -e - 1, -e - 1));
@@ -375,36 +427,20 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
-            if (!c_.image.empty()) {
-                // A symbol drawn as a picture, centred, in place of a symbol font.
-                const int cote = std::min(r.width(), r.height()) - 8;
-                if (!c_.enabled) p.setOpacity(0.35);
-                p.drawPixmap(QRect(r.center().x() - cote / 2 + 1, r.center().y() - cote / 2 + 1, cote, cote),
-                             image(QSize(cote, cote)));
-                p.setOpacity(1);
-            }
+            // Pushed down by a pixel, as a button's face is.
+            dessinerSymbole(8, 1);
             dessinerTexte(c_.enabled ? palette().buttonText().color()
                                      : palette().color(QPalette::Disabled, QPalette::ButtonText));
-            if (hasFocus()) {
-                // The dotted frame of the button that Enter presses.
-                p.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(3, 3, -4, -4));
-            }
+            // The dotted frame of the button that Enter presses.
+            dessinerFocus(palette().buttonText().color());
             break;
         }
         case TGenre::BoutonOutil: {
             if (c_.presse || appuye_) {
-                p.fillRect(r, QColor(0, 0, 0, 30));
+                p.fillRect(r, kTeinteEnfoncee);
                 DessinerBiseau(p, r, 2);
             }
-            if (!c_.image.empty()) {
-                const int cote = std::min(r.width(), r.height()) - 4;
-                if (!c_.enabled) p.setOpacity(0.35);
-                p.drawPixmap(QRect(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote),
-                             image(QSize(cote, cote)));
-                p.setOpacity(1);
-            }
+            dessinerSymbole(4, 0);
             dessinerTexte(Qt::black);
             break;
         }
@@ -412,9 +448,9 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             // An etched frame: a dark line with a light one inside it.
             const QRect cadre = r.adjusted(0, 6, -2, -2);
             p.setBrush(Qt::NoBrush);
-            p.setPen(QColor(0, 0, 0, 110));
+            p.setPen(kOmbre);
             p.drawRect(cadre);
-            p.setPen(QColor(255, 255, 255, 170));
+            p.setPen(kReflet);
             p.drawRect(cadre.translated(1, 1));
             if (!texte.isEmpty()) {
                 p.setFont(Police(c_));
@@ -428,12 +464,8 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
             DessinerBiseau(p, r, c_.biseau);
             dessinerTexte(Qt::black);
-            if (hasFocus()) {
-                // A panel that acts as a button (the handful offer) shows the focus too.
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(3, 3, -4, -4));
-            }
+            // A panel that acts as a button (the handful offer) shows the focus too.
+            dessinerFocus(Qt::black);
             break;
     }
 }
