@@ -237,14 +237,14 @@ void TestEntrees::infoCentreeEtTailleMinimale() {
         auto* principale = b.principale;
         QWidget* fond = principale->centralWidget();
         const auto& g = b.jeu.fenetre.geometrie;
-        // Asked for less than the design, the window keeps the design's size.
+        // Asked for less than the design, the window keeps the design's
+        // width, and the layout's proportions.
         principale->showNormal();
         principale->resize(600, 400);
-        QTRY_VERIFY(fond->width() >= g.largeur);
-        QVERIFY(fond->height() >= g.hauteur);
-        QVERIFY(fond->width() >= ecran.largeur);
+        QTRY_COMPARE(fond->width(), 800);
+        QCOMPARE(fond->height(), qRound(g.hauteur * 800.0 / g.largeur));
         // The information line is centred on its bar, which spans the window.
-        principale->resize(ecran.largeur, principale->height());
+        principale->resize(ecran.largeur, principale->height() + g.hauteur);
         QTRY_COMPARE(fond->width(), ecran.largeur);
         auto* barre = principale->Widget("panelBarreInfo");
         auto* info = principale->Widget("info");

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/contexte.h"
 
@@ -109,10 +110,14 @@ void TfrmQuarvel::RafraichirMenu(TMenuItem* m) {
 }
 
 void TfrmQuarvel::RafraichirGeometrie() {
-    // Never smaller than the design laid out on it; the layout stays as it
-    // was scaled at start-up.
-    const QSize minimum(f_.geometrie.largeur, f_.geometrie.hauteur);
-    if (!minimum.isEmpty() && surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
+    // The layout stays as it was made at start-up, for the screen; a window
+    // made smaller shows it shrunk, down to the width of the design.
+    const QSize scene(f_.geometrie.largeur, f_.geometrie.hauteur);
+    if (scene.isEmpty()) return;
+    surface_->PoserScene(scene);
+    const double s = std::min(1.0, double(f_.design.largeur) / scene.width());
+    const QSize minimum(qRound(scene.width() * s), qRound(scene.height() * s));
+    if (surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
 }
 
 void TfrmQuarvel::Montrer() {

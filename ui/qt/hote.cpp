@@ -9,6 +9,7 @@
 
 #include "game/contexte.h"
 #include "ui/couleurs.h"
+#include "ui/textes.h"
 #include "ui/qt/couleurs.h"
 
 namespace quarvel::qt {
@@ -137,7 +138,7 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     for (TControle* c : etat.controles) {
         QWidget* parentWidget = c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom)))
                                           : this;
-        auto* w = new WidgetControle(hote, etat, *c, parentWidget ? parentWidget : this);
+        auto* w = new WidgetControle(hote, *this, etat, *c, parentWidget ? parentWidget : this);
         w->hide();
         widgets_.push_back(w);
         parNom_.insert(QString::fromStdString(c->nom), w);
@@ -192,6 +193,37 @@ void SurfaceFenetre::RafraichirFocus(QWidget* repli) {
     }
 }
 
+void SurfaceFenetre::PoserScene(QSize taille) {
+    if (taille == scene_) return;
+    scene_ = taille;
+    MettreAEchelle();
+}
+
+void SurfaceFenetre::MettreAEchelle() {
+    double s = 1;
+    if (!scene_.isEmpty())
+        s = std::min({1.0, double(width()) / scene_.width(), double(height()) / scene_.height()});
+    // Laid out as it is whenever it fits, as at start-up.
+    const int decalage = s < 1 ? std::max(0, (std::min(width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
+    if (s == echelle_ && decalage == decalage_) return;
+    echelle_ = s;
+    decalage_ = decalage;
+    for (WidgetControle* w : widgets_) w->Rafraichir();
+}
+
+QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
+    const TRect& g = c.geometrie;
+    const double s = echelle_;
+    if (c.alignBas) {
+        const int h = qRound(g.hauteur * s);
+        return QRect(0, parent.height() - h, parent.width(), h);
+    }
+    // Edges rather than sizes, so that controls side by side stay so.
+    const int x = &parent == this ? decalage_ : 0;
+    const int gauche = qRound(g.gauche * s), haut = qRound(g.haut * s);
+    return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche, qRound((g.haut + g.hauteur) * s) - haut);
+}
+
 void SurfaceFenetre::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::LeftButton) appuye_ = true;
@@ -213,6 +245,7 @@ void SurfaceFenetre::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void SurfaceFenetre::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    MettreAEchelle();
     // Controls stretched along the bottom follow the new size.
     for (WidgetControle* w : widgets_) w->Rafraichir();
 }
@@ -240,7 +273,11 @@ FenetreHote<Base>::~FenetreHote() {
 
 template <class Base>
 void FenetreHote<Base>::Rafraichir() {
-    const QString titre = QString::fromStdString(etat_.caption);
+    // A window without a caption of its own (the borderless start-up window)
+    // bears the product's: with none, the window system's older title
+    // property (WM_NAME) would stay empty while the newer one falls back
+    // on the application's name.
+    const QString titre = QString::fromStdString(etat_.caption.empty() ? std::string(titreProduit) : etat_.caption);
     if (this->windowTitle() != titre) this->setWindowTitle(titre);
     // A disabled record takes the whole window out of reach, menus included.
     if (this->isEnabled() != etat_.enabled) this->setEnabled(etat_.enabled);
@@ -311,8 +348,8 @@ void TfrmFenetre::RafraichirGeometrie() {
 
 // ---------------------------------------------------------------- WidgetControle
 
-WidgetControle::WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent)
-    : QWidget(parent), hote_(hote), fenetre_(fenetre), c_(c) {
+WidgetControle::WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fenetre, TControle& c, QWidget* parent)
+    : QWidget(parent), hote_(hote), surface_(surface), fenetre_(fenetre), c_(c) {
     setObjectName(QString::fromStdString(c.nom));
     if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image || c.genre == TGenre::Cadre)
         setAttribute(Qt::WA_TranslucentBackground);
@@ -322,11 +359,9 @@ WidgetControle::WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWid
 
 void WidgetControle::Rafraichir() {
     const TRect& g = c_.geometrie;
-    QRect r(g.gauche, g.haut, g.largeur, g.hauteur);
-    if (c_.alignBas && parentWidget()) {
-        const QRect p = parentWidget()->rect();
-        r = QRect(0, p.height() - g.hauteur, p.width(), g.hauteur);
-    }
+    const QRect r = parentWidget() ? surface_.Placer(c_, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
+    // The size it was laid out at: across the whole window for a bar.
+    logique_ = c_.alignBas ? QSize(qRound(r.width() / surface_.echelle()), g.hauteur) : QSize(g.largeur, g.hauteur);
     if (geometry() != r) setGeometry(r);
     const Qt::CursorShape curseur = VersCurseur(c_.curseur);
     if (cursor().shape() != curseur) setCursor(curseur);
@@ -346,7 +381,15 @@ void WidgetControle::Rafraichir() {
 
 void WidgetControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
+    // Shrunk with its window: drawn as laid out, to scale.
+    QRect r = rect();
+    double sx = 1, sy = 1;
+    if (!logique_.isEmpty() && !r.isEmpty() && logique_ != r.size()) {
+        sx = double(r.width()) / logique_.width();
+        sy = double(r.height()) / logique_.height();
+        p.scale(sx, sy);
+        r = QRect(QPoint(0, 0), logique_);
+    }
     const QString texte = QString::fromStdString(c_.caption);
     auto dessinerTexte = [&](QColor defaut) {
         if (texte.isEmpty()) return;
@@ -359,7 +402,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     auto image = [&](QSize taille) -> const QPixmap& {
         return hote_.images().Image(QString::fromStdString(c_.image),
-                                    QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)));
+                                    QSize(qRound(taille.width() * dpr * sx), qRound(taille.height() * dpr * sy)));
     };
     // A symbol drawn as a picture, centred, in place of a symbol font;
     // greyed on a disabled control.

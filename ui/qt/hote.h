@@ -81,6 +81,13 @@ public:
     // Gives the focus to the record's control, or back to the window when
     // that control is gone; `repli` receives keys that no control takes.
     void RafraichirFocus(QWidget* repli);
+    // The size of the scene laid out on the record. A surface smaller than
+    // it shows the whole scene shrunk to fit, centred across, its controls
+    // drawn to scale; a larger one shows it as laid out. Empty: as laid out.
+    void PoserScene(QSize taille);
+    double echelle() const { return echelle_; }
+    // Where the control `g` lies in `parent`, at the surface's scale.
+    QRect Placer(const TControle& c, const QWidget& parent) const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -89,8 +96,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void MettreAEchelle();
+
     Hote& hote_;
     TFenetre& etat_;
+    QSize scene_;
+    double echelle_ = 1;
+    int decalage_ = 0;      // the shrunk scene's left edge
     bool appuye_ = false;   // pressed here, by the first press of a click
     std::vector<WidgetControle*> widgets_;
     QHash<QString, WidgetControle*> parNom_;
@@ -174,7 +186,7 @@ protected:
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
-    WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent);
+    WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fenetre, TControle& c, QWidget* parent);
     TControle& controle() { return c_; }
     void Rafraichir();
 
@@ -199,8 +211,10 @@ private:
     bool Cliquable() const;
 
     Hote& hote_;
+    SurfaceFenetre& surface_;
     TFenetre& fenetre_;
     TControle& c_;
+    QSize logique_;   // the size laid out, which the painting fills
     Apparence apparence_;
     bool appuye_ = false;
 };
