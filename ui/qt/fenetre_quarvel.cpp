@@ -120,6 +120,11 @@ void TfrmQuarvel::RafraichirGeometrie() {
     if (surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
 }
 
+void TfrmQuarvel::resizeEvent(QResizeEvent* e) {
+    FenetreHote::resizeEvent(e);
+    surface_->MettreAEchelle();
+}
+
 void TfrmQuarvel::Montrer() {
     if (f_.maximise)
         MontrerMaximisee(*this);

@@ -41,6 +41,7 @@ protected:
     void RafraichirPropre() override;
     void Montrer() override;
     bool FondSurCadre() const override { return false; }
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Construire();

@@ -200,14 +200,18 @@ void SurfaceFenetre::PoserScene(QSize taille) {
 }
 
 void SurfaceFenetre::MettreAEchelle() {
+    // A window made smaller than its minimum (no window manager holds it)
+    // cuts the surface: the scene fits the part left inside.
+    const QSize vue = isWindow() ? size() : QRect(mapTo(window(), QPoint(0, 0)), size()).intersected(window()->rect()).size();
     double s = 1;
-    if (!scene_.isEmpty())
-        s = std::min({1.0, double(width()) / scene_.width(), double(height()) / scene_.height()});
+    if (!scene_.isEmpty() && !vue.isEmpty())
+        s = std::min({1.0, double(vue.width()) / scene_.width(), double(vue.height()) / scene_.height()});
     // Laid out as it is whenever it fits, as at start-up.
-    const int decalage = s < 1 ? std::max(0, (std::min(width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
-    if (s == echelle_ && decalage == decalage_) return;
+    const int decalage = s < 1 ? std::max(0, (std::min(vue.width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
+    if (s == echelle_ && decalage == decalage_ && vue == vue_) return;
     echelle_ = s;
     decalage_ = decalage;
+    vue_ = vue;
     for (WidgetControle* w : widgets_) w->Rafraichir();
 }
 
@@ -216,10 +220,12 @@ QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
     const double s = echelle_;
     if (c.alignBas) {
         const int h = qRound(g.hauteur * s);
-        return QRect(0, parent.height() - h, parent.width(), h);
+        const QSize p = &parent == this && vue_.isValid() ? vue_ : parent.size();
+        return QRect(0, p.height() - h, p.width(), h);
     }
-    // Edges rather than sizes, so that controls side by side stay so.
-    const int x = &parent == this ? decalage_ : 0;
+    // Edges rather than sizes, so that controls side by side stay so. What
+    // lies on a bar stretched across the window moves with the scene.
+    const int x = &parent == this || (c.parent && c.parent->alignBas) ? decalage_ : 0;
     const int gauche = qRound(g.gauche * s), haut = qRound(g.haut * s);
     return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche, qRound((g.haut + g.hauteur) * s) - haut);
 }

@@ -86,6 +86,8 @@ public:
     // drawn to scale; a larger one shows it as laid out. Empty: as laid out.
     void PoserScene(QSize taille);
     double echelle() const { return echelle_; }
+    // Fits the scene again to the part of the surface inside its window.
+    void MettreAEchelle();
     // Where the control `g` lies in `parent`, at the surface's scale.
     QRect Placer(const TControle& c, const QWidget& parent) const;
 
@@ -96,11 +98,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void MettreAEchelle();
-
     Hote& hote_;
     TFenetre& etat_;
     QSize scene_;
+    QSize vue_;             // the part inside the window
     double echelle_ = 1;
     int decalage_ = 0;      // the shrunk scene's left edge
     bool appuye_ = false;   // pressed here, by the first press of a click
