@@ -64,6 +64,8 @@ void PoserFond(QWidget& w, std::int64_t couleur) {
 // ---------------------------------------------------------------- Hote
 
 void Hote::Executer(const std::function<void(TJeu&)>& f) {
+    // Nothing reaches the core under the handler waiting for a box.
+    if (BoiteOuverte()) return;
     if (f) f(jeu_);
     Rafraichir();
 }
@@ -148,8 +150,10 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
         t->setObjectName(QString::fromStdString(m->nom));
         connect(t, &QTimer::timeout, this, [this, m, t] {
             // A box opened inside a handler runs events before the windows
-            // are refreshed: a timer its record has stopped must not tick.
-            if (!m->actif) {
+            // are refreshed: a timer its record has stopped must not tick,
+            // and none ticks while the box is open; the refresh after the
+            // handler starts it again.
+            if (!m->actif || hote_.BoiteOuverte()) {
                 t->stop();
                 return;
             }

@@ -56,6 +56,26 @@ public:
     // its record; a hidden one only has its timers set.
     void Rafraichir();
 
+    // While a box (message, question, colour chooser) runs its own event
+    // loop inside a handler, the game waits for it: no timer ticks into the
+    // core under the handler that asked for the box, and the windows are
+    // not changed under it. The box only is moved or resized meanwhile.
+    class Boite {
+    public:
+        explicit Boite(Hote* hote) : hote_(hote) {
+            if (hote_) ++hote_->boites_;
+        }
+        ~Boite() {
+            if (hote_) --hote_->boites_;
+        }
+        Boite(const Boite&) = delete;
+        Boite& operator=(const Boite&) = delete;
+
+    private:
+        Hote* hote_;
+    };
+    bool BoiteOuverte() const { return boites_ > 0; }
+
     void Inscrire(FenetreRendue* f) { fenetres_.push_back(f); }
     void Retirer(FenetreRendue* f);
     // The window rendering `etat`, or null.
@@ -65,6 +85,7 @@ private:
     TJeu& jeu_;
     ChargeurImages images_;
     std::vector<FenetreRendue*> fenetres_;
+    int boites_ = 0;
 };
 
 // The client area of a window: one widget per control, one timer per timer

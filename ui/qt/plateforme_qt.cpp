@@ -31,11 +31,13 @@ void PlateformeQt::AvantBoite() {
 
 void PlateformeQt::MessageInfo(const std::string& titre, const std::string& texte) {
     AvantBoite();
+    const Hote::Boite boite(hote);
     QMessageBox::information(fenetrePrincipale, QString::fromStdString(titre), QString::fromStdString(texte));
 }
 
 bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte) {
     AvantBoite();
+    const Hote::Boite ouverte(hote);
     QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
                       QMessageBox::Yes | QMessageBox::No, fenetrePrincipale);
     // The buttons speak the language of the game, not that of the system.
@@ -48,6 +50,7 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
     AvantBoite();
+    const Hote::Boite boite(hote);
     SuivreLangue(langue ? *langue : 0);
     const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
     if (!c.isValid()) return false;
