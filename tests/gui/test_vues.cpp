@@ -222,6 +222,10 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
         const QStringList lignes = QString::fromStdString(b.plateforme.messages.back()).split('\n');
         QCOMPARE(lignes.size(), 2);
         QCOMPARE(lignes[1], QDir(maison.filePath("Documents")).filePath(pdf[0]));
+        // The score sheet too, in a file of its own.
+        b.Cliquer(b.principale->Widget("PanelScoreDetaille"));
+        b.Cliquer(b.fenetres.frmScoreDetaille->Widget("buttonImprimer"));
+        QCOMPARE(QDir(maison.filePath("Documents")).entryList({"ScoreDetaille-*.pdf"}).size(), 1);
     }
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
