@@ -177,8 +177,7 @@ bool EnchereAuClavier(TJeu& jeu, TTouche t) {
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
     if (sens == 0) return false;
-    std::vector<TControle*> anneau;
-    for (const auto& l : boutonsEnchere) anneau.push_back(&(f.*l.membre));
+    std::vector<TControle*> anneau = Membres(f, boutonsEnchere);
     anneau.push_back(&f.evMaMain);
     return DeplacerFocus(f, anneau, sens);
 }
@@ -214,9 +213,7 @@ bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
-    std::vector<TControle*> anneau;
-    for (const auto& l : boutonsPoignee) anneau.push_back(&(f.*l.membre));
-    return sens != 0 && DeplacerFocus(f, anneau, sens);
+    return sens != 0 && DeplacerFocus(f, Membres(f, boutonsPoignee), sens);
 }
 
 // The result panel: its five buttons, left to right.

@@ -30,7 +30,8 @@ void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, bool zoneClie
     if (!r.reussie)
         MessageBoite(jeu, "msgImpressionEchouee");
     else if (!r.fichier.empty() && (jeu.options.langue == 1 || jeu.options.langue == 2))
-        jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgImpressionFichier") + r.fichier);
+        // The path on a line of its own, so that the box does not break it.
+        jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgImpressionFichier") + "\n" + r.fichier);
 }
 
 void CreerFenetresVues(TJeu& jeu) {

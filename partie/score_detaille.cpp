@@ -69,7 +69,7 @@ void PanelScoreDetailleClick(TJeu& jeu) {
 
 void panelFeuilleScoreClick(TJeu& jeu) { jeu.fScoreDetaille.visible = false; }
 
-// The whole window, frame included, into (500, 500)-(2500, 2100).
-void buttonImprimerClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fScoreDetaille, {500, 500, 2000, 1600}, false); }
+// The client area, without the title bar, centred on the page.
+void buttonImprimerClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fScoreDetaille, {500, 500, 2000, 1600}, true); }
 
 }  // namespace quarvel

@@ -1,12 +1,13 @@
 #include "ui/etat_mains.h"
 
+#include "ui/couleurs.h"
 #include "ui/disposition.h"
 #include "ui/vues.h"
 
 namespace quarvel {
 
 namespace {
-constexpr std::int64_t FOND_PANNEAU = 0x00404000, ARGENT = 0x00C0C0C0, JAUNE = 0x0000FFFF;
+constexpr std::int64_t FOND_PANNEAU = 0x00404000;
 }  // namespace
 
 TControle& TEtatMains::PanelMain(int s) {

@@ -1,10 +1,10 @@
 #include "ui/etat_quarvel.h"
 
+#include "ui/couleurs.h"
+
 namespace quarvel {
 
 namespace {
-constexpr std::int64_t ARGENT = 0x00C0C0C0;
-
 // Seat colours of the bid bubbles, running-score panels and taker frames.
 constexpr std::array<std::int64_t, 5> couleurSiege = {0, 0x00F3D79C, 0x00EFD2FD, 0x0093FDF0, 0x00A8FBAE};
 }  // namespace
@@ -71,7 +71,7 @@ TEtatQuarvel::TEtatQuarvel() {
     {
         auto& r = ajouter(PanelResultat, "PanelResultat", TGenre::Panel, {2, 381, 793, 118});
         r.couleur = 0x00804000;
-        r.couleurTexte = 0x0000FFFF;
+        r.couleurTexte = JAUNE;
         r.police = "Times New Roman";
         r.taillePolice = 13;
         auto& t = ajouter(PanelTexteResultat, "PanelTexteResultat", TGenre::Label, {6, 5, 781, 78}, &PanelResultat);
@@ -205,7 +205,7 @@ TEtatQuarvel::TEtatQuarvel() {
         i.police = "Comic Sans MS";
         i.taillePolice = 15;
         i.gras = true;
-        i.couleurTexte = 0x00FF0000;
+        i.couleurTexte = BLEU;
         i.couleur = ARGENT;
         i.retourALaLigne = true;
     }

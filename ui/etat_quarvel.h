@@ -125,6 +125,14 @@ inline constexpr std::array<TLigneControle, 4> imagesCouleurs = {{
     {&TEtatQuarvel::ImageTrefle, "ImageTrefle", {71, 54, 30, 30}, "suit_trefle"},
     {&TEtatQuarvel::ImageCarreau, "ImageCarreau", {103, 54, 30, 30}, "suit_carreau"},
 }};
+// The controls of such a list, in its order.
+template <std::size_t N>
+std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle, N>& liste) {
+    std::vector<TControle*> v;
+    for (const TLigneControle& l : liste) v.push_back(&(f.*l.membre));
+    return v;
+}
+
 // The tool bar, top to bottom.
 inline constexpr std::array<TLigneControle, 5> boutonsOutils = {{
     {&TEtatQuarvel::SBNewGame, "SBNewGame", {5, 4, 22, 22}, "sb_newgame"},

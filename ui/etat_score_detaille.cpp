@@ -2,13 +2,13 @@
 
 #include <array>
 #include <string>
+#include "ui/couleurs.h"
 #include "ui/disposition.h"
 #include "ui/vues.h"
 
 namespace quarvel {
 
 namespace {
-constexpr std::int64_t ARGENT = 0x00C0C0C0;
 constexpr std::int64_t VALEUR = 0x00E2E27E, DONNEE = 0x00E9BF81, PETIT = 0x00BEF277, POIGNEE = 0x009EE783,
                        FINAL = 0x008080FF, OPERATEUR = 0x0094EBEB;
 constexpr int OP = 100, VAL = 146, LIB = 250;

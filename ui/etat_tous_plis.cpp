@@ -1,5 +1,6 @@
 #include "ui/etat_tous_plis.h"
 
+#include "ui/couleurs.h"
 #include "ui/disposition.h"
 #include "ui/vues.h"
 

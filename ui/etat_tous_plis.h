@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 
 namespace quarvel {
 
 // The frame of a trick: green when the taker led it, blue otherwise.
-inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE = 0x00FF0000;
+inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE = BLEU;
 
 struct TEtatTousPlis : TFenetre {
     // Trick t, seat s: image 4(t-1)+s, showing the top-left corner of its card.

@@ -39,8 +39,8 @@ constexpr TTexte messages[] = {
     {"msgABientot", "A bientôt !!!", "See you !!!"},
     {"msgAideIntrouvable", "Le fichier d'aide est introuvable :", "The help file cannot be found:"},
     // Where no printer is installed the page is written as a PDF file.
-    {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier ",
-     "No printer: the page was saved in the file "},
+    {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier :",
+     "No printer: the page was saved in the file:"},
     {"msgImpressionEchouee", "L'impression a échoué.", "Printing failed."},
 };
 

@@ -300,7 +300,8 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     EXPECT_EQ(p.ciblesImpression[1].gauche, 300);
     EXPECT_EQ(p.ciblesImpression[1].hauteur, 1275);
     EXPECT_EQ(p.ciblesImpression[2].hauteur, 1600);
-    EXPECT_EQ(p.zonesClient, (std::vector<bool>{true, true, false}));
+    // Each prints the client area, not the window manager's title bar.
+    EXPECT_EQ(p.zonesClient, (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(p.messages.empty());
     // A PDF in place of a printer is told; a failed print too.
     t.plateforme.impression = {true, "/tmp/x/TousPlis.pdf"};
@@ -308,7 +309,8 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     t.plateforme.impression = {false, {}};
     buttonImprimerPlisClick(t.jeu);
     ASSERT_EQ(p.messages.size(), 2u);
-    EXPECT_NE(p.messages[0].find("/tmp/x/TousPlis.pdf"), std::string::npos);
+    // The path on a line of its own, whole.
+    EXPECT_EQ(p.messages[0], "Aucune imprimante : la page a été enregistrée dans le fichier :\n/tmp/x/TousPlis.pdf");
     EXPECT_EQ(p.messages[1], "L'impression a échoué.");
 }
 

@@ -2,6 +2,7 @@
 // continue, a double click is one click, a stopped timer never ticks, a box
 // opens over windows up to date, and the window keeps its laid-out size.
 #include <QApplication>
+#include <QColorDialog>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void uneMinuterieArreteeNeBatPlus();
     void laBoiteSOuvreSurUneTableAJour();
     void infoCentreeEtTailleMinimale();
+    void leSelecteurDeCouleurSuspendLeJeu();
 };
 
 namespace {
@@ -238,14 +240,14 @@ void TestEntrees::infoCentreeEtTailleMinimale() {
         auto* principale = b.principale;
         QWidget* fond = principale->centralWidget();
         const auto& g = b.jeu.fenetre.geometrie;
-        // Asked for less than the design, the window keeps the design's size.
+        // Asked for less than the design, the window keeps the design's
+        // width, and the layout's proportions.
         principale->showNormal();
         principale->resize(600, 400);
-        QTRY_VERIFY(fond->width() >= g.largeur);
-        QVERIFY(fond->height() >= g.hauteur);
-        QVERIFY(fond->width() >= ecran.largeur);
+        QTRY_COMPARE(fond->width(), 800);
+        QCOMPARE(fond->height(), qRound(g.hauteur * 800.0 / g.largeur));
         // The information line is centred on its bar, which spans the window.
-        principale->resize(ecran.largeur, principale->height());
+        principale->resize(ecran.largeur, principale->height() + g.hauteur);
         QTRY_COMPARE(fond->width(), ecran.largeur);
         auto* barre = principale->Widget("panelBarreInfo");
         auto* info = principale->Widget("info");
@@ -261,6 +263,40 @@ void TestEntrees::infoCentreeEtTailleMinimale() {
         QTest::keyClick(principale, Qt::Key_F11);
         QVERIFY(!principale->isFullScreen());
     }
+}
+
+// The colour chooser, opened from the menu in the middle of the computers'
+// bids, is moved and resized, and so is the main window, smaller and larger,
+// with the bid timer due many times over: no bid is made and nothing of the
+// game changes while it is open; once it is closed the bids go on.
+void TestEntrees::leSelecteurDeCouleurSuspendLeJeu() {
+    Banc b;
+    for (int n = 0; n < 4 && !b.jeu.fenetre.TimerEnchere.actif; ++n) b.fenetre->Action("menuNewGame")->trigger();
+    QVERIFY(b.jeu.fenetre.TimerEnchere.actif);   // a computer is to bid
+    const auto encheres = b.d().encheres;
+    const std::int64_t fond = b.jeu.fenetre.couleur;
+    bool ouvert = false, inchange = true;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ouvert = boite != nullptr;
+        if (!boite) return;
+        const QList<QSize> tailles = {{300, 200}, {900, 700}, {520, 420}, {1200, 900}};
+        for (int n = 0; n < 12; ++n) {
+            boite->move(10 * n, 5 * n);
+            boite->resize(tailles[n % 4]);
+            b.fenetre->resize(n % 2 ? QSize(640, 480) : QSize(1100, 800));
+            QTest::qWait(15);   // the bid timer's 10 ms, and the layouts
+            inchange = inchange && b.d().encheres == encheres;
+        }
+        boite->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        boite->accept();
+    });
+    b.fenetre->Action("menuCouleurFondEcran")->trigger();
+    QVERIFY(ouvert);
+    QVERIFY(inchange);
+    QVERIFY(b.jeu.fenetre.couleur != fond);
+    QCOMPARE(b.jeu.fenetre.couleur, std::int64_t{0x00332211});
+    QVERIFY(b.Attendre([&] { return b.d().encheres != encheres; }));
 }
 
 QTEST_MAIN(TestEntrees)

@@ -14,6 +14,7 @@ private slots:
     void doubleClicEtMinuterie();
     void cadreCreuxEtImageNaturelle();
     void fenetreDesactiveeEtFermeture();
+    void seulesLesFenetresMontreesSontRafraichies();
 };
 
 namespace {
@@ -102,6 +103,7 @@ void TestHote::cadreCreuxEtImageNaturelle() {
 
 void TestHote::fenetreDesactiveeEtFermeture() {
     test::BancHote b;
+    b.Francais();
     TEssai e;
     qt::TfrmFenetre w(*b.hote, e);
     e.visible = true;
@@ -124,6 +126,36 @@ void TestHote::fenetreDesactiveeEtFermeture() {
     QVERIFY(fermee);
     QVERIFY(!e.visible);
     QVERIFY(!w.isVisible());
+}
+
+// A hidden window waits for its record to show it before it follows its
+// caption and controls; its timers run all the same.
+void TestHote::seulesLesFenetresMontreesSontRafraichies() {
+    test::BancHote b;
+    TEssai e;
+    qt::TfrmFenetre w(*b.hote, e);
+    int ticks = 0;
+    e.Minuterie.surTick = [&](TJeu&) {
+        ++ticks;
+        e.Minuterie.Arreter();
+    };
+    e.Minuterie.Demarrer();
+    e.caption = "Essai";
+    b.hote->Rafraichir();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.windowTitle(), QString());
+    QTRY_COMPARE(ticks, 1);
+    e.visible = true;
+    b.hote->Rafraichir();
+    QCOMPARE(w.windowTitle(), QString("Essai"));
+    QVERIFY(w.Widget("Bouton")->isVisible());
+    // Hidden again by its record: hidden at the next refresh, then left alone.
+    e.visible = false;
+    b.hote->Rafraichir();
+    QVERIFY(!w.isVisible());
+    e.caption = "Autre";
+    b.hote->Rafraichir();
+    QCOMPARE(w.windowTitle(), QString("Essai"));
 }
 
 QTEST_MAIN(TestHote)

@@ -22,6 +22,7 @@ private slots:
     void choixDeLaLangue_data();
     void choixDeLaLangue();
     void aideDansUneFenetre();
+    void chaqueFenetreMontreeAUnTitre();
     void fermerLaFenetrePrincipaleTermine();
 };
 
@@ -109,6 +110,26 @@ void TestSplash::aideDansUneFenetre() {
     QVERIFY(!aide->isVisible());
     b.fenetres.frmQuarvel->Action("menuSommaire")->trigger();
     QVERIFY(aide->isVisible());
+}
+
+// Every window the program shows bears a title, the borderless start-up
+// window the product's: the window system's older title property is copied
+// from it, and would stay empty.
+void TestSplash::chaqueFenetreMontreeAUnTitre() {
+    Banc b;
+    QVERIFY(b.fenetres.frmSplash->isVisible());
+    QCOMPARE(b.fenetres.frmSplash->windowTitle(), QString("QUARVEL 99"));
+    b.Choisir("PanelStartEnglish");
+    const auto& f = b.fenetres;
+    for (TFenetre* e : std::initializer_list<TFenetre*>{&b.jeu.fPliPrecedent, &b.jeu.fMains, &b.jeu.fScoreDetaille,
+                                                        &b.jeu.fTousPlis})
+        e->visible = true;
+    f.hote->Rafraichir();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.frmQuarvel.get(), f.frmPliPrecedent.get(), f.frmMains.get(),
+                                                      f.frmScoreDetaille.get(), f.frmTousPlis.get()}) {
+        QVERIFY(w->isVisible());
+        QVERIFY2(!w->windowTitle().isEmpty(), qPrintable(w->objectName()));
+    }
 }
 
 // Run last: it runs the application's event loop to its end.

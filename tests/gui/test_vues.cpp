@@ -167,27 +167,39 @@ void TestVues::impressionDansLeRectangle() {
                  octets.count("/Type /Page "),
              1);
 
-    // A letter page takes the rectangle as it is; an A4 page, narrower
-    // than its right edge, the same rectangle shrunk to its width.
+    // On a letter page, an A4 page, an A4 page whose printer cannot print
+    // near its left edge, and a small page the picture does not fit: the
+    // picture is centred on the sheet, its margins equal and at least 10 mm,
+    // inside the printable area, at the rectangle's size or shrunk to fit.
     struct Cas {
         QSize page;
-        QRect attendu;
+        QRect zone;
+        QSize attendue;
     };
-    const double a4 = 2480.0 / 2500.0;
-    for (const Cas& c : {Cas{{2550, 3300}, {500, 500, 2000, 1280}},
-                         Cas{{2480, 3508}, QRectF(500 * a4, 500 * a4, 2000 * a4, 1280 * a4).toRect()}}) {
+    const int mm10 = 119;   // 10 mm at 300 dots per inch, rounded up
+    for (const Cas& c : {Cas{{2550, 3300}, {0, 0, 2550, 3300}, {2000, 1280}},
+                         Cas{{2480, 3508}, {0, 0, 2480, 3508}, {2000, 1280}},
+                         Cas{{2480, 3508}, {300, 40, 2140, 3428}, {2000, 1280}},
+                         Cas{{1748, 1240}, {0, 0, 1748, 1240}, {1748 - 2 * 118, qRound((1748 - 2 * 118.11) * 0.64)}}}) {
         QImage page(c.page, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter p(&page);
-        qt::DessinerPage(p, 300, c.page, rouge, {500, 500, 2000, 1280});
+        p.translate(c.zone.topLeft());
+        qt::DessinerPage(p, 300, QRectF(QPointF(0, 0), c.page), c.zone, rouge, {500, 500, 2000, 1280});
         p.end();
-        const QRect r = c.attendu;
-        QCOMPARE(page.pixelColor(r.left() + 3, r.top() + 3), QColor(Qt::red));
-        QCOMPARE(page.pixelColor(r.right() - 3, r.bottom() - 3), QColor(Qt::red));
-        QCOMPARE(page.pixelColor(r.left() - 3, r.center().y()), QColor(Qt::white));
-        QCOMPARE(page.pixelColor(r.center().x(), r.bottom() + 3), QColor(Qt::white));
-        QCOMPARE(page.pixelColor(r.center().x(), r.top() - 3), QColor(Qt::white));
-        if (r.right() + 3 < c.page.width()) QCOMPARE(page.pixelColor(r.right() + 3, r.center().y()), QColor(Qt::white));
+        QRect rougi;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) == QColor(Qt::red)) rougi |= QRect(x, y, 1, 2);
+        QVERIFY(!rougi.isEmpty());
+        QVERIFY2(qAbs(rougi.width() - c.attendue.width()) <= 2 && qAbs(rougi.height() - c.attendue.height()) <= 3,
+                 qPrintable(QString("%1 x %2").arg(rougi.width()).arg(rougi.height())));
+        QVERIFY(c.zone.contains(rougi));
+        const int gauche = rougi.left(), droite = c.page.width() - 1 - rougi.right();
+        const int haut = rougi.top(), bas = c.page.height() - 1 - rougi.bottom();
+        QVERIFY(gauche >= mm10 - 1 && droite >= mm10 - 1 && haut >= mm10 - 1 && bas >= mm10 - 2);
+        if (c.zone.left() + mm10 <= (c.page.width() - rougi.width()) / 2) QVERIFY(qAbs(gauche - droite) <= 2);
+        QVERIFY(qAbs(haut - bas) <= 3);
     }
 }
 
@@ -206,9 +218,15 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
         const QStringList pdf = QDir(maison.filePath("Documents")).entryList({"TousPlis-*.pdf"});
         QCOMPARE(pdf.size(), 1);
         QVERIFY(QFileInfo(QDir(maison.filePath("Documents")).filePath(pdf[0])).size() > 1000);
-        // The user is told where the page went.
+        // The user is told where the page went, the path on a line of its own.
         QVERIFY(!b.plateforme.messages.empty());
-        QVERIFY(QString::fromStdString(b.plateforme.messages.back()).contains(maison.filePath("Documents")));
+        const QStringList lignes = QString::fromStdString(b.plateforme.messages.back()).split('\n');
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes[1], QDir(maison.filePath("Documents")).filePath(pdf[0]));
+        // The score sheet too, in a file of its own.
+        b.Cliquer(b.principale->Widget("PanelScoreDetaille"));
+        b.Cliquer(b.fenetres.frmScoreDetaille->Widget("buttonImprimer"));
+        QCOMPARE(QDir(maison.filePath("Documents")).entryList({"ScoreDetaille-*.pdf"}).size(), 1);
     }
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");

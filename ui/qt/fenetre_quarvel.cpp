@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "partie/jeu.h"
 #include "partie/textes.h"
@@ -19,27 +20,21 @@ void MontrerMaximisee(QWidget& fenetre) {
     fenetre.showMaximized();
 }
 
-TfrmQuarvel::TfrmQuarvel(Hote& hote, QWidget* parent) : QMainWindow(parent), hote_(hote), f_(hote.jeu().fenetre) {
+TfrmQuarvel::TfrmQuarvel(Hote& hote, QWidget* parent)
+    : FenetreHote(hote, hote.jeu().fenetre, {}, parent), f_(hote.jeu().fenetre) {
     Construire();
 }
 
 TfrmQuarvel::TfrmQuarvel(TJeu& jeu, QWidget* parent)
-    : QMainWindow(parent), hotePropre_(std::make_unique<Hote>(jeu)), hote_(*hotePropre_), f_(jeu.fenetre) {
+    : FenetreHote(std::make_unique<Hote>(jeu), jeu.fenetre, {}, parent), f_(jeu.fenetre) {
     Construire();
 }
 
 void TfrmQuarvel::Construire() {
     setObjectName("frmQuarvel");
-    surface_ = new SurfaceFenetre(hote_, f_, this);
     setCentralWidget(surface_);
-    setFocusPolicy(Qt::StrongFocus);
     CreerMenus();
-    hote_.Inscrire(this);
 }
-
-TfrmQuarvel::~TfrmQuarvel() { hote_.Retirer(this); }
-
-TFenetre& TfrmQuarvel::etat() { return f_; }
 
 void TfrmQuarvel::CreerMenus() {
     for (TMenuItem* m : f_.barreMenus) {
@@ -115,28 +110,31 @@ void TfrmQuarvel::RafraichirMenu(TMenuItem* m) {
     }
 }
 
-void TfrmQuarvel::Rafraichir() {
-    const QString titre = QString::fromStdString(f_.caption);
-    if (windowTitle() != titre) setWindowTitle(titre);
-    // The handful window disables the main window as a whole, menus included.
-    if (isEnabled() != f_.enabled) setEnabled(f_.enabled);
-    // Never smaller than the design laid out on it; the layout stays as it
-    // was scaled at start-up.
-    const QSize minimum(f_.geometrie.largeur, f_.geometrie.hauteur);
-    if (!minimum.isEmpty() && surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
-    surface_->Rafraichir();
+void TfrmQuarvel::RafraichirGeometrie() {
+    // The layout stays as it was made at start-up, for the screen; a window
+    // made smaller shows it shrunk, down to the width of the design.
+    const QSize scene(f_.geometrie.largeur, f_.geometrie.hauteur);
+    if (scene.isEmpty()) return;
+    surface_->PoserScene(scene);
+    const double s = std::min(1.0, double(f_.design.largeur) / scene.width());
+    const QSize minimum(qRound(scene.width() * s), qRound(scene.height() * s));
+    if (surface_->minimumSize() != minimum) surface_->setMinimumSize(minimum);
+}
+
+void TfrmQuarvel::resizeEvent(QResizeEvent* e) {
+    FenetreHote::resizeEvent(e);
+    surface_->MettreAEchelle();
+}
+
+void TfrmQuarvel::Montrer() {
+    if (f_.maximise)
+        MontrerMaximisee(*this);
+    else
+        show();
+}
+
+void TfrmQuarvel::RafraichirPropre() {
     for (TMenuItem* m : f_.barreMenus) RafraichirMenu(m);
-    // The record opens the window once; it is never hidden by it.
-    if (f_.visible && !visibleRendu_) {
-        visibleRendu_ = true;
-        if (!isVisible()) {
-            if (f_.maximise)
-                MontrerMaximisee(*this);
-            else
-                show();
-        }
-        activateWindow();
-    }
     if (visibleRendu_ && f_.pleinEcran != pleinEcranRendu_) {
         pleinEcranRendu_ = f_.pleinEcran;
         if (f_.pleinEcran)
@@ -146,27 +144,6 @@ void TfrmQuarvel::Rafraichir() {
         else
             showNormal();
     }
-    if (f_.activations != activations_) {
-        activations_ = f_.activations;
-        raise();
-        activateWindow();
-    }
-    surface_->RafraichirFocus(this);
-}
-
-// Closed by the window manager: the record says what that does.
-void TfrmQuarvel::closeEvent(QCloseEvent* e) {
-    if (f_.surFermeture) hote_.Executer(f_.surFermeture);
-    QMainWindow::closeEvent(e);
-}
-
-void TfrmQuarvel::keyPressEvent(QKeyEvent* e) {
-    if (TransmettreTouche(hote_, f_, e)) return;
-    QMainWindow::keyPressEvent(e);
-}
-
-bool TfrmQuarvel::focusNextPrevChild(bool suivant) {
-    return f_.FormKeyDown ? false : QMainWindow::focusNextPrevChild(suivant);
 }
 
 }  // namespace quarvel::qt

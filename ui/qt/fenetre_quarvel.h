@@ -21,33 +21,27 @@ struct TEtatQuarvel;
 
 namespace quarvel::qt {
 
-class TfrmQuarvel : public QMainWindow, public FenetreRendue {
+class TfrmQuarvel : public FenetreHote<QMainWindow> {
     Q_OBJECT
 public:
     // On the program's host, shared with the other windows.
     explicit TfrmQuarvel(Hote& hote, QWidget* parent = nullptr);
     // On a host of its own, for a test of the main window alone.
     explicit TfrmQuarvel(TJeu& jeu, QWidget* parent = nullptr);
-    ~TfrmQuarvel() override;
 
-    // Brings every widget, action and timer in line with the records.
-    void Rafraichir() override;
-    TFenetre& etat() override;
-    QWidget* widget() override { return this; }
     // Runs a game handler, then renders its effects on every window.
     void Executer(const std::function<void()>& f) {
         hote_.Executer([&f](TJeu&) { f(); });
     }
-    WidgetControle* Widget(const QString& nom) const { return surface_->Widget(nom); }
     QAction* Action(const QString& nom) const;
-    ChargeurImages& images() { return hote_.images(); }
     TJeu& jeu() { return hote_.jeu(); }
-    Hote& hote() { return hote_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool focusNextPrevChild(bool suivant) override;
-    void closeEvent(QCloseEvent* e) override;
+    void RafraichirGeometrie() override;
+    void RafraichirPropre() override;
+    void Montrer() override;
+    bool FondSurCadre() const override { return false; }
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Construire();
@@ -55,13 +49,8 @@ private:
     QAction* CreerAction(TMenuItem* m, QMenu* dans);
     void RafraichirMenu(TMenuItem* m);
 
-    std::unique_ptr<Hote> hotePropre_;   // only when made alone
-    Hote& hote_;
     TEtatQuarvel& f_;
-    SurfaceFenetre* surface_ = nullptr;
-    bool visibleRendu_ = false;
     bool pleinEcranRendu_ = false;   // the record's full screen last applied
-    std::uint64_t activations_ = 0;
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;
     QHash<int, QActionGroup*> groupes_;

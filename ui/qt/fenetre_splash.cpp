@@ -9,9 +9,7 @@
 namespace quarvel::qt {
 
 TfrmSplash::TfrmSplash(Hote& hote, QWidget* parent)
-    : TfrmFenetre(hote, hote.jeu().splash, Qt::Window | Qt::FramelessWindowHint, parent) {
-    setWindowTitle(QString::fromUtf8(titreProduit));
-}
+    : TfrmFenetre(hote, hote.jeu().splash, Qt::Window | Qt::FramelessWindowHint, parent) {}
 
 // Closing it, while it is shown or not, ends the program.
 void TfrmSplash::closeEvent(QCloseEvent* e) {

@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
 
 #include "partie/jeu.h"
+#include "ui/couleurs.h"
+#include "ui/textes.h"
 #include "ui/qt/couleurs.h"
 #include "partie/textes.h"
 
@@ -32,12 +35,11 @@ QFont Police(const TControle& c) {
 
 void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
     if (biseau == 0) return;
-    const QColor clair(255, 255, 255, 200), sombre(0, 0, 0, 110);
     auto cadre = [&](QRect q, bool creux) {
-        p.setPen(creux ? sombre : clair);
+        p.setPen(creux ? kOmbre : kLumiere);
         p.drawLine(q.topLeft(), q.topRight());
         p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(creux ? clair : sombre);
+        p.setPen(creux ? kLumiere : kOmbre);
         p.drawLine(q.bottomLeft(), q.bottomRight());
         p.drawLine(q.topRight(), q.bottomRight());
     };
@@ -48,11 +50,23 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
 
 QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
 
+// A window's background in the record's colour, left alone without one.
+void PoserFond(QWidget& w, std::int64_t couleur) {
+    if (couleur == SANS_COULEUR) return;
+    const QColor fond = VersQColor(couleur);
+    if (w.palette().color(QPalette::Window) == fond) return;
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, fond);
+    w.setPalette(pal);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Hote
 
 void Hote::Executer(const std::function<void(TJeu&)>& f) {
+    // Nothing reaches the core under the handler waiting for a box.
+    if (BoiteOuverte()) return;
     if (f) f(jeu_);
     Rafraichir();
 }
@@ -61,7 +75,12 @@ void Hote::Rafraichir() {
     // A window made visible by the handler may open another event loop
     // (a box): copy the list first.
     const std::vector<FenetreRendue*> fenetres = fenetres_;
-    for (FenetreRendue* f : fenetres) f->Rafraichir();
+    for (FenetreRendue* f : fenetres) {
+        if (f->etat().visible || f->widget()->isVisible())
+            f->Rafraichir();
+        else
+            f->surface()->RafraichirMinuteries();
+    }
 }
 
 void Hote::Retirer(FenetreRendue* f) { fenetres_.erase(std::remove(fenetres_.begin(), fenetres_.end(), f), fenetres_.end()); }
@@ -123,7 +142,7 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     for (TControle* c : etat.controles) {
         QWidget* parentWidget = c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom)))
                                           : this;
-        auto* w = new WidgetControle(hote, etat, *c, parentWidget ? parentWidget : this);
+        auto* w = new WidgetControle(hote, *this, etat, *c, parentWidget ? parentWidget : this);
         w->hide();
         widgets_.push_back(w);
         parNom_.insert(QString::fromStdString(c->nom), w);
@@ -133,8 +152,10 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
         t->setObjectName(QString::fromStdString(m->nom));
         connect(t, &QTimer::timeout, this, [this, m, t] {
             // A box opened inside a handler runs events before the windows
-            // are refreshed: a timer its record has stopped must not tick.
-            if (!m->actif) {
+            // are refreshed: a timer its record has stopped must not tick,
+            // and none ticks while the box is open; the refresh after the
+            // handler starts it again.
+            if (!m->actif || hote_.BoiteOuverte()) {
                 t->stop();
                 return;
             }
@@ -147,17 +168,14 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
 }
 
 void SurfaceFenetre::Rafraichir() {
-    if (etat_.couleur != SANS_COULEUR) {
-        QPalette pal = palette();
-        const QColor fond = VersQColor(etat_.couleur);
-        if (pal.color(QPalette::Window) != fond) {
-            pal.setColor(QPalette::Window, fond);
-            setPalette(pal);
-        }
-    }
+    PoserFond(*this, etat_.couleur);
     const Qt::CursorShape curseur = VersCurseur(etat_.curseur);
     if (cursor().shape() != curseur) setCursor(curseur);
     for (WidgetControle* w : widgets_) w->Rafraichir();
+    RafraichirMinuteries();
+}
+
+void SurfaceFenetre::RafraichirMinuteries() {
     for (auto& m : minuteries_) {
         if (!m.etat->actif) {
             m.qt->stop();
@@ -181,6 +199,43 @@ void SurfaceFenetre::RafraichirFocus(QWidget* repli) {
     }
 }
 
+void SurfaceFenetre::PoserScene(QSize taille) {
+    if (taille == scene_) return;
+    scene_ = taille;
+    MettreAEchelle();
+}
+
+void SurfaceFenetre::MettreAEchelle() {
+    // A window made smaller than its minimum (no window manager holds it)
+    // cuts the surface: the scene fits the part left inside.
+    const QSize vue = isWindow() ? size() : QRect(mapTo(window(), QPoint(0, 0)), size()).intersected(window()->rect()).size();
+    double s = 1;
+    if (!scene_.isEmpty() && !vue.isEmpty())
+        s = std::min({1.0, double(vue.width()) / scene_.width(), double(vue.height()) / scene_.height()});
+    // Laid out as it is whenever it fits, as at start-up.
+    const int decalage = s < 1 ? std::max(0, (std::min(vue.width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
+    if (s == echelle_ && decalage == decalage_ && vue == vue_) return;
+    echelle_ = s;
+    decalage_ = decalage;
+    vue_ = vue;
+    for (WidgetControle* w : widgets_) w->Rafraichir();
+}
+
+QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
+    const TRect& g = c.geometrie;
+    const double s = echelle_;
+    if (c.alignBas) {
+        const int h = qRound(g.hauteur * s);
+        const QSize p = &parent == this && vue_.isValid() ? vue_ : parent.size();
+        return QRect(0, p.height() - h, p.width(), h);
+    }
+    // Edges rather than sizes, so that controls side by side stay so. What
+    // lies on a bar stretched across the window moves with the scene.
+    const int x = &parent == this || (c.parent && c.parent->alignBas) ? decalage_ : 0;
+    const int gauche = qRound(g.gauche * s), haut = qRound(g.haut * s);
+    return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche, qRound((g.haut + g.hauteur) * s) - haut);
+}
+
 void SurfaceFenetre::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::LeftButton) appuye_ = true;
@@ -202,87 +257,115 @@ void SurfaceFenetre::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void SurfaceFenetre::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    MettreAEchelle();
     // Controls stretched along the bottom follow the new size.
     for (WidgetControle* w : widgets_) w->Rafraichir();
 }
 
-// ---------------------------------------------------------------- TfrmFenetre
+// ---------------------------------------------------------------- FenetreHote
 
-TfrmFenetre::TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
-    : QWidget(parent, drapeaux ? drapeaux
-                               : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      hote_(hote), etat_(etat), surface_(new SurfaceFenetre(hote, etat, this)) {
-    setObjectName(QString::fromStdString(etat.nom));
-    setFocusPolicy(Qt::StrongFocus);
+template <class Base>
+FenetreHote<Base>::FenetreHote(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : Base(parent, drapeaux), hote_(hote), etat_(etat), surface_(new SurfaceFenetre(hote, etat, this)) {
+    this->setObjectName(QString::fromStdString(etat.nom));
+    this->setFocusPolicy(Qt::StrongFocus);
     hote.Inscrire(this);
 }
 
-TfrmFenetre::~TfrmFenetre() { hote_.Retirer(this); }
+template <class Base>
+FenetreHote<Base>::FenetreHote(std::unique_ptr<Hote> propre, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : FenetreHote(*propre, etat, drapeaux, parent) {
+    hotePropre_ = std::move(propre);
+}
 
-void TfrmFenetre::Rafraichir() {
-    const QString titre = QString::fromStdString(etat_.caption);
-    if (windowTitle() != titre) setWindowTitle(titre);
-    const QRect r = VersQRect(etat_.geometrie);
-    if (!r.isEmpty()) {
-        if (geometry() != r) setGeometry(r);
-        if (surface_->geometry() != rect()) surface_->setGeometry(rect());
-    }
-    if (isEnabled() != etat_.enabled) setEnabled(etat_.enabled);
-    // The window's own colour too, as its frame shows it while it opens.
-    if (etat_.couleur != SANS_COULEUR && palette().color(QPalette::Window) != VersQColor(etat_.couleur)) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, VersQColor(etat_.couleur));
-        setPalette(pal);
-    }
+template <class Base>
+FenetreHote<Base>::~FenetreHote() {
+    hote_.Retirer(this);
+}
+
+template <class Base>
+void FenetreHote<Base>::Rafraichir() {
+    // A window without a caption of its own (the borderless start-up window)
+    // bears the product's: with none, the window system's older title
+    // property (WM_NAME) would stay empty while the newer one falls back
+    // on the application's name.
+    const QString titre = QString::fromStdString(etat_.caption.empty() ? std::string(titreProduit) : etat_.caption);
+    if (this->windowTitle() != titre) this->setWindowTitle(titre);
+    // A disabled record takes the whole window out of reach, menus included.
+    if (this->isEnabled() != etat_.enabled) this->setEnabled(etat_.enabled);
+    if (FondSurCadre()) PoserFond(*this, etat_.couleur);
+    RafraichirGeometrie();
     surface_->Rafraichir();
     // The record's visibility is applied when it changes, so that a window
     // shown or hidden by other means keeps its state until the record moves.
     if (etat_.visible != visibleRendu_) {
         visibleRendu_ = etat_.visible;
         if (etat_.visible) {
-            show();
-            raise();
-            activateWindow();
+            if (!this->isVisible()) Montrer();
+            this->raise();
+            this->activateWindow();
         } else {
             // The keys go back to the window this one belongs to, even
             // where no window manager hands them on.
-            const bool active = isActiveWindow();
-            hide();
-            if (active && parentWidget()) parentWidget()->window()->activateWindow();
+            const bool active = this->isActiveWindow();
+            this->hide();
+            if (active && this->parentWidget()) this->parentWidget()->window()->activateWindow();
         }
     }
+    RafraichirPropre();
     if (etat_.activations != activations_) {
         activations_ = etat_.activations;
-        raise();
-        activateWindow();
+        this->raise();
+        this->activateWindow();
     }
     surface_->RafraichirFocus(this);
 }
 
-void TfrmFenetre::closeEvent(QCloseEvent* e) {
-    // Closed by the window manager while the record still shows it.
-    if (etat_.visible) {
+template <class Base>
+void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
+    // Closed by the window manager while shown.
+    if (etat_.visible || this->isVisible()) {
         hote_.Executer([this](TJeu& jeu) {
-            if (etat_.surFermeture) etat_.surFermeture(jeu);
-            else etat_.visible = false;
+            if (etat_.surFermeture)
+                etat_.surFermeture(jeu);
+            else
+                etat_.visible = false;
         });
     }
     e->accept();
 }
 
-void TfrmFenetre::keyPressEvent(QKeyEvent* e) {
+template <class Base>
+void FenetreHote<Base>::keyPressEvent(QKeyEvent* e) {
     if (TransmettreTouche(hote_, etat_, e)) return;
-    QWidget::keyPressEvent(e);
+    Base::keyPressEvent(e);
 }
 
-bool TfrmFenetre::focusNextPrevChild(bool suivant) {
-    return etat_.FormKeyDown ? false : QWidget::focusNextPrevChild(suivant);
+template <class Base>
+bool FenetreHote<Base>::focusNextPrevChild(bool suivant) {
+    return etat_.FormKeyDown ? false : Base::focusNextPrevChild(suivant);
+}
+
+template class FenetreHote<QWidget>;
+template class FenetreHote<QMainWindow>;
+
+// ---------------------------------------------------------------- TfrmFenetre
+
+TfrmFenetre::TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent)
+    : FenetreHote<QWidget>(hote, etat, drapeaux ? drapeaux : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                           parent) {}
+
+void TfrmFenetre::RafraichirGeometrie() {
+    const QRect r = VersQRect(etat_.geometrie);
+    if (r.isEmpty()) return;
+    if (geometry() != r) setGeometry(r);
+    if (surface_->geometry() != rect()) surface_->setGeometry(rect());
 }
 
 // ---------------------------------------------------------------- WidgetControle
 
-WidgetControle::WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent)
-    : QWidget(parent), hote_(hote), fenetre_(fenetre), c_(c) {
+WidgetControle::WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fenetre, TControle& c, QWidget* parent)
+    : QWidget(parent), hote_(hote), surface_(surface), fenetre_(fenetre), c_(c) {
     setObjectName(QString::fromStdString(c.nom));
     if (c.genre == TGenre::Ellipse || c.genre == TGenre::Image || c.genre == TGenre::Cadre)
         setAttribute(Qt::WA_TranslucentBackground);
@@ -292,11 +375,9 @@ WidgetControle::WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWid
 
 void WidgetControle::Rafraichir() {
     const TRect& g = c_.geometrie;
-    QRect r(g.gauche, g.haut, g.largeur, g.hauteur);
-    if (c_.alignBas && parentWidget()) {
-        const QRect p = parentWidget()->rect();
-        r = QRect(0, p.height() - g.hauteur, p.width(), g.hauteur);
-    }
+    const QRect r = parentWidget() ? surface_.Placer(c_, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
+    // The size it was laid out at: across the whole window for a bar.
+    logique_ = c_.alignBas ? QSize(qRound(r.width() / surface_.echelle()), g.hauteur) : QSize(g.largeur, g.hauteur);
     if (geometry() != r) setGeometry(r);
     const Qt::CursorShape curseur = VersCurseur(c_.curseur);
     if (cursor().shape() != curseur) setCursor(curseur);
@@ -316,7 +397,15 @@ void WidgetControle::Rafraichir() {
 
 void WidgetControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
+    // Shrunk with its window: drawn as laid out, to scale.
+    QRect r = rect();
+    double sx = 1, sy = 1;
+    if (!logique_.isEmpty() && !r.isEmpty() && logique_ != r.size()) {
+        sx = double(r.width()) / logique_.width();
+        sy = double(r.height()) / logique_.height();
+        p.scale(sx, sy);
+        r = QRect(QPoint(0, 0), logique_);
+    }
     const QString texte = QString::fromStdString(c_.caption);
     auto dessinerTexte = [&](QColor defaut) {
         if (texte.isEmpty()) return;
@@ -329,7 +418,23 @@ void WidgetControle::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     auto image = [&](QSize taille) -> const QPixmap& {
         return hote_.images().Image(QString::fromStdString(c_.image),
-                                    QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)));
+                                    QSize(qRound(taille.width() * dpr * sx), qRound(taille.height() * dpr * sy)));
+    };
+    // A symbol drawn as a picture, centred, in place of a symbol font;
+    // greyed on a disabled control.
+    auto dessinerSymbole = [&](int marge, int decalage) {
+        if (c_.image.empty()) return;
+        const int cote = std::min(r.width(), r.height()) - marge;
+        if (!c_.enabled) p.setOpacity(0.35);
+        p.drawPixmap(QRect(r.center().x() - cote / 2 + decalage, r.center().y() - cote / 2 + decalage, cote, cote),
+                     image(QSize(cote, cote)));
+        p.setOpacity(1);
+    };
+    auto dessinerFocus = [&](const QColor& couleur) {
+        if (!hasFocus()) return;
+        p.setPen(QPen(couleur, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
     };
     switch (c_.genre) {
         case TGenre::Ellipse: {
@@ -367,7 +472,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 // with a white line inside, seen on any card.
                 const int e = std::max(4, r.width() / 16);
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(QColor(0, 0, 255), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                p.setPen(QPen(VersQColor(BLEU), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
                 p.drawRect(QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
                 p.setPen(QPen(Qt::white, 1));
                 p.drawRect(r.adjusted(e, e, -e - 1, -e - 1));
@@ -381,36 +486,20 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
             if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
             style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
-            if (!c_.image.empty()) {
-                // A symbol drawn as a picture, centred, in place of a symbol font.
-                const int cote = std::min(r.width(), r.height()) - 8;
-                if (!c_.enabled) p.setOpacity(0.35);
-                p.drawPixmap(QRect(r.center().x() - cote / 2 + 1, r.center().y() - cote / 2 + 1, cote, cote),
-                             image(QSize(cote, cote)));
-                p.setOpacity(1);
-            }
+            // Pushed down by a pixel, as a button's face is.
+            dessinerSymbole(8, 1);
             dessinerTexte(c_.enabled ? palette().buttonText().color()
                                      : palette().color(QPalette::Disabled, QPalette::ButtonText));
-            if (hasFocus()) {
-                // The dotted frame of the button that Enter presses.
-                p.setPen(QPen(palette().buttonText().color(), 1, Qt::DotLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(3, 3, -4, -4));
-            }
+            // The dotted frame of the button that Enter presses.
+            dessinerFocus(palette().buttonText().color());
             break;
         }
         case TGenre::BoutonOutil: {
             if (c_.presse || appuye_) {
-                p.fillRect(r, QColor(0, 0, 0, 30));
+                p.fillRect(r, kTeinteEnfoncee);
                 DessinerBiseau(p, r, 2);
             }
-            if (!c_.image.empty()) {
-                const int cote = std::min(r.width(), r.height()) - 4;
-                if (!c_.enabled) p.setOpacity(0.35);
-                p.drawPixmap(QRect(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote),
-                             image(QSize(cote, cote)));
-                p.setOpacity(1);
-            }
+            dessinerSymbole(4, 0);
             dessinerTexte(Qt::black);
             if (hasFocus()) {
                 p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -423,9 +512,9 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             // An etched frame: a dark line with a light one inside it.
             const QRect cadre = r.adjusted(0, 6, -2, -2);
             p.setBrush(Qt::NoBrush);
-            p.setPen(QColor(0, 0, 0, 110));
+            p.setPen(kOmbre);
             p.drawRect(cadre);
-            p.setPen(QColor(255, 255, 255, 170));
+            p.setPen(kReflet);
             p.drawRect(cadre.translated(1, 1));
             if (!texte.isEmpty()) {
                 p.setFont(Police(c_));
@@ -439,12 +528,8 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
             DessinerBiseau(p, r, c_.biseau);
             dessinerTexte(Qt::black);
-            if (hasFocus()) {
-                // A panel that acts as a button (the handful offer) shows the focus too.
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(3, 3, -4, -4));
-            }
+            // A panel that acts as a button (the handful offer) shows the focus too.
+            dessinerFocus(Qt::black);
             break;
     }
 }

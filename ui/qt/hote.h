@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace quarvel::qt {
 
 class WidgetControle;
 
+class SurfaceFenetre;
+
 // A window of the program that renders a record.
 class FenetreRendue {
 public:
@@ -32,6 +35,7 @@ public:
     virtual TFenetre& etat() = 0;
     // The top-level widget, for printing and for the boxes it parents.
     virtual QWidget* widget() = 0;
+    virtual SurfaceFenetre* surface() const = 0;
 };
 
 // What every window shares: the game, the pictures and the input path.
@@ -45,10 +49,32 @@ public:
     ChargeurImages& images() { return images_; }
 
     // The one way into the core: runs a handler (click, double click, key,
-    // timer tick, menu command), then refreshes every window, since a
+    // timer tick, menu command), then refreshes the windows, since a
     // handler of one window often changes another.
     void Executer(const std::function<void(TJeu&)>& f);
+    // Every window shown, or to be shown or hidden, is brought in line with
+    // its record; a hidden one only has its timers set.
     void Rafraichir();
+
+    // While a box (message, question, colour chooser) runs its own event
+    // loop inside a handler, the game waits for it: no timer ticks into the
+    // core under the handler that asked for the box, and the windows are
+    // not changed under it. The box only is moved or resized meanwhile.
+    class Boite {
+    public:
+        explicit Boite(Hote* hote) : hote_(hote) {
+            if (hote_) ++hote_->boites_;
+        }
+        ~Boite() {
+            if (hote_) --hote_->boites_;
+        }
+        Boite(const Boite&) = delete;
+        Boite& operator=(const Boite&) = delete;
+
+    private:
+        Hote* hote_;
+    };
+    bool BoiteOuverte() const { return boites_ > 0; }
 
     void Inscrire(FenetreRendue* f) { fenetres_.push_back(f); }
     void Retirer(FenetreRendue* f);
@@ -59,6 +85,7 @@ private:
     TJeu& jeu_;
     ChargeurImages images_;
     std::vector<FenetreRendue*> fenetres_;
+    int boites_ = 0;
 };
 
 // The client area of a window: one widget per control, one timer per timer
@@ -69,10 +96,21 @@ class SurfaceFenetre : public QWidget {
 public:
     SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent);
     void Rafraichir();
+    // Starts and stops the Qt timers as their records say.
+    void RafraichirMinuteries();
     WidgetControle* Widget(const QString& nom) const { return parNom_.value(nom); }
     // Gives the focus to the record's control, or back to the window when
     // that control is gone; `repli` receives keys that no control takes.
     void RafraichirFocus(QWidget* repli);
+    // The size of the scene laid out on the record. A surface smaller than
+    // it shows the whole scene shrunk to fit, centred across, its controls
+    // drawn to scale; a larger one shows it as laid out. Empty: as laid out.
+    void PoserScene(QSize taille);
+    double echelle() const { return echelle_; }
+    // Fits the scene again to the part of the surface inside its window.
+    void MettreAEchelle();
+    // Where the control `g` lies in `parent`, at the surface's scale.
+    QRect Placer(const TControle& c, const QWidget& parent) const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -83,6 +121,10 @@ protected:
 private:
     Hote& hote_;
     TFenetre& etat_;
+    QSize scene_;
+    QSize vue_;             // the part inside the window
+    double echelle_ = 1;
+    int decalage_ = 0;      // the shrunk scene's left edge
     bool appuye_ = false;   // pressed here, by the first press of a click
     std::vector<WidgetControle*> widgets_;
     QHash<QString, WidgetControle*> parNom_;
@@ -102,42 +144,71 @@ bool ToucheVersCaractere(const class QKeyEvent* e, char& c);
 // no use there, to its FormKeyPress. False when neither took it.
 bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e);
 
-// A secondary window (dialog without border icons, or the borderless
-// start-up window): the record's geometry, caption, colour, visibility and
-// enabled state; closing it by the window manager runs its surFermeture.
-class TfrmFenetre : public QWidget, public FenetreRendue {
-    Q_OBJECT
+// What every top-level window does with its record, the main window and
+// the secondary ones alike: caption, enabled state, colour, visibility,
+// bringing forward, focus, keys, Tab and closing by the window manager.
+// `Base` is QWidget or QMainWindow.
+template <class Base>
+class FenetreHote : public Base, public FenetreRendue {
 public:
-    TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux = {}, QWidget* parent = nullptr);
-    ~TfrmFenetre() override;
+    FenetreHote(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent);
+    // On a host of its own, for a test of one window alone.
+    FenetreHote(std::unique_ptr<Hote> propre, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent);
+    ~FenetreHote() override;
 
-    void Rafraichir() override;
+    void Rafraichir() final;
     TFenetre& etat() override { return etat_; }
     QWidget* widget() override { return this; }
+    SurfaceFenetre* surface() const override { return surface_; }
     WidgetControle* Widget(const QString& nom) const { return surface_->Widget(nom); }
-    SurfaceFenetre* surface() const { return surface_; }
     ChargeurImages& images() { return hote_.images(); }
+    Hote& hote() { return hote_; }
 
 protected:
+    // The window's own size and place, before its controls.
+    virtual void RafraichirGeometrie() = 0;
+    // What a window adds after its visibility (menus, full screen).
+    virtual void RafraichirPropre() {}
+    virtual void Montrer() { this->show(); }
+    // The window's own colour too, as its frame shows it while it opens;
+    // not on a window whose menu bar would take it.
+    virtual bool FondSurCadre() const { return true; }
+
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // Tab goes to the record's keys when it has any.
     bool focusNextPrevChild(bool suivant) override;
 
-    Hote& hote_;
-
 private:
+    std::unique_ptr<Hote> hotePropre_;   // only when made alone; goes last
+
+protected:
+    Hote& hote_;
     TFenetre& etat_;
     SurfaceFenetre* surface_;
     bool visibleRendu_ = false;   // the record's visibility last applied
+
+private:
     std::uint64_t activations_ = 0;
+};
+
+// A secondary window (dialog without border icons, or the borderless
+// start-up window): the record's geometry, caption, colour, visibility and
+// enabled state; closing it by the window manager runs its surFermeture.
+class TfrmFenetre : public FenetreHote<QWidget> {
+    Q_OBJECT
+public:
+    TfrmFenetre(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux = {}, QWidget* parent = nullptr);
+
+protected:
+    void RafraichirGeometrie() override;
 };
 
 // One control, painted from its record.
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
-    WidgetControle(Hote& hote, TFenetre& fenetre, TControle& c, QWidget* parent);
+    WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fenetre, TControle& c, QWidget* parent);
     TControle& controle() { return c_; }
     void Rafraichir();
 
@@ -162,8 +233,10 @@ private:
     bool Cliquable() const;
 
     Hote& hote_;
+    SurfaceFenetre& surface_;
     TFenetre& fenetre_;
     TControle& c_;
+    QSize logique_;   // the size laid out, which the painting fills
     Apparence apparence_;
     bool appuye_ = false;
 };

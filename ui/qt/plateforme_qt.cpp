@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/qt/couleurs.h"
 #include "ui/qt/hote.h"
@@ -32,11 +33,13 @@ void PlateformeQt::AvantBoite() {
 
 void PlateformeQt::MessageInfo(const std::string& titre, const std::string& texte) {
     AvantBoite();
+    const Hote::Boite boite(hote);
     QMessageBox::information(fenetrePrincipale, QString::fromStdString(titre), QString::fromStdString(texte));
 }
 
 bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte) {
     AvantBoite();
+    const Hote::Boite ouverte(hote);
     QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
                       QMessageBox::Yes | QMessageBox::No, fenetrePrincipale);
     // The buttons speak the language of the game, not that of the system.
@@ -49,6 +52,7 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
     AvantBoite();
+    const Hote::Boite boite(hote);
     SuivreLangue(langue ? *langue : 0);
     const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
     if (!c.isValid()) return false;
@@ -102,22 +106,32 @@ QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient) {
     return fenetre.grab();
 }
 
-void DessinerPage(QPainter& p, double resolution, QSizeF zone, const QPixmap& image, const TRect& cible) {
+void DessinerPage(QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QPixmap& image,
+                  const TRect& cible) {
     // Keeps the picture exact in a PDF, which would store it as JPEG.
     p.setRenderHint(QPainter::LosslessImageRendering);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    double k = resolution / 300.0;
-    const double droite = (cible.gauche + cible.largeur) * k, bas = (cible.haut + cible.hauteur) * k;
-    if (droite > zone.width() || bas > zone.height()) k *= std::min(zone.width() / droite, zone.height() / bas);
-    const QRectF r(cible.gauche * k, cible.haut * k, cible.largeur * k, cible.hauteur * k);
-    p.drawPixmap(r, image, QRectF(image.rect()));
+    const double k = resolution / 300.0, marge = resolution * 10 / 25.4;
+    const QRectF permise = zone.intersected(page.adjusted(marge, marge, -marge, -marge));
+    QSizeF taille(cible.largeur * k, cible.hauteur * k);
+    if (permise.isEmpty() || taille.isEmpty()) return;
+    if (taille.width() > permise.width() || taille.height() > permise.height())
+        taille.scale(permise.size(), Qt::KeepAspectRatio);
+    // Centred on the sheet, moved in only where the printable area is
+    // narrower on one side.
+    QRectF r(QPointF(0, 0), taille);
+    r.moveCenter(page.center());
+    r.moveLeft(std::clamp(r.left(), permise.left(), permise.right() - r.width()));
+    r.moveTop(std::clamp(r.top(), permise.top(), permise.bottom() - r.height()));
+    p.drawPixmap(r.translated(-zone.topLeft()), image, QRectF(image.rect()));
 }
 
 bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible) {
     QPainter p;
     if (!p.begin(&imprimante)) return false;
-    DessinerPage(p, imprimante.resolution(), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size(),
-                 image, cible);
+    const int resolution = imprimante.resolution();
+    const QPageLayout mise = imprimante.pageLayout();
+    DessinerPage(p, resolution, mise.fullRectPixels(resolution), mise.paintRectPixels(resolution), image, cible);
     return p.end();
 }
 

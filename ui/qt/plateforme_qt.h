@@ -40,14 +40,18 @@ private:
 // The picture of a window as it is drawn: its client area, or the whole
 // window with the frame the window manager drew, when there is one.
 QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient);
-// One page: `image` stretched into `cible`, given in pixels at 300 dots per
-// inch, whatever the printer's resolution. False when the job cannot start.
+// One page: `image` stretched to the size of `cible`, given in pixels at 300
+// dots per inch whatever the printer's resolution, centred on the page.
+// False when the job cannot start.
 bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible);
-// The drawing of that page on a device of `resolution` dots per inch whose
-// printable area is `zone` device pixels. The rectangle was made for a
-// letter page: where it does not fit (an A4 page is 2480 pixels wide at
-// 300 dpi), it shrinks, keeping its proportions and place, until it does.
-void DessinerPage(class QPainter& p, double resolution, QSizeF zone, const QPixmap& image, const TRect& cible);
+// The drawing of that page on a device of `resolution` dots per inch, in
+// device pixels: `page` the whole sheet, `zone` the part the printer can
+// print on, where the painter's origin lies. The picture is centred on the
+// sheet with margins of at least 10 mm, inside the printable area; where
+// the rectangle's size does not fit (it was made for a letter page), the
+// picture shrinks, keeping its proportions.
+void DessinerPage(class QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QPixmap& image,
+                  const TRect& cible);
 
 TEcran LireEcran();
 
