@@ -11,6 +11,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <map>
+#include <random>
+#include <set>
+
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -120,11 +124,149 @@ QByteArray Remplacer(QByteArray fichier, const QByteArray& cle, const QByteArray
     return fichier.replace(debut, fin - debut + 1, ligne.isEmpty() ? QByteArray() : ligne + "\n");
 }
 
+// ---- Damaging a real store many ways
+
+// A damaged copy of the store, each byte knowing the line of the original
+// it came from: a value whose line no damage touched must read as it was.
+struct CopieAbimee {
+    QByteArray octets;
+    std::vector<int> origine;   // line of the original, per byte
+    std::set<int> touchees;     // lines of the original some damage touched
+
+    explicit CopieAbimee(const QByteArray& original) : octets(original) {
+        int ligne = 0;
+        for (char c : original) {
+            origine.push_back(ligne);
+            if (c == '\n') ++ligne;
+        }
+    }
+    std::vector<qsizetype> DebutsDeLigne() const {
+        std::vector<qsizetype> d;
+        for (qsizetype k = 0; k < octets.size(); ++k)
+            if (k == 0 || octets[k - 1] == '\n') d.push_back(k);
+        return d;
+    }
+    qsizetype FinDeLigne(qsizetype debut) const {
+        const qsizetype fin = octets.indexOf('\n', debut);
+        return fin < 0 ? octets.size() : fin + 1;
+    }
+    void Inserer(qsizetype k, const QByteArray& b, const std::vector<int>& origines) {
+        octets.insert(k, b);
+        origine.insert(origine.begin() + k, origines.begin(), origines.end());
+    }
+    // A flipped newline joins the next line to this one.
+    void InverserBit(qsizetype k, int bit) {
+        touchees.insert(origine[k]);
+        if (octets[k] == '\n' && k + 1 < octets.size()) touchees.insert(origine[k + 1]);
+        octets[k] = static_cast<char>(octets[k] ^ (1 << bit));
+    }
+    // The stray byte belongs to the line it lands in.
+    void Parasite(qsizetype k, char c) {
+        int o = -1;
+        if (k < octets.size()) o = origine[k];
+        else if (k > 0 && octets[k - 1] != '\n') o = origine[k - 1];
+        if (o >= 0) touchees.insert(o);
+        Inserer(k, QByteArray(1, c), {o});
+    }
+    void EnleverLigne(qsizetype debut) {
+        const qsizetype fin = FinDeLigne(debut);
+        for (qsizetype k = debut; k < fin; ++k) touchees.insert(origine[k]);
+        octets.remove(debut, fin - debut);
+        origine.erase(origine.begin() + debut, origine.begin() + fin);
+    }
+    // The copy comes from the same line: it damages nothing by itself.
+    void DoublerLigne(qsizetype debut, qsizetype ou) {
+        const qsizetype fin = FinDeLigne(debut);
+        QByteArray ligne = octets.mid(debut, fin - debut);
+        std::vector<int> o(origine.begin() + debut, origine.begin() + fin);
+        if (!ligne.endsWith('\n')) {
+            ligne += '\n';
+            o.push_back(o.back());
+        }
+        Inserer(ou, ligne, o);
+    }
+};
+
+struct Bilan {
+    int copies = 0, copiesPerdantDuSain = 0, copiesPerdantTout = 0, sainesPerdues = 0;
+    int pertesTues = 0, signaleesSansCopie = 0;
+};
+
+// Damages the store of `fichier` (every value marked) `nombre` ways: bit
+// flips, stray bytes, lines lost or doubled, one to three at a time.
+Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
+    const QByteArray original = EcrireMagasinMarque(fichier);
+    TOptions marque;
+    Marquer(marque);
+    std::map<std::string, int> ligneDe;
+    {
+        int ligne = 0;
+        for (const QByteArray& l : original.split('\n')) {
+            if (l.contains('=')) ligneDe[l.left(l.indexOf('=')).toStdString()] = ligne;
+            ++ligne;
+        }
+    }
+    std::mt19937 alea(graine);
+    auto tirer = [&alea](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea); };
+    Bilan b;
+    for (int essai = 0; essai < nombre; ++essai) {
+        CopieAbimee copie(original);
+        const int dommages = std::array{1, 1, 1, 1, 1, 1, 1, 2, 2, 3}[tirer(10)];
+        for (int d = 0; d < dommages && !copie.octets.isEmpty(); ++d) {
+            const auto debuts = copie.DebutsDeLigne();
+            switch (tirer(4)) {
+                case 0: copie.InverserBit(static_cast<qsizetype>(tirer(copie.octets.size())), static_cast<int>(tirer(8))); break;
+                case 1: copie.Parasite(static_cast<qsizetype>(tirer(copie.octets.size() + 1)), static_cast<char>(tirer(256))); break;
+                case 2: copie.EnleverLigne(debuts[tirer(debuts.size())]); break;
+                default: copie.DoublerLigne(debuts[tirer(debuts.size())], debuts[tirer(debuts.size())]); break;
+            }
+        }
+        QFile::remove(fichier + ".damaged");
+        EcrireTout(fichier, copie.octets);
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);
+
+        int perdues = 0, saines = 0, nbValeurs = 0, nonTues = 0;
+        for (const TValeurStockee& v : ValeursStockees()) {
+            if (v.marqueur) continue;
+            ++nbValeurs;
+            if (Texte(j.jeu.options, v) == Texte(marque, v)) continue;
+            ++perdues;
+            const auto it = ligneDe.find(v.nom);
+            if (it != ligneDe.end() && !copie.touchees.count(it->second)) ++saines;
+            // Silence is kept for a value simply absent from a store that
+            // shows no other damage.
+            const QByteArray cle = QByteArray::fromStdString(v.nom) + "=";
+            if (copie.octets.startsWith(cle) || copie.octets.contains("\n" + cle)) ++nonTues;
+        }
+        ++b.copies;
+        if (saines > 0) ++b.copiesPerdantDuSain;
+        if (perdues == nbValeurs) ++b.copiesPerdantTout;
+        b.sainesPerdues += saines;
+        if (nonTues > 0 && j.plateforme.messages.empty()) ++b.pertesTues;
+        if (qEnvironmentVariableIsSet("VOIR") && (saines > 0 || (nonTues > 0 && j.plateforme.messages.empty()))) {
+            std::string t;
+            for (int l : copie.touchees) t += std::to_string(l) + " ";
+            qInfo("saines %d nonTues %d touched %s", saines, nonTues, t.c_str());
+            const auto lo = original.split('\n'), la = copie.octets.split('\n');
+            for (qsizetype k = 0; k < std::max(lo.size(), la.size()); ++k)
+                if (k >= lo.size() || k >= la.size() || lo[k] != la[k]) {
+                    qInfo("  first diff line %lld: %s | %s", (long long)k, k < lo.size() ? lo[k].toPercentEncoding("=@()\\").constData() : "", k < la.size() ? la[k].toPercentEncoding("=@()\\").constData() : "");
+                    break;
+                }
+        }
+        if (!j.plateforme.messages.empty() && LireTout(fichier + ".damaged") != copie.octets) ++b.signaleesSansCopie;
+    }
+    return b;
+}
+
 }  // namespace
 
 class TestMagasin : public QObject {
     Q_OBJECT
 private slots:
+    void abimeDeMilleFacons();
     void valeurAbimee_data();
     void valeurAbimee();
     void fichierQuiNEnEstPasUn_data();
@@ -137,6 +279,24 @@ private slots:
     void boutonFermerSauve();
     void traductionsDeQt();
 };
+
+// Thousands of damaged copies of a real store: a damage costs the values of
+// the lines it touched and no other, and a lost value is told with the
+// damaged copy kept. QUARVEL_DOMMAGES sets how many copies.
+void TestMagasin::abimeDeMilleFacons() {
+    QTemporaryDir dossier(QDir("/dev/shm").exists() ? "/dev/shm/quarvel-XXXXXX" : QString());
+    const int nombre = qEnvironmentVariableIsSet("QUARVEL_DOMMAGES") ? qEnvironmentVariableIntValue("QUARVEL_DOMMAGES")
+                                                                      : 3000;
+    const Bilan b = AbimerEnNombre(dossier.filePath("QUARVEL 99.ini"), nombre, 20261219);
+    qInfo("%d copies: %d lost values no damage touched (%d values), %d lost everything, %d lost a value "
+          "silently, %d told without the damaged copy",
+          b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.copiesPerdantTout, b.pertesTues,
+          b.signaleesSansCopie);
+    QCOMPARE(b.sainesPerdues, 0);
+    QCOMPARE(b.copiesPerdantTout, 0);
+    QCOMPARE(b.pertesTues, 0);
+    QCOMPARE(b.signaleesSansCopie, 0);
+}
 
 void TestMagasin::valeurAbimee_data() {
     QTest::addColumn<QByteArray>("cle");
