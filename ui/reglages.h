@@ -36,6 +36,7 @@ struct TValeurStockee {
     std::uint32_t defaut = 0;
     std::string defautTexte;
     bool marqueur = false;   // "verif": the defaults leave it alone
+    bool recente = false;    // added after the first version: a store may lack it unharmed
     bool signe = false;      // a 4-byte value read as a signed integer
     std::optional<TPlage> plage;
 };
@@ -47,10 +48,11 @@ const std::vector<TValeurStockee>& ValeursStockees();
 void RemettreDefaut(TOptions& o, const TValeurStockee& v);
 
 // Reads the store into the record (writing the defaults on a fresh store),
-// then shows it. A damaged value costs that value alone: it takes its
-// default and the user is told once per run.
+// then shows it. A damaged value or line costs that value or line alone:
+// the value takes its default and the user is told once per run.
 void ChargerOptions(TJeu& jeu);
-// Writes every stored value, whatever changed.
+// Writes every stored value, whatever changed. A failure is told once,
+// then again only after a save that worked.
 void SauverOptions(TJeu& jeu);
 // Every stored field but the marker to its default, then saves.
 void OptionsParDefaut(TJeu& jeu);

@@ -409,27 +409,68 @@ TEST(AppliquerOptions, UnknownCodesMarkNothingAndLeaveTheTimers) {
     EXPECT_TRUE(f.menuBarreOutils.checked);
 }
 
-TEST(Magasin, FailedWriteIsToldAndLeavesThePreviousStore) {
+struct CasEchec {
+    const char* cas;
+    TRaisonEchec raison;
+    int langue;
+    const char* texte;   // what the box must say
+};
+
+class EchecEcritureTest : public ::testing::TestWithParam<CasEchec> {};
+
+// A save that fails is told once, with its reason, and leaves the store as
+// it was; the saves after it are silent until one works, and a failure
+// after that is told again.
+TEST_P(EchecEcritureTest, ToldOnceWithItsReasonUntilASaveWorks) {
+    const CasEchec& c = GetParam();
     test::JeuDeTest t;
     RemplirMagasin(t);
     const auto avant = t.magasin.valeurs;
     t.magasin.ecritureEnEchec = "fr50";
-    t.jeu.options.langue = 1;
+    t.magasin.raisonEchec = c.raison;
+    t.jeu.options.langue = c.langue;
     ReglerOption(t.jeu, &TOptions::optionForceMain, 6);
 
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
-    EXPECT_NE(t.plateforme.messages[0].find("\"fr50\""), std::string::npos);
-    EXPECT_NE(t.plateforme.messages[0].find("Impossible d'enregistrer"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find(c.texte), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.plateforme.messages[0].find("fr50"), std::string::npos) << t.plateforme.messages[0];
     EXPECT_EQ(t.magasin.valeurs, avant);
-    // The game goes on with the new setting.
+    // The game goes on with the new setting, and saves it silently.
     EXPECT_EQ(t.jeu.options.optionForceMain, 6);
     EXPECT_TRUE(t.jeu.fenetre.menuForceGardeContre.checked);
+    ReglerOption(t.jeu, &TOptions::optionForceMain, 5);
+    BasculerDeductions(t.jeu);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_EQ(t.magasin.valeurs, avant);
 
     t.magasin.ecritureEnEchec.clear();
     SauverOptions(t.jeu);
     EXPECT_EQ(t.plateforme.messages.size(), 1u);
-    EXPECT_EQ(Binaire(t.magasin, "optionForceMain"), Quatre(6));
+    EXPECT_EQ(Binaire(t.magasin, "optionForceMain"), Quatre(5));
+
+    t.magasin.ecritureEnEchec = "niveau";
+    SauverOptions(t.jeu);
+    SauverOptions(t.jeu);
+    ASSERT_EQ(t.plateforme.messages.size(), 2u);
+    EXPECT_EQ(t.plateforme.messages[1], t.plateforme.messages[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Raisons, EchecEcritureTest,
+    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, 1,
+                               "Les réglages n'ont pas pu être enregistrés : il n'y a plus de place sur le disque."},
+                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, 2,
+                               "The settings could not be saved: there is no space left on the disk."},
+                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, 1,
+                               "Les réglages n'ont pas pu être enregistrés : leur dossier est en lecture seule."},
+                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, 2,
+                               "The settings could not be saved: their folder is read-only."},
+                      CasEchec{"AutreEn", TRaisonEchec::Autre, 2,
+                               "The settings could not be saved: their file could not be written."},
+                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, 0,
+                               "disque. Le jeu continue et les enregistrera dès que possible.\n\nThe settings could not "
+                               "be saved: there is no space left on the disk. The game goes on"}),
+    [](const auto& info) { return std::string(info.param.cas); });
 
 // ---- What AppliquerOptions shows
 
