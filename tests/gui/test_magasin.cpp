@@ -16,6 +16,7 @@
 #include <set>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -122,6 +123,43 @@ QByteArray Remplacer(QByteArray fichier, const QByteArray& cle, const QByteArray
     const qsizetype debut = fichier.indexOf("\n" + cle + "=") + 1;
     const qsizetype fin = fichier.indexOf('\n', debut);
     return fichier.replace(debut, fin - debut + 1, ligne.isEmpty() ? QByteArray() : ligne + "\n");
+}
+
+// The damaged file `abime` costs the value `perdue` alone (which takes
+// `attendu`, or its default when empty): every other value is read, the box
+// names each of `nommes`, the damaged file is kept beside the store, and
+// the next save mends the store and leaves the copy as it was.
+void VerifierAbime(const QString& fichier, const QByteArray& abime, const QByteArray& perdue, const QString& attendu,
+                   const QStringList& nommes) {
+    EcrireTout(fichier, abime);
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    TOptions marque, defauts;
+    Marquer(marque);
+    for (const TValeurStockee& v : ValeursStockees()) {
+        if (v.nom == perdue.toStdString()) {
+            if (v.marqueur) continue;
+            RemettreDefaut(defauts, v);
+            QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
+        } else {
+            QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
+        }
+    }
+    QCOMPARE(j.jeu.options.verif, std::uint8_t(1));
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    for (const QString& n : nommes) QVERIFY2(message.contains(n), qPrintable(message));
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+
+    SauverOptions(j.jeu);
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+    qt::MagasinQt repare(fichier);
+    JeuSur k(repare);
+    ChargerOptions(k.jeu);
+    QVERIFY2(k.plateforme.messages.empty(), k.plateforme.messages.empty() ? "" : k.plateforme.messages[0].c_str());
+    for (const TValeurStockee& v : ValeursStockees())
+        QVERIFY2(Texte(k.jeu.options, v) == Texte(j.jeu.options, v), v.nom.c_str());
 }
 
 // ---- Damaging a real store many ways
@@ -300,6 +338,12 @@ private slots:
     void abimeDeMilleFacons();
     void valeurAbimee_data();
     void valeurAbimee();
+    void ligneAbimee_data();
+    void ligneAbimee();
+    void magasinGeant_data();
+    void magasinGeant();
+    void ecritureImpossible_data();
+    void ecritureImpossible();
     void fichierQuiNEnEstPasUn_data();
     void fichierQuiNEnEstPasUn();
     void nomEnWindows1252();
@@ -363,38 +407,184 @@ void TestMagasin::valeurAbimee() {
     QFETCH(QString, attendu);
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
-    const QByteArray abime = Remplacer(EcrireMagasinMarque(fichier), cle, ligne);
-    EcrireTout(fichier, abime);
+    VerifierAbime(fichier, Remplacer(EcrireMagasinMarque(fichier), cle, ligne), cle, attendu, {"\"" + cle + "\""});
+}
 
+void TestMagasin::ligneAbimee_data() {
+    QTest::addColumn<QByteArray>("avant");   // the line damaged
+    QTest::addColumn<QByteArray>("apres");   // as it reads once damaged
+    QTest::addColumn<QString>("perdue");     // the value it cost, if any
+    QTest::addColumn<QString>("nommee");     // as the box names it
+    QTest::newRow("en-tête abîmé") << QByteArray("[General]") << QByteArray("[Genebal]") << QString() << "[Genebal]";
+    QTest::newRow("en-tête sans crochet") << QByteArray("[General]") << QByteArray("[General") << QString()
+                                          << "[General";
+    QTest::newRow("en-tête à blancs") << QByteArray("[General]") << QByteArray("[ General ]") << QString()
+                                      << "[ General ]";
+    QTest::newRow("crochet au milieu") << QByteArray("fr5=") << QByteArray("[fr5=") << "fr5" << "[fr5=@ByteArray(";
+    QTest::newRow("section au milieu") << QByteArray("fr5=") << QByteArray("[Autre]\nfr5=") << QString() << "[Autre]";
+    QTest::newRow("nom abîmé") << QByteArray("niveau=") << QByteArray("nivgau=") << "niveau" << "nivgau";
+    QTest::newRow("sans égal") << QByteArray("niveau=") << QByteArray("niveau") << "niveau" << "niveau@ByteArray(";
+    QTest::newRow("commentaire") << QByteArray("fr70=") << QByteArray(";fr70=") << "fr70" << ";fr70=@ByteArray(";
+    // The damaged name became the name of another value: the line out of
+    // the order of the names is the damaged one, the other is kept.
+    QTest::newRow("nom d'une autre") << QByteArray("fr95=") << QByteArray("fr15=") << "fr95" << "fr15";
+    QTest::newRow("nom d'une autre à blanc") << QByteArray("fr10=") << QByteArray("fr1 =") << "fr10" << "fr1";
+}
+
+// A damaged line costs that line alone: every value the damage did not touch
+// is read, the line is named, the damaged file is kept, and the next save
+// mends the store.
+void TestMagasin::ligneAbimee() {
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QFETCH(QString, perdue);
+    QFETCH(QString, nommee);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray abime = EcrireMagasinMarque(fichier);
+    const qsizetype ou = abime.startsWith(avant) ? 0 : abime.indexOf("\n" + avant) + 1;
+    QVERIFY(ou == 0 || ou > 1);
+    abime.replace(ou, avant.size(), apres);
+    QStringList nommes{"\"" + nommee};
+    if (!perdue.isEmpty()) nommes << "\"" + perdue + "\"";
+    VerifierAbime(fichier, abime, perdue.toUtf8(), QString(), nommes);
+    QVERIFY(LireTout(fichier).startsWith("[General]\n"));
+}
+
+void TestMagasin::magasinGeant_data() {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("abime");
+    QTest::newRow("64 Go creux") << (qint64(64) << 30) << true;
+    QTest::newRow("un octet de trop") << qint64(qt::MagasinQt::TAILLE_MAX + 1) << true;
+    QTest::newRow("juste assez") << qint64(qt::MagasinQt::TAILLE_MAX) << false;
+}
+
+// A store far larger than the game writes is damage: no more than the limit
+// is read or kept, the user is told, and the game starts from the defaults.
+// One at the limit is read as any other.
+void TestMagasin::magasinGeant() {
+    QFETCH(qint64, taille);
+    QFETCH(bool, abime);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray debut = EcrireMagasinMarque(fichier);
+    // A value the game does not know fills the file up to its size.
+    debut += "notes=";
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(debut);
+        const qint64 reste = taille - debut.size() - 1;
+        if (taille <= qt::MagasinQt::TAILLE_MAX) f.write(QByteArray(reste, 'a'));
+        else QVERIFY(f.resize(taille - 1));   // sparse: the holes read as zeros
+        QVERIFY(f.seek(taille - 1));
+        f.write("\n");
+    }
+    QCOMPARE(QFileInfo(fichier).size(), taille);
+    rusage avant {};
+    ::getrusage(RUSAGE_SELF, &avant);
+
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin, 1);
+    ChargerOptions(j.jeu);
+    rusage apres {};
+    ::getrusage(RUSAGE_SELF, &apres);
+    QVERIFY2(apres.ru_maxrss - avant.ru_maxrss < 64 * 1024, "the store was read into memory");
+    TOptions marque;
+    Marquer(marque);
+    if (!abime) {
+        QVERIFY(j.plateforme.messages.empty());
+        QCOMPARE(j.jeu.options.scoresTotaux[3], marque.scoresTotaux[3]);
+        return;
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.contains(taille > (qint64(1) << 30) ? "leur fichier fait 64 Go" : "leur fichier fait 1 Mo"),
+             qPrintable(message));
+    QCOMPARE(j.jeu.options.niveau, 4);
+    QCOMPARE(j.jeu.options.scoresTotaux[3], 0);
+    // The copy holds the file's beginning, no more than the limit.
+    const QByteArray copie = LireTout(fichier + ".damaged");
+    QCOMPARE(copie.size(), qt::MagasinQt::TAILLE_MAX);
+    QVERIFY(copie.startsWith(debut));
+    // The defaults took the store's place.
+    QVERIFY(QFileInfo(fichier).size() < 16 * 1024);
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
+    ChargerOptions(k.jeu);
+    QVERIFY(k.plateforme.messages.empty());
+    QCOMPARE(k.jeu.options.frequences[7], 100);
+}
+
+namespace {
+ssize_t DisquePlein(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+}  // namespace
+
+void TestMagasin::ecritureImpossible_data() {
+    QTest::addColumn<bool>("plein");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("disque plein") << true << "there is no space left on the disk.";
+    QTest::newRow("dossier en lecture seule") << false << "their folder is read-only.";
+}
+
+// A save that cannot be written says so once, with its reason and the
+// store's folder on a line of its own; the saves after it are silent and
+// leave the store as it was, until one works; a failure after that is told
+// again. No temporary file is left behind.
+void TestMagasin::ecritureImpossible() {
+    QFETCH(bool, plein);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString rep = dossier.filePath("Mervane");
+    QVERIFY(QDir().mkdir(rep));
+    const QString fichier = rep + "/QUARVEL 99.ini";
+    const QByteArray avant = EcrireMagasinMarque(fichier);
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin);
     ChargerOptions(j.jeu);
-    TOptions marque, defauts;
-    Marquer(marque);
-    for (const TValeurStockee& v : ValeursStockees()) {
-        if (v.nom == cle.toStdString()) {
-            if (v.marqueur) continue;
-            RemettreDefaut(defauts, v);
-            QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
-        } else {
-            QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
-        }
-    }
-    QCOMPARE(j.jeu.options.verif, std::uint8_t(1));
-    QCOMPARE(j.plateforme.messages.size(), size_t(1));
-    QVERIFY2(QString::fromStdString(j.plateforme.messages[0]).contains("\"" + cle + "\""),
-             j.plateforme.messages[0].c_str());
-    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+    QVERIFY(j.plateforme.messages.empty());
 
-    // The next save mends the store and leaves the copy as it was.
+    auto bloquer = [&](bool oui) {
+        if (plein) magasin.ecriture = oui ? DisquePlein : ::write;
+        else QVERIFY(QFile::setPermissions(rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner));
+    };
+    {
+        SansPasseDroit droits;
+        bloquer(true);
+        ReglerOption(j.jeu, &TOptions::optionForceMain, 6);
+        ReglerOption(j.jeu, &TOptions::optionForceMain, 5);
+        j.jeu.options.scoresTotaux[1] = 77;
+        SauverOptions(j.jeu);
+        bloquer(false);
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.startsWith("The settings could not be saved: " + raison), qPrintable(message));
+    QVERIFY2(message.contains("\n" + QDir::toNativeSeparators(rep) + "\n"), qPrintable(message));
+    QCOMPARE(LireTout(fichier), avant);
+    QCOMPARE(QDir(rep).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // It works again: silent, and the record as it now is lands whole.
     SauverOptions(j.jeu);
-    QCOMPARE(LireTout(fichier + ".damaged"), abime);
-    qt::MagasinQt repare(fichier);
-    JeuSur k(repare);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
     ChargerOptions(k.jeu);
-    QVERIFY(k.plateforme.messages.empty());
-    for (const TValeurStockee& v : ValeursStockees())
-        QVERIFY2(Texte(k.jeu.options, v) == Texte(j.jeu.options, v), v.nom.c_str());
+    QCOMPARE(k.jeu.options.optionForceMain, 5);
+    QCOMPARE(k.jeu.options.scoresTotaux[1], 77);
+
+    {
+        SansPasseDroit droits;
+        bloquer(true);
+        SauverOptions(j.jeu);
+        bloquer(false);
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(2));
 }
 
 void TestMagasin::fichierQuiNEnEstPasUn_data() {
