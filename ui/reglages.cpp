@@ -148,12 +148,9 @@ void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec) {
             en += "their file could not be written.";
             break;
     }
-    if (!echec.dossier.empty()) {
-        fr += "\n" + echec.dossier + "\n";
-        en += "\n" + echec.dossier + "\n";
-    }
-    Signaler(jeu, fr + " Le jeu continue et les enregistrera dès que possible.",
-             en + " The game goes on and will save them as soon as it can.");
+    const std::string entre = echec.dossier.empty() ? " " : "\n" + echec.dossier + "\n";
+    Signaler(jeu, fr + entre + "Le jeu continue et les enregistrera dès que possible.",
+             en + entre + "The game goes on and will save them as soon as it can.");
 }
 
 // Control characters of a damaged line are shown as escapes, and a long
