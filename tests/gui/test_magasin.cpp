@@ -227,7 +227,7 @@ struct CopieAbimee {
 
 struct Bilan {
     int copies = 0, copiesPerdantDuSain = 0, copiesPerdantTout = 0, sainesPerdues = 0;
-    int pertesTues = 0, signaleesSansCopie = 0, voisinesAmbigues = 0;
+    int pertesTues = 0, signaleesSansCopie = 0;
 };
 
 // The bytes of a field, and the field as the file would hold it.
@@ -309,16 +309,6 @@ Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
             }
             const bool presente = copie.octets.startsWith(cle) || copie.octets.contains("\n" + cle);
             if (presente && lu != attendu) ++nonTues;
-            // A damaged name that became the name of the line beside it
-            // leaves two lines in their place, neither out of the order of
-            // the names: which one is damaged cannot be told.
-            std::vector<QByteArray> cles;
-            for (const QByteArray& l : copie.octets.split('\n')) cles.push_back(l.left(l.indexOf('=')).trimmed());
-            for (std::size_t k = 0; k + 1 < cles.size(); ++k)
-                if (saines && cles[k] == cle.chopped(1) && cles[k + 1] == cles[k]) {
-                    ++b.voisinesAmbigues;
-                    break;
-                }
         }
         ++b.copies;
         if (saines > 0) ++b.copiesPerdantDuSain;
@@ -363,11 +353,10 @@ void TestMagasin::abimeDeMilleFacons() {
     const int nombre = qEnvironmentVariableIsSet("QUARVEL_DOMMAGES") ? qEnvironmentVariableIntValue("QUARVEL_DOMMAGES")
                                                                       : 3000;
     const Bilan b = AbimerEnNombre(dossier.filePath("QUARVEL 99.ini"), nombre, 20261219);
-    qInfo("%d copies: %d lost values no damage touched (%d values, %d to a damaged name become its neighbour's), "
-          "%d lost everything, %d lost a value silently, %d told without the damaged copy",
-          b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.voisinesAmbigues, b.copiesPerdantTout, b.pertesTues,
-          b.signaleesSansCopie);
-    QCOMPARE(b.sainesPerdues, b.voisinesAmbigues);
+    qInfo("%d copies: %d lost values no damage touched (%d values), %d lost everything, %d lost a value "
+          "silently, %d told without the damaged copy",
+          b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.copiesPerdantTout, b.pertesTues, b.signaleesSansCopie);
+    QCOMPARE(b.sainesPerdues, 0);
     QCOMPARE(b.copiesPerdantTout, 0);
     QCOMPARE(b.pertesTues, 0);
     QCOMPARE(b.signaleesSansCopie, 0);
@@ -429,6 +418,9 @@ void TestMagasin::ligneAbimee_data() {
     // the order of the names is the damaged one, the other is kept.
     QTest::newRow("nom d'une autre") << QByteArray("fr95=") << QByteArray("fr15=") << "fr95" << "fr15";
     QTest::newRow("nom d'une autre à blanc") << QByteArray("fr10=") << QByteArray("fr1 =") << "fr10" << "fr1";
+    // Side by side, both in order: the name gone missing tells which.
+    QTest::newRow("nom de la voisine d'avant") << QByteArray("fr95=") << QByteArray("fr94=") << "fr95" << "fr94";
+    QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14" << "fr15";
 }
 
 // A damaged line costs that line alone: every value the damage did not touch

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ui/reglages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -416,7 +418,8 @@ void MagasinQt::Lire() {
     // a damaged name that became another. The file is written in the order
     // of the names and without blanks, so the line out of that order, or
     // else the one with blanks, is the damaged one; when that tells nothing,
-    // the later one wins, as QSettings has it.
+    // the name that went missing may, else the later one wins, as QSettings
+    // has it.
     auto credit = [&lignes](std::size_t i) {
         const std::string_view cle = Vue(lignes[i].cle);
         const bool enPlace =
@@ -425,6 +428,7 @@ void MagasinQt::Lire() {
     };
     std::map<QByteArrayView, std::size_t, decltype([](QByteArrayView a, QByteArrayView b) { return Vue(a) < Vue(b); })>
         retenue;
+    std::vector<std::pair<std::size_t, std::size_t>> indecises;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         auto [it, nouvelle] = retenue.try_emplace(lignes[i].cle, i);
         if (nouvelle) continue;
@@ -433,9 +437,24 @@ void MagasinQt::Lire() {
             it->second = i;
             continue;
         }
-        const bool garderPremiere = credit(j) > credit(i);
         abimee(lignes[i].cle);
-        if (!garderPremiere) it->second = i;
+        if (credit(j) > credit(i)) continue;
+        if (credit(j) == credit(i)) indecises.emplace_back(j, i);
+        it->second = i;
+    }
+    // Two lines side by side in their place: the damaged one was the line of
+    // a name now missing, which sorted after the name when the later line is
+    // the damaged one, before it otherwise.
+    for (const auto& [j, i] : indecises) {
+        const std::string_view cle = Vue(lignes[i].cle);
+        bool avant = false, apres = false;
+        for (const TValeurStockee& v : ValeursStockees()) {
+            if (retenue.count(QByteArrayView(v.nom.data(), static_cast<qsizetype>(v.nom.size())))) continue;
+            const std::string_view nom = v.nom;
+            if (nom < cle && (j == 0 || Vue(lignes[j - 1].cle) < nom)) avant = true;
+            if (cle < nom && (i + 1 == lignes.size() || nom < Vue(lignes[i + 1].cle))) apres = true;
+        }
+        if (apres && !avant) retenue[lignes[i].cle] = j;
     }
     for (const auto& [cle, i] : retenue) general_.emplace(cle.toByteArray(), lignes[i].valeur.toByteArray());
 }
