@@ -179,7 +179,7 @@ std::string ListeNoms(const std::vector<std::string>& noms, std::size_t total) {
 
 // The values that took a valid value, then the lines that held none.
 void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms, const std::vector<std::string>& lignes,
-                     std::size_t nbLignes) {
+                     std::size_t nbLignes, bool neuf) {
     std::string fr, en;
     if (!noms.empty()) {
         const std::string liste = ListeNoms(noms, noms.size());
@@ -190,7 +190,10 @@ void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms, const std:
         const std::string liste = ListeNoms(lignes, nbLignes);
         fr += std::string(fr.empty() ? "" : " ") + "Lignes abîmées des réglages enregistrés : " + liste + ".";
         en += std::string(en.empty() ? "" : " ") + "Damaged lines of the stored settings: " + liste + ".";
-        if (noms.empty()) {
+        if (neuf) {
+            fr += " Aucun réglage n'a pu être lu : le jeu reprend les réglages par défaut.";
+            en += " No setting could be read: the game starts from the default settings.";
+        } else if (noms.empty()) {
             fr += " Tous les réglages ont été lus.";
             en += " Every setting was read.";
         }
@@ -407,7 +410,7 @@ void ChargerOptions(TJeu& jeu) {
         } else {
             jeu.magasin.GarderCopieAbimee();
             if (dommages.tropGrand) SignalerTropGrand(jeu, dommages.tropGrand);
-            else SignalerAbimees(jeu, abimees, lignes, nbLignes);
+            else SignalerAbimees(jeu, abimees, lignes, nbLignes, neuf);
         }
     }
     if (neuf) {

@@ -357,6 +357,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"LigneLongue", {std::string(100, 'x')}, nullptr, nullptr, {std::string(32, 'x') + "..."}}),
     [](const auto& info) { return std::string(info.param.cas); });
 
+// A store of nothing but damaged lines: told, and the defaults are written.
+TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
+    test::JeuDeTest t;
+    t.magasin.dommages.lignes = {"\x01\x02garbage"};
+    t.magasin.dommages.nbLignes = 1;
+    t.jeu.options.langue = 2;
+    ChargerOptions(t.jeu);
+    ExpectDefauts(t.jeu.options);
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("\"\\x01\\x02garbage\""), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_NE(t.plateforme.messages[0].find("No setting could be read"), std::string::npos);
+    EXPECT_EQ(t.magasin.copies, 1);
+}
+
 // A valid store with a value missing and no other damage: the value is
 // absent, not damaged, and its field stays as it was.
 TEST(Magasin, MissingValueOfAWholeStoreIsNoDamage) {
