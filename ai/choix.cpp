@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "game/contexte.h"
+#include "game/donne.h"
 #include "game/jeu_carte.h"
 
 namespace quarvel {
@@ -251,16 +251,6 @@ void ChoisirCarte(TContexteChoix& c) {
         break;
     }
     assert(c.NbJouables() >= 1);
-}
-
-std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s) {
-    return jeu.niveauxSieges[s] != 0 ? jeu.niveauxSieges[s] : jeu.options.niveau;
-}
-
-void ChoisirCarte(TJeu& jeu, TPosition s) {
-    TContexteChoix c(jeu.donne, jeu.suivi, jeu.choix, jeu.hasard, jeu.options, jeu.contrat.poignee, s);
-    c.niveau = NiveauDuSiege(jeu, s);
-    ChoisirCarte(c);
 }
 
 }  // namespace quarvel

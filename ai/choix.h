@@ -155,16 +155,8 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau);
 // RegleActive: the gate and, for an adaptive rule, its frequency draw.
 bool RegleActive(TContexteChoix& c, int n);
 
-struct TJeu;
-
-// The level seat s plays at: the settings' level, or the simulator's level
-// for that seat when it sets one.
-std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s);
-
-// Narrows the playable row of computer seat s (at least two playable slots)
-// by the rules: one slot when a rule retained a card.
-void ChoisirCarte(TJeu& jeu, TPosition s);
-// The same on the records a choice needs, for tests and the simulator.
+// Narrows the playable row of computer seat c.s (at least two playable
+// slots) by the rules: one slot when a rule retained a card.
 void ChoisirCarte(TContexteChoix& c);
 
 }  // namespace quarvel

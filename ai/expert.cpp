@@ -8,7 +8,7 @@
 #include "ai/choix.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
-#include "game/contexte.h"
+#include "ai/coup.h"
 #include "game/jeu_carte.h"
 
 namespace quarvel {
@@ -344,13 +344,7 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
             CartesJouables(depart, x);
-            NoterCarteJouee(depart, su, etat, x, slot);
-            PoserCarte(depart, x, slot);
-            if (++depart.nbCartesPli == 4) {
-                su.petitJouePli = false;
-                FermerPli(depart);
-                FinDePliSuivi(depart, su);
-            }
+            if (JouerCoup(depart, su, etat, x, slot)) FermerPliSuivi(depart, su);
         }
 }
 
@@ -376,16 +370,7 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
             for (int j = 1; j <= 18 && k == 0; ++j)
                 if (d.jouables[x][j] == 1 && --rang == 0) k = j;
         }
-        NoterCarteJouee(d, su, etat, x, k);
-        NoterPliHistorique(d, x, k);
-        PoserCarte(d, x, k);
-        if (++d.nbCartesPli == 4) {
-            su.petitJouePli = false;
-            FermerPli(d);
-            FinDePliSuivi(d, su);
-        } else {
-            d.joueurCourant = PositionSuivante(d.joueurCourant);
-        }
+        if (JouerCoup(d, su, etat, x, k)) FermerPliSuivi(d, su);
     }
     return DetaillerScore(d, poignee).final;
 }
@@ -477,34 +462,6 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
         avis->somme = total.somme;
     }
     return meilleur;
-}
-
-int EmplacementExpert(TJeu& jeu, TPosition s) {
-    const auto& d = jeu.donne;
-    int n = 0, seul = 0;
-    for (int j = 1; j <= 18; ++j)
-        if (d.jouables[s][j] == 1) {
-            ++n;
-            seul = j;
-        }
-    if (n <= 1) return seul;
-    const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, jeu.reglagesExpert);
-}
-
-int ConseilExpert(const TJeu& jeu, TPosition s) {
-    TDonne d = jeu.donne;
-    CartesJouables(d, s);
-    // A seed from what s sees, so that the advice stays put while s thinks.
-    std::uint64_t h = 1469598103934665603ull;
-    auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
-    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
-    for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j)
-            if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, static_cast<std::uint32_t>(h ^ (h >> 32)),
-                              jeu.reglagesExpert);
 }
 
 }  // namespace quarvel

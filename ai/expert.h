@@ -113,14 +113,4 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
                        TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
                        TAvisExpert* avis = nullptr);
 
-struct TJeu;
-
-// In the game (level 5, after CartesJouables): a forced card at once, else
-// one draw of the game's generator seeds the choice.
-int EmplacementExpert(TJeu& jeu, TPosition s);
-// The card Expert would play for seat s now (card advice): its playable row
-// is computed on a copy, and the seed comes from the deal, so the game's
-// generator is not touched. 0 when s has no card to play.
-int ConseilExpert(const TJeu& jeu, TPosition s);
-
 }  // namespace quarvel

@@ -254,12 +254,17 @@ void Regle24(TContexteChoix& c) {
     }
 
     if (donner) {
-        // Give: first an honour of a suit the taker lacks, from a drawn suit on.
+        // Give: first an honour of a suit the taker lacks, from a drawn suit
+        // on. Only the first such honour held is tried: when it cannot be
+        // played, the next rank is looked at, not a later suit.
         for (std::int32_t v : {ROI, DAME, CAVALIER, VALET}) {
             TCouleur j = c.HasardDe(4);
             if (su.coupe[s][preneur][j] != 1) continue;
-            for (int i = 0; i < 4; ++i, j = CouleurDepuis(j, 1))
-                if (c.Tient(j, v) && c.RetenirCarte(j, v)) return;
+            for (int i = 0; i < 4; ++i, j = CouleurDepuis(j, 1)) {
+                if (!c.Tient(j, v)) continue;
+                if (c.RetenirCarte(j, v)) return;
+                break;
+            }
         }
         // Then any honour, but not the master card of a suit still unopened
         // while the taker has shown fewer than three suits.

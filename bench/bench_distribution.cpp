@@ -1,9 +1,11 @@
 // Candidate deals per second: shuffle of 1314..1413 exchanges, deal, tests A and B.
 #include <benchmark/benchmark.h>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/distribution.h"
 #include "ui/magasin.h"
+#include "partie/textes.h"
+#include "partie/distribution.h"
 
 namespace {
 

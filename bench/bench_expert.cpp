@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "ai/expert.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/pilote.h"
-#include "ui/branchements.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
+#include "partie/ordinateur.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ const std::vector<TMoment>& Moments() {
         PlateformeMuette plateforme;
         MagasinMemoire magasin;
         TJeu jeu(horloge, plateforme, magasin);
-        CalculerEchelles(jeu, TEcran{});
+        CalculerEchelles(jeu.echelle, TEcran{});
         CreerFenetrePrincipale(jeu);
         BrancherFenetre(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = 1;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "contract/evaluation.h"
-#include "contract/generateur.h"
-#include "game/contexte.h"
+#include "partie/generateur.h"
+#include "partie/jeu.h"
 #include "game/distribution.h"
 #include "ui/magasin.h"
+#include "partie/textes.h"
+#include "partie/distribution.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void BM_Candidat(benchmark::State& state) {
     auto b = std::make_unique<TJeuBench>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(quarvel::DistribuerDonne(b->jeu));
-        quarvel::EvaluerMains(b->jeu);
+        quarvel::EvaluerMains(b->jeu.donne, b->jeu.contrat.evaluations);
         benchmark::DoNotOptimize(b->jeu.contrat.evaluations);
     }
     state.counters["candidats/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "ai/choix.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/pilote.h"
-#include "ui/branchements.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
+#include "partie/ordinateur.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ using namespace quarvel;
 
 struct Table {
     explicit Table(bool auMoinsUnePrise) : horloge(40'000'000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{});
+        CalculerEchelles(jeu.echelle, TEcran{});
         CreerFenetrePrincipale(jeu);
         BrancherFenetre(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = auMoinsUnePrise ? 1 : 0;

@@ -1,29 +1,18 @@
 #include "contract/chien.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
-#include "game/arrondi.h"
-#include "game/contexte.h"
-#include "game/distribution.h"
-#include "game/sequenceur.h"
-#include "game/suivi_jeu.h"
-#include "ui/textes.h"
+#include "game/donne.h"
+#include "game/hasard.h"
 
 namespace quarvel {
 
 namespace {
 
-// Trumps, the Excuse and kings never go to the discard.
-bool Ecartable(const TCarte& c) { return c.couleur != ATOUT && c.rang != ROI; }
+int SuitRotation(int depart, int i) { return (depart - 1 + i) % 4 + 1; }
 
-// The taker's 18 cards and the 6 dog cards in one sorted row [1..24];
-// origine[p] is the hand slot (1..18) or 18 + the dog slot of each card.
-struct TRangee {
-    std::array<TCarte, 25> cartes{};
-    std::array<std::int32_t, 25> origine{};
-};
+}  // namespace
 
 TRangee Fusionner(const TDonne& d, TPosition preneur) {
     TRangee r;
@@ -47,8 +36,9 @@ TRangee Fusionner(const TDonne& d, TPosition preneur) {
 
 // Where each discarded card was dealt: its slot in the taker's initial hand,
 // or 18 + its place in the initial dog.
-void RemplirOrigineEcart(TJeu& jeu) {
-    const auto& d = jeu.donne;
+std::array<std::int32_t, 7> OrigineEcart(const TDonne& d) {
+    std::array<std::int32_t, 7> origines{};
+    origines.fill(-1);
     for (int i = 1; i <= 6; ++i) {
         const TCarte& c = d.chien[i];
         std::int32_t origine = -1;
@@ -56,19 +46,19 @@ void RemplirOrigineEcart(TJeu& jeu) {
             if (d.mainsInitiales[d.preneur][k] == c) origine = k;
         for (int j = 1; j <= 6 && origine < 0; ++j)
             if (d.chienInitial[j] == c) origine = 18 + j;
-        jeu.contrat.origineEcart[i] = origine;
+        origines[i] = origine;
     }
+    return origines;
 }
 
 // Writes the kept cards back into the taker's hand and the chosen ones into
 // the dog, both in row order so they stay sorted. Any other count than six
 // would write past the dog or the hand: it is a fault of the caller, and
 // outside debug builds the deal is left as it was.
-bool Repartir(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
+bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, 25>& choisi) {
     const auto nbChoisis = std::count(choisi.begin() + 1, choisi.end(), true);
     assert(nbChoisis == 6 && "a discard is six cards");
     if (nbChoisis != 6) return false;
-    auto& d = jeu.donne;
     int k = 1, j = 1;
     for (int p = 1; p <= 24; ++p) {
         TCarte c = r.cartes[p];
@@ -81,150 +71,8 @@ bool Repartir(TJeu& jeu, const TRangee& r, const std::array<bool, 25>& choisi) {
     return true;
 }
 
-int SuitRotation(int depart, int i) { return (depart - 1 + i) % 4 + 1; }
-
-}  // namespace
-
-void MontrerChien(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
-    // 1.
-    jeu.contrat.origineEcart.fill(-1);
-    // 2. The two highest contracts leave the dog face down.
-    if (d.contrat == GARDE_SANS || d.contrat == GARDE_CONTRE) {
-        InitialiserSuivi(jeu);
-        d.etatSuite = 1;
-        return;
-    }
-    // 3. Lay the dog out in a row across the table.
-    d.chienMontre = true;
-    const int largeurClient = jeu.ecran.largeur - 2 * jeu.decalageX;
-    const int milieu = f.TableRonde.geometrie.haut + f.TableRonde.geometrie.hauteur / 2;
-    for (int i = 1; i <= 6; ++i) {
-        auto& c = f.CarteChien[i];
-        c.geometrie.gauche = jeu.decalageX + Arrondi(largeurClient / 3.0) + (i - 1) * Arrondi(40 * jeu.echelleX);
-        c.geometrie.haut = milieu + Arrondi(jeu.hasard.HasardDe(3) * jeu.echelleY);
-        c.image = NomImageCarte(d.chien[i]);
-        c.curseur = TCurseur::Defaut;
-        c.visible = true;
-    }
-    MessageInfo(jeu, "msgVoiciLeChien");
-    for (int k = 1; k <= 18; ++k) f.Carte3D[k].curseur = TCurseur::NonAutorise;
-    d.chienAffiche = true;
-}
-
-void PasserChien(TJeu& jeu) {
-    auto& d = jeu.donne;
-    if (!d.chienAffiche || d.ecartEnCours) return;
-    d.chienAffiche = false;
-    // The table comes back, the taker's frame with it, in place of the dog.
-    jeu.fenetre.TableRonde.visible = true;
-    jeu.fenetre.CadrePreneur[d.preneur].visible = true;
-    for (int i = 1; i <= 6; ++i) jeu.fenetre.CarteChien[i].visible = false;
-    if (d.preneur == d.positionHumain) {
-        d.etatSuite = 0;
-        d.ecartEnCours = true;
-        PreparerEcart(jeu);
-    } else {
-        EcartOrdinateur(jeu);
-        d.etatSuite = 1;
-        Continuer(jeu);
-    }
-}
-
-void PreparerEcart(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
-    auto& e = jeu.contrat;
-    // 1.
-    const TRangee r = Fusionner(d, d.positionHumain);
-    // 2. 24 cards in one row, closer together than the hand.
-    const int gauche = Arrondi(20 * jeu.echelleX) + jeu.decalageX;
-    const int pas = Arrondi(30 * jeu.echelleX);
-    const int haut = Arrondi(10 * jeu.echelleY) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
-    for (int p = 1; p <= 24; ++p) {
-        auto& c = f.Carte3D[p];
-        c.geometrie.gauche = gauche + (p - 1) * pas;
-        c.geometrie.haut = haut - jeu.hasard.HasardDe(3);
-        c.image = NomImageCarte(r.cartes[p]);
-        c.visible = true;
-        c.enabled = true;
-        e.positionEcart[p] = r.origine[p];
-    }
-    // 3.
-    e.selectionEcart.fill(false);
-    e.nbCartesEcart = 0;
-    // 4. The cursor tells which cards may go to the discard.
-    for (int p = 1; p <= 24; ++p)
-        f.Carte3D[p].curseur = Ecartable(r.cartes[p]) ? TCurseur::Main : TCurseur::NonAutorise;
-    // 5.
-    MessageInfo(jeu, "msgCliquezSixCartes");
-}
-
-namespace {
-const TCarte& CarteDeLaRangee(const TJeu& jeu, int p) {
-    const int o = jeu.contrat.positionEcart[p];
-    return o <= 18 ? jeu.donne.mains[jeu.donne.positionHumain][o] : jeu.donne.chien[o - 18];
-}
-}  // namespace
-
-void ChoisirCarteEcart(TJeu& jeu, int p) {
-    auto& e = jeu.contrat;
-    auto& f = jeu.fenetre;
-    if (!jeu.donne.ecartEnCours || p < 1 || p > 24) return;
-    const int leve = Arrondi(20 * jeu.echelleY);
-    // 1.
-    if (!Ecartable(CarteDeLaRangee(jeu, p))) {
-        if (e.nbCartesEcart == 6) f.PanelConfirmeEcart.visible = true;
-        return;
-    }
-    auto& image = f.Carte3D[p];
-    if (e.selectionEcart[p]) {
-        // 2.
-        e.selectionEcart[p] = false;
-        image.geometrie.haut += leve;
-        --e.nbCartesEcart;
-        f.PanelConfirmeEcart.visible = false;
-    } else if (e.nbCartesEcart < 6) {
-        // 3.
-        e.selectionEcart[p] = true;
-        image.geometrie.haut -= leve;
-        ++e.nbCartesEcart;
-        if (e.nbCartesEcart == 6) f.PanelConfirmeEcart.visible = true;
-    } else {
-        // 4.
-        f.PanelConfirmeEcart.visible = true;
-    }
-}
-
-void ValiderEcart(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
-    auto& e = jeu.contrat;
-    f.PanelConfirmeEcart.visible = false;
-    if (!d.ecartEnCours || e.nbCartesEcart != 6) return;
-    // 2. The new hand and dog first: a selection that is not six cards
-    //    changes nothing, the cards on the table included.
-    TRangee r;
-    for (int p = 1; p <= 24; ++p) r.cartes[p] = CarteDeLaRangee(jeu, p);
-    if (!Repartir(jeu, r, e.selectionEcart)) return;
-    // 1.
-    for (int p = 1; p <= 24; ++p) f.Carte3D[p].visible = false;
-    // 3.
-    RemplirOrigineEcart(jeu);
-    // 4.
-    InitialiserSuivi(jeu);
-    AfficherMain(jeu);
-    d.ecartEnCours = false;
-    d.etatSuite = 1;
-    Continuer(jeu);
-}
-
-namespace {
-
 // The computer taker's choice of six cards in its sorted row of 24.
-std::array<bool, 25> ChoixEcartOrdinateur(TJeu& jeu, const TRangee& r) {
-    auto& h = jeu.hasard;
+std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     std::array<bool, 25> choisi{};
     int nbChoisis = 0;
     auto choisir = [&](int p) {
@@ -322,11 +170,9 @@ std::array<bool, 25> ChoixEcartOrdinateur(TJeu& jeu, const TRangee& r) {
     return choisi;
 }
 
-}  // namespace
-
-std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
-    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
-    const auto choisi = ChoixEcartOrdinateur(jeu, r);
+std::array<TCarte, 7> CartesEcartOrdinateur(const TDonne& d, THasard& h) {
+    const TRangee r = Fusionner(d, d.preneur);
+    const auto choisi = ChoixEcartOrdinateur(h, r);
     std::array<TCarte, 7> ecart{};
     int j = 1;
     for (int p = 1; p <= 24; ++p)
@@ -334,13 +180,10 @@ std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
     return ecart;
 }
 
-void EcartOrdinateur(TJeu& jeu) {
-    const TRangee r = Fusionner(jeu.donne, jeu.donne.preneur);
-    const auto choisi = ChoixEcartOrdinateur(jeu, r);
-    // 8.
-    if (!Repartir(jeu, r, choisi)) return;
-    RemplirOrigineEcart(jeu);
-    InitialiserSuivi(jeu);
+bool EcartOrdinateur(TDonne& d, THasard& h) {
+    const TRangee r = Fusionner(d, d.preneur);
+    // 8. The six chosen cards to the dog, the rest back to the hand.
+    return Repartir(d, r, ChoixEcartOrdinateur(h, r));
 }
 
 }  // namespace quarvel

@@ -1,119 +1,18 @@
 #include "contract/enchere.h"
 
-#include "game/contexte.h"
-#include "ui/disposition.h"
+#include "game/donne.h"
 
 namespace quarvel {
 
-namespace {
-
-const std::string& NomEnchere(const TJeu& jeu, TEnchere e) { return jeu.textes.nomsEncheres[e]; }
-
-// A seat's bubble shows its bid, in large type for a bid, small for a pass.
-void MontrerBulle(TJeu& jeu, TPosition s) {
-    const TEnchere e = jeu.donne.encheres[s];
-    auto& bulle = jeu.fenetre.PanelDec[s];
-    bulle.caption = NomEnchere(jeu, e);
-    bulle.taillePolice = TaillePoints(jeu, e == PASSE ? 10 : 14);
-    bulle.visible = true;
-}
-
-// The bar of the user's bid: the bids that can still beat the best one, and
-// the advice.
-void MontrerBarre(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    const TEnchere meilleure = jeu.contrat.meilleureEnchere;
-    f.ButtonPasse.visible = true;
-    f.ButtonPrise.visible = meilleure < PRISE;
-    f.ButtonGarde.visible = meilleure < GARDE;
-    f.ButtonGardeSans.visible = meilleure < GARDE_SANS;
-    f.ButtonGardeContre.visible = meilleure < GARDE_CONTRE;
-    f.evMaMain.caption = jeu.textes.motConseil + ": " + NomEnchere(jeu, jeu.donne.encheres[SUD]);
-    MessageInfo(jeu, "msgCliquezEnchere");
-    f.BarreEnchere.visible = true;
-    if (f.evMaMain.visible) f.focus = &f.evMaMain;
-}
-
-void CacherBarre(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    f.BarreEnchere.visible = false;
-    if (f.focus == &f.evMaMain) f.focus = nullptr;
-}
-
-// The next seat speaks, or the round is over and the game waits for a click.
-void EnchereSuivante(TJeu& jeu, TPosition s) {
-    if (++jeu.contrat.nbEncheres < 4) {
-        DemanderEnchere(jeu, PositionSuivante(s));
-        return;
-    }
-    MessageInfo(jeu, "msgCliquezPourContinuer");
-    jeu.donne.etatSuite = 1;
-}
-
-}  // namespace
-
-void DemanderEnchere(TJeu& jeu, TPosition s) {
-    auto& d = jeu.donne;
-    auto& meilleure = jeu.contrat.meilleureEnchere;
-    // 1-2. A seat bids its evaluation when it beats the best bid, else passes.
-    d.encheres[s] = jeu.contrat.evaluations[s];
-    if (meilleure >= d.encheres[s]) d.encheres[s] = PASSE;
-    else if (s != d.positionHumain) meilleure = d.encheres[s];
-    // 3. The user's bid waits for a button; the advice is the bid just computed.
-    if (s == d.positionHumain) {
-        MontrerBarre(jeu);
-        return;
-    }
-    // 4.
-    jeu.contrat.enchereEnAttente = s;
-    jeu.fenetre.TimerEnchere.Demarrer();
-}
-
-void TimerEnchereTimer(TJeu& jeu) {
-    // 1.
-    jeu.fenetre.TimerEnchere.Arreter();
-    // 2.
-    const TPosition s = jeu.contrat.enchereEnAttente;
-    MontrerBulle(jeu, s);
-    // 3.
-    EnchereSuivante(jeu, s);
-}
-
-void AnnoncerEnchere(TJeu& jeu, int code) {
-    auto& d = jeu.donne;
-    // 1. Only a bid code, and only while the user is to bid.
-    if (code < PASSE || code > GARDE_CONTRE || !jeu.fenetre.BarreEnchere.visible) return;
-    // 2.
-    if (code != PASSE && code <= jeu.contrat.meilleureEnchere) {
-        MessageInfo(jeu, "msgMeilleureEnchere");
-        return;
-    }
-    // 3. The user's pass leaves the best bid as it was.
-    CacherBarre(jeu);
-    d.encheres[d.positionHumain] = code;
-    if (code != PASSE) jeu.contrat.meilleureEnchere = code;
-    MontrerBulle(jeu, d.positionHumain);
-    // 4.
-    EnchereSuivante(jeu, d.positionHumain);
-}
-
-void evMaMainClick(TJeu& jeu) { AnnoncerEnchere(jeu, jeu.donne.encheres[jeu.donne.positionHumain]); }
-
-TPosition DeterminerPreneur(TJeu& jeu) {
-    auto& d = jeu.donne;
-    // 1-2. Ties keep the earlier seat; only passes can tie.
+TPosition PreneurDesEncheres(const TDonne& d, TEnchere& contrat) {
     TPosition preneur = d.premierAParler;
-    TEnchere meilleure = d.encheres[preneur];
+    contrat = d.encheres[preneur];
     for (TPosition s = PositionSuivante(preneur); s != d.premierAParler; s = PositionSuivante(s))
-        if (d.encheres[s] > meilleure) {
+        if (d.encheres[s] > contrat) {
             preneur = s;
-            meilleure = d.encheres[s];
+            contrat = d.encheres[s];
         }
-    // 3.
-    d.contrat = meilleure;
-    jeu.fenetre.PanelEnchere.caption = NomEnchere(jeu, meilleure);
-    // Four passes: no taker, the deal is thrown in.
-    return meilleure == PASSE ? 0 : preneur;
+    return contrat == PASSE ? 0 : preneur;
 }
 
 }  // namespace quarvel

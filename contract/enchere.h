@@ -1,22 +1,21 @@
-// The auction: one round of bids, computer bids paced by TimerEnchere, the
-// user's bid from the bid bar.
+// The auction's rules, on the bids alone.
 #pragma once
 
 #include "game/cartes.h"
 
 namespace quarvel {
 
-struct TJeu;
+struct TDonne;
 
-// Gives the turn to bid to seat s.
-void DemanderEnchere(TJeu& jeu, TPosition s);
-// The user's bid, code 0..4 (the five buttons and the advice).
-void AnnoncerEnchere(TJeu& jeu, int code);
-// Handler of TimerEnchere: shows the pending computer bid.
-void TimerEnchereTimer(TJeu& jeu);
-// evMaMain: makes the advised bid.
-void evMaMainClick(TJeu& jeu);
-// The taker of the finished auction (0 when all passed); also sets contrat.
-TPosition DeterminerPreneur(TJeu& jeu);
+// A seat bids the evaluation of its hand when it beats the best bid so far,
+// and passes otherwise.
+inline TEnchere EnchereSelonEvaluation(TEnchere evaluation, TEnchere meilleure) {
+    return meilleure >= evaluation ? PASSE : evaluation;
+}
+
+// The taker of the finished round and the contract: the highest bid, ties
+// (only passes can tie) keeping the earlier seat from the first bidder on;
+// seat 0 when all four passed.
+TPosition PreneurDesEncheres(const TDonne& d, TEnchere& contrat);
 
 }  // namespace quarvel

@@ -1,6 +1,5 @@
 #include "contract/evaluation.h"
 
-#include "game/contexte.h"
 
 namespace quarvel {
 
@@ -122,10 +121,8 @@ TEnchere EvaluerMain(const TMain& main) {
     return EnchereSelonComptes(n.bouts, n.a21, n.atouts, n.hauts, Points(n, n.atouts));
 }
 
-TEnchere EvaluerMain(const TJeu& jeu, TPosition s) { return EvaluerMain(jeu.donne.mains[s]); }
-
-void EvaluerMains(TJeu& jeu) {
-    for (int s = 1; s <= 4; ++s) jeu.contrat.evaluations[s] = EvaluerMain(jeu, s);
+void EvaluerMains(const TDonne& d, std::array<TEnchere, 5>& evaluations) {
+    for (int s = 1; s <= 4; ++s) evaluations[s] = EvaluerMain(d.mains[s]);
 }
 
 }  // namespace quarvel

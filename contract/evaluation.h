@@ -7,8 +7,6 @@
 
 namespace quarvel {
 
-struct TJeu;
-
 // Strength points of one card.
 int ValeurCarte(const TCarte& c);
 // Points of the trump-suit cards (Excuse included) plus their length bonus.
@@ -21,8 +19,7 @@ int PointsMain(const TMain& main, int nbAtouts);
 TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points);
 // The bid the hand is worth, PASSE .. GARDE CONTRE; one pass over the hand.
 TEnchere EvaluerMain(const TMain& main);
-TEnchere EvaluerMain(const TJeu& jeu, TPosition s);
 // evaluations[1..4] := the evaluation of each seat's hand.
-void EvaluerMains(TJeu& jeu);
+void EvaluerMains(const TDonne& d, std::array<TEnchere, 5>& evaluations);
 
 }  // namespace quarvel

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/arrondi.h"
-#include "game/contexte.h"
-#include "ui/reglages.h"
-#include "ui/textes.h"
+#include "ai/choix.h"
+#include "game/donne.h"
+#include "game/options.h"
 
 namespace quarvel {
 
@@ -39,72 +39,14 @@ TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee) {
     return s;
 }
 
-int ScorePreneur(const TJeu& jeu) { return DetaillerScore(jeu.donne, jeu.contrat.poignee).final; }
-
-void FinDeDonne(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
-    auto& o = jeu.options;
-    // 1. Computed once: the score sheet reads the same figures.
-    jeu.contrat.score = DetaillerScore(d, jeu.contrat.poignee);
-    const int r = jeu.contrat.score.final;
-    const int parDefenseur = r / 3;
-    const bool humainPreneur = d.preneur == d.positionHumain;
-    const int u = humainPreneur ? r : -parDefenseur;
-    const bool gagne = u > 0;
-    // 2. A replay is never counted.
-    if (d.donneRejouee) {
-        MessageBoite(jeu, "msgScoresNonComptes");
-    } else {
-        for (int s = 1; s <= 4; ++s) o.scoresTotaux[s] += s == d.preneur ? r : -parDefenseur;
-    }
-    // 3.
-    const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
-                                           : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
-    if (o.langue == 1 || o.langue == 2)
-        f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) + Message(jeu, "msgPoints") +
-                                       "\n" + Message(jeu, conclusion);
-    // 4.
-    f.PanelPanelNewPartie.visible = true;
-    f.PanelResultat.visible = true;
-    // 5. A rule is used more often when the side of the seat that applied it
-    // won the deal, less otherwise, whichever side the user was on.
-    const bool contratFait = jeu.contrat.score.fait;
-    for (int i = 1; i <= jeu.choix.nbJournal; ++i) {
-        const auto [regle, siege] = jeu.choix.journalRegles[i];
+void AdapterFrequences(TOptions& o, const TEtatChoix& choix, const TDonne& d, bool contratFait) {
+    for (int i = 1; i <= choix.nbJournal; ++i) {
+        const auto [regle, siege] = choix.journalRegles[i];
         if (regle < 1 || regle > NB_FREQUENCES) continue;
         auto& fr = o.frequences[regle];
         const bool bienServi = (siege == d.preneur) == contratFait;
         fr = bienServi ? std::min(FREQUENCE_MAX, fr + PAS_FREQUENCE) : std::max(FREQUENCE_MIN, fr - PAS_FREQUENCE);
     }
-    // 6.
-    SauverOptions(jeu);
-    // 7.
-    jeu.contrat.scoresVisibles = false;
-    BasculerScoresGlobaux(jeu);
-}
-
-void BasculerScoresGlobaux(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    const bool visibles = jeu.contrat.scoresVisibles = !jeu.contrat.scoresVisibles;
-    f.menuScoresGlobaux.checked = visibles;
-    f.SBVoirScoresGlobaux.presse = visibles;
-    // SBGameAgain and SBVoirScoresGlobaux latch as one group.
-    if (visibles) f.SBGameAgain.presse = false;
-    for (int s = 1; s <= 4; ++s) {
-        if (visibles) f.panelScoreTotal[s].caption = std::to_string(jeu.options.scoresTotaux[s]);
-        f.panelScoreTotal[s].visible = visibles;
-    }
-}
-
-void InitialiserScores(TJeu& jeu) {
-    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
-    if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgInitialiserScores"))) return;
-    for (int s = 1; s <= 4; ++s) {
-        jeu.options.scoresTotaux[s] = 0;
-        jeu.fenetre.panelScoreTotal[s].caption = "0";
-    }
-    SauverOptions(jeu);
 }
 
 }  // namespace quarvel

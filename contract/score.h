@@ -1,14 +1,5 @@
-// Scoring of a deal and the running scores.
+// Scoring of a deal, and what the deal teaches the computer players.
 #pragma once
-
-namespace quarvel {
-
-struct TJeu;
-
-// Shows or hides the four running-score panels.
-void BasculerScoresGlobaux(TJeu& jeu);
-
-}  // namespace quarvel
 
 #include <cstdint>
 
@@ -17,16 +8,15 @@ void BasculerScoresGlobaux(TJeu& jeu);
 namespace quarvel {
 
 struct TDonne;
+struct TEtatChoix;
+struct TOptions;
 
 // The taker's score of a finished deal with the user's handful `poignee`.
 TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee);
 
-// The signed value per defender of the finished deal; the taker wins or
-// loses three times it.
-int ScorePreneur(const TJeu& jeu);
-// Scores the deal after the 18th trick and shows the result panel.
-void FinDeDonne(TJeu& jeu);
-// menuInitScores: asks, then sets the four running scores to 0.
-void InitialiserScores(TJeu& jeu);
+// A rule is used more often when the side of the seat that applied it won
+// the deal, less otherwise, whichever side the user was on: every rule of
+// the deal's log moves its frequency by one step within its bounds.
+void AdapterFrequences(TOptions& o, const TEtatChoix& choix, const TDonne& d, bool contratFait);
 
 }  // namespace quarvel

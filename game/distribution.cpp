@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/arrondi.h"
-#include "game/contexte.h"
+#include "game/donne.h"
+#include "game/hasard.h"
 
 namespace quarvel {
 
@@ -35,17 +35,16 @@ void TriSelection(std::array<TCarte, N>& cartes, int n) {
 
 }  // namespace
 
-bool DistribuerDonne(TJeu& jeu) {
-    auto& paquet = jeu.paquet;
+bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, TPaquet& ordreSauve,
+                     bool& paquetPret) {
     // 1. The first deal of the run starts from the sorted pack.
-    if (!jeu.paquetPret) {
+    if (!paquetPret) {
         for (int n = 1; n <= NB_CARTES; ++n) paquet[n] = n;
-        jeu.paquetPret = true;
+        paquetPret = true;
     }
 
     // 2. 1314..1413 exchanges of two cards drawn at random (possibly the same).
-    auto& h = jeu.hasard;
-    h.InitialiserHasard(jeu.horloge);
+    h.InitialiserHasard(horloge);
     const int echanges = h.HasardDe(100) + 1313;
     for (int e = 0; e < echanges; ++e) {
         int i, j;
@@ -54,13 +53,12 @@ bool DistribuerDonne(TJeu& jeu) {
     }
 
     // 3. A replay deals the saved order; the fresh shuffle is then unused.
-    if (!jeu.donne.donneRejouee) jeu.ordreSauve = paquet;
-    const auto& ordre = jeu.donne.donneRejouee ? jeu.ordreSauve : paquet;
+    if (!d.donneRejouee) ordreSauve = paquet;
+    const auto& ordre = d.donneRejouee ? ordreSauve : paquet;
 
     // 4-6. Six passes of thirteen: three cards to each seat from seat 1, the
     // thirteenth to the dog. The pack is gathered back in the order received.
-    std::array<std::int32_t, NB_CARTES + 1> rassemble{};
-    auto& d = jeu.donne;
+    TPaquet rassemble{};
     int r = 1;
     for (int s = 1; s <= 4; ++s) {
         int k = 1;
@@ -96,38 +94,14 @@ bool DistribuerDonne(TJeu& jeu) {
     return true;
 }
 
-void TrierMains(TJeu& jeu) {
-    auto& d = jeu.donne;
+void TrierMains(TDonne& d) {
     for (int s = 1; s <= 4; ++s) TriSelection(d.mains[s], 18);
     d.mainsInitiales = d.mains;
 }
 
-void TrierChien(TJeu& jeu) {
-    auto& d = jeu.donne;
+void TrierChien(TDonne& d) {
     TriSelection(d.chien, 6);
     d.chienInitial = d.chien;
-}
-
-void AfficherMain(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    // 1. The dog images make way for the hand.
-    for (int d = 1; d <= 6; ++d) f.CarteChien[d].visible = false;
-    // 2. Each card 0, 1 or 2 scaled pixels below the line, at random.
-    for (int i = 1; i <= 18; ++i) {
-        auto& c = f.Carte3D[i];
-        c.geometrie.gauche = (i - 1) * f.pasMain + f.gaucheMain;
-        c.geometrie.haut = f.hautMain + Arrondi((3 - jeu.hasard.HasardDe(3)) * jeu.echelleY);
-        c.curseur = TCurseur::NonAutorise;
-    }
-    // 3.
-    for (int i = 1; i <= 18; ++i) {
-        f.Carte3D[i].visible = true;
-        AfficherCarteMain(jeu, i);
-    }
-}
-
-void AfficherCarteMain(TJeu& jeu, int i) {
-    jeu.fenetre.Carte3D[i].image = NomImageCarte(jeu.donne.mains[jeu.donne.positionHumain][i]);
 }
 
 }  // namespace quarvel

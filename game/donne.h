@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/cartes.h"
 
@@ -65,5 +66,27 @@ struct TDonne {
         for (auto& c : pliEnCours) c.couleur = AUCUNE;
     }
 };
+
+// The phases of a deal, each recognised from the deal's own flags. Aucune
+// before the first deal of a run; a new deal or a replay, from any phase,
+// goes back to Enchere.
+enum class TPhase {
+    Aucune,        // nothing dealt yet
+    Enchere,       // numeroPli 0, etatSuite 0
+    EnchereFinie,  // numeroPli 0, etatSuite 1: waits for a continue
+    ChienAffiche,  // the dog on display
+    Ecart,         // the user's discard
+    PretAJouer,    // numeroPli 1, etatSuite 1: the contract shown, play next
+    PliEnCours,    // numeroPli 1..18, etatSuite 0
+    PliFini,       // a complete trick on the table, waiting for a continue
+    DonneFinie,    // numeroPli 19, the result shown
+};
+TPhase PhaseDonne(const TDonne& d);
+
+// Everything that must hold between two inputs: the 78 cards each in one
+// place, the hand sizes, the half points and oudlers counted so far (182
+// half points at the end), a discard without trump or king. Empty when all
+// holds, else what is wrong.
+std::string VerifierDonne(const TDonne& d);
 
 }  // namespace quarvel

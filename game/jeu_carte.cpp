@@ -2,17 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <string>
 
-#include "ai/choix.h"
-#include "ai/expert.h"
-#include "contract/chien.h"
-#include "contract/score.h"
-#include "game/contexte.h"
-#include "game/sequenceur.h"
-#include "ui/conseil_carte.h"
-#include "game/suivi_jeu.h"
-#include "ui/textes.h"
+#include "game/donne.h"
+
 
 namespace quarvel {
 
@@ -157,15 +149,6 @@ void CartesJouables(TDonne& d, TPosition s) {
     }
 }
 
-void CartesJouables(TJeu& jeu, TPosition s) {
-    auto& d = jeu.donne;
-    CartesJouables(d, s);
-    // 7.
-    if (s == d.positionHumain)
-        for (int k = 1; k <= 18; ++k)
-            jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
-}
-
 void NoterPliHistorique(TDonne& d, TPosition s, int k) {
     auto& pli = d.historiquePlis[d.numeroPli];
     pli.emplacement[s] = k;
@@ -191,84 +174,6 @@ void PoserCarte(TDonne& d, TPosition s, int k) {
     }
 }
 
-void JouerCarte(TJeu& jeu, TPosition s, int k) {
-    auto& d = jeu.donne;
-    // 1. The trick history, which the deal views replay, then the tracking.
-    NoterPliHistorique(d, s, k);
-    NoterCarteJouee(jeu, s, k);
-    PoserCarte(d, s, k);
-    // 2, 3. What the window shows of it.
-    if (s == d.positionHumain) jeu.fenetre.Carte3D[k].visible = false;
-    AfficherCarteTable(jeu, s, k);
-}
-
-void AfficherCarteTable(TJeu& jeu, TPosition s, int k) {
-    auto& image = jeu.fenetre.CarteTable[s];
-    image.visible = true;
-    image.image = NomImageCarte(jeu.donne.mains[s][k]);
-}
-
-void JeuHumain(TJeu& jeu, int k) {
-    auto& d = jeu.donne;
-    // 1.
-    if (d.etatSuite == 1) {
-        Continuer(jeu);
-        return;
-    }
-    // 2.
-    if (d.ecartEnCours) {
-        ChoisirCarteEcart(jeu, k);
-        return;
-    }
-    // 3. Anything else is ignored; the cursor already told.
-    const TPosition h = d.positionHumain;
-    if (!d.humainPeutJouer || d.joueurCourant != h || d.etatSuite != 0 || jeu.contrat.propositionPoignee) return;
-    if (k < 1 || k > 18 || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
-    // 4. The turn is spent: until the next tick gives it back, a click must
-    // not play on with the playable cards of this turn.
-    d.humainPeutJouer = false;
-    EffacerConseilCarte(jeu);
-    JouerCarte(jeu, h, k);
-    CompterCarte(jeu);
-}
-
-void CompterCarte(TJeu& jeu) {
-    auto& d = jeu.donne;
-    if (++d.nbCartesPli == 4) {
-        FinDuPli(jeu);
-    } else {
-        d.joueurCourant = PositionSuivante(d.joueurCourant);
-        LancerJeu(jeu);
-    }
-}
-
-void JeuOrdinateur(TJeu& jeu, TPosition s) {
-    const int k = EmplacementOrdinateur(jeu, s);
-    if (k != 0) JouerCarte(jeu, s, k);
-}
-
-int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
-    const auto& d = jeu.donne;
-    // Expert plays its own way; the four levels below are untouched.
-    if (NiveauDuSiege(jeu, s) == NIVEAU_EXPERT)
-        if (const int k = EmplacementExpert(jeu, s); k != 0) return k;
-    // 1. With a choice to make, the rules narrow the playable slots.
-    int n = 0;
-    for (int k = 1; k <= 18 && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
-    if (n > 1) ChoisirCarte(jeu, s);
-    // 2. One of the slots left, at random.
-    for (int tirage = 0; tirage < 10000; ++tirage) {
-        const int k = jeu.hasard.HasardDe(18);
-        if (d.jouables[s][k] == 1) return k;
-    }
-    // The rules always leave a playable card, so the draws above find it;
-    // should they not, the first playable slot keeps the deal whole.
-    for (int k = 1; k <= 18; ++k)
-        if (d.jouables[s][k] == 1) return k;
-    assert(false && "a seat to play has no playable card");
-    return 0;
-}
-
 bool PrendLePli(const TCarte& n, const TCarte& b) {
     if (n.couleur == AUCUNE) return false;
     // 1, 2.
@@ -290,8 +195,6 @@ TPosition GagnantProvisoire(const TDonne& d, TPosition s) {
 }
 
 TPosition GagnantDuPli(const TDonne& d) { return GagnantProvisoire(d, d.entame); }
-
-TPosition GagnantDuPli(const TJeu& jeu) { return GagnantDuPli(jeu.donne); }
 
 TPosition FermerPli(TDonne& d) {
     // 1.
@@ -325,32 +228,6 @@ TPosition FermerPli(TDonne& d) {
         d.pointsAFaire = aFaire[std::clamp(d.boutsPreneur, 0, 3)];
     }
     return w;
-}
-
-void FinDuPli(TJeu& jeu) {
-    auto& d = jeu.donne;
-    auto& f = jeu.fenetre;
-    // 1.
-    jeu.suivi.petitJouePli = false;
-    FermerPli(d);
-    const bool dernier = d.numeroPli == 19;
-    // 2.
-    if (d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
-    // 7.
-    f.nPointsAttaque.caption = std::to_string(d.demiPointsPreneur / 2);
-    f.nPointsDefense.caption = std::to_string(d.demiPointsDefense / 2);
-    // 10.
-    f.nBoutsPreneur.caption = std::to_string(d.boutsPreneur);
-    f.nBoutsDefense.caption = std::to_string(d.boutsDefense);
-    if (d.boutsPreneur + d.boutsDefense == 3) f.nContrat.caption = std::to_string(d.pointsAFaire);
-    // 11.
-    if (!dernier) MessageInfo(jeu, "msgCliquezPourContinuer");
-    // 12.
-    FinDePliSuivi(jeu);
-    if (dernier) FinDeDonne(jeu);
-    // 13.
-    d.pliAffiche = true;
-    if (jeu.options.attenteAutomatique && !dernier) f.TimerTransition.Demarrer();
 }
 
 }  // namespace quarvel

@@ -1,37 +1,64 @@
 #!/bin/sh
-# Fails when an include breaks the direction of the layers: nothing in game/,
-# contract/ or ai/ reaches the wiring of the controls (ui/branchements.h) or
-# the Qt host (ui/qt/), nothing in ai/ reaches ui/ at all, and no Qt header enters the core (game/, ai/,
-# contract/ and the files directly under ui/).
+# Fails when an include breaks the direction of the house, following every
+# header a file reaches through other headers, not only its own includes:
+#   game/      includes nothing above it (only game/);
+#   contract/  and ai/ include nothing of ui/, partie/ or ui/qt/;
+#   ui/        (the Qt-free records, texts, layout, settings table) includes
+#              nothing of partie/ or ui/qt/;
+#   partie/    (the top room of the core, which holds TJeu) nothing of ui/qt/;
+# and no Qt header enters the core (everything but ui/qt/).
 # Usage: tools/check_includes.sh [checkout]   (default: this checkout)
 set -u
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-sources() { find "$@" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort; }
-
-# shellcheck disable=SC2046
-fenetres=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/(branchements\.h|qt/)' \
-    $(sources game contract ai) /dev/null)
-# The computer players read the game and the settings record, never a window.
-# shellcheck disable=SC2046
-ia=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' $(sources ai) /dev/null)
-# shellcheck disable=SC2046
-qt=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt)' $(sources game contract ai ui) /dev/null)
-
-faute=0
-if [ -n "$fenetres" ]; then
-    echo "the game, the contract and the computer players must not include the wiring or the Qt host:" >&2
-    echo "$fenetres" >&2
-    faute=1
-fi
-if [ -n "$ia" ]; then
-    echo "the computer players must not include anything of ui/:" >&2
-    echo "$ia" >&2
-    faute=1
-fi
-if [ -n "$qt" ]; then
-    echo "no Qt header may enter the core:" >&2
-    echo "$qt" >&2
-    faute=1
-fi
-exit $faute
+# Every source file of the core and the direct project includes of each, as
+# "file included" pairs; awk then closes them transitively and checks each
+# room's reach.
+find game contract ai ui partie -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
+    grep -v '^ui/qt/' | sort | while read -r f; do
+        echo "F $f"
+        sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$f" | while read -r i; do
+            echo "I $f $i"
+        done
+        sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\(Q[A-Za-z]*\|qt[^>"]*\)[>"].*/\1/p' "$f" | while read -r q; do
+            echo "Q $f $q"
+        done
+    done | awk '
+    $1 == "F" { files[$2] = 1; next }
+    $1 == "I" { inc[$2] = inc[$2] " " $3; next }
+    $1 == "Q" { print "no Qt header may enter the core: " $2 " includes " $3; bad = 1; next }
+    function room(p) {
+        if (p ~ /^ui\/qt\//) return "ui/qt"
+        n = index(p, "/"); return n ? substr(p, 1, n - 1) : p
+    }
+    function allowed(from, to) {
+        if (to == "ui/qt") return 0
+        if (from == "game") return to == "game"
+        if (from == "contract" || from == "ai") return to == "game" || to == "contract" || to == "ai"
+        if (from == "ui") return to != "partie"
+        return 1
+    }
+    END {
+        for (f in files) {
+            # Breadth-first walk of what f reaches, with the path that got there.
+            delete seen; delete via
+            q[0] = f; head = 0; tail = 1; seen[f] = 1
+            while (head < tail) {
+                cur = q[head++]
+                m = split(inc[cur], parts, " ")
+                for (k = 1; k <= m; k++) {
+                    to = parts[k]
+                    if (to in seen) continue
+                    seen[to] = 1; via[to] = cur; q[tail++] = to
+                    if (!allowed(room(f), room(to))) {
+                        path = to; p = cur
+                        while (p != f) { path = p " -> " path; p = via[p] }
+                        print room(f) "/ must not reach " room(to) "/: " f " -> " path
+                        bad = 1
+                    }
+                }
+            }
+            delete q
+        }
+        exit bad
+    }'

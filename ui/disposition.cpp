@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/contexte.h"
+#include "ui/etat_quarvel.h"
 
 namespace quarvel {
 
-void CalculerEchelles(TJeu& jeu, const TEcran& ecran) {
-    jeu.ecran = ecran;
+void CalculerEchelles(TEchelle& e, const TEcran& ecran) {
+    e.ecran = ecran;
     double largeurUtile = ecran.largeur;
     if (ecran.largeur * 3 > ecran.hauteur * 4) largeurUtile = ecran.hauteur * 4.0 / 3.0;
-    jeu.echelleX = largeurUtile * 0.00125;
-    jeu.echelleY = ecran.hauteur / 600.0;
+    e.echelleX = largeurUtile * 0.00125;
+    e.echelleY = ecran.hauteur / 600.0;
     const int ppp = ecran.pixelsParPouce > 0 ? ecran.pixelsParPouce : 96;
     const int m = static_cast<int>(largeurUtile * 96.0 / ppp);
-    jeu.facteur = m / 800.0;
-    jeu.decalageX = static_cast<int>((ecran.largeur - largeurUtile) / 2.0);
+    e.facteur = m / 800.0;
+    e.decalageX = static_cast<int>((ecran.largeur - largeurUtile) / 2.0);
 }
 
-int TaillePoints(const TJeu& jeu, int points) {
-    const int ppp = jeu.ecran.pixelsParPouce > 0 ? jeu.ecran.pixelsParPouce : 96;
+int TaillePoints(const TEchelle& e, int points) {
+    const int ppp = e.ecran.pixelsParPouce > 0 ? e.ecran.pixelsParPouce : 96;
     return Arrondi(points * ppp / 72.0);
 }
 
@@ -33,15 +33,15 @@ void EchelonnerControle(TControle& c, double f) {
     c.taillePolice = Arrondi(c.taillePolice * f);
 }
 
-void CentrerFenetre(const TJeu& jeu, TFenetre& f) {
-    f.geometrie.gauche = (jeu.ecran.largeur - f.geometrie.largeur) / 2;
-    f.geometrie.haut = (jeu.ecran.hauteur - f.geometrie.hauteur) / 2;
+void CentrerFenetre(const TEchelle& e, TFenetre& f) {
+    f.geometrie.gauche = (e.ecran.largeur - f.geometrie.largeur) / 2;
+    f.geometrie.haut = (e.ecran.hauteur - f.geometrie.hauteur) / 2;
 }
 
-void EchelonnerFenetre(const TJeu& jeu, TFenetre& f) {
-    f.geometrie = Echelonner(f.design, jeu.facteur);
-    CentrerFenetre(jeu, f);
-    for (TControle* c : f.controles) EchelonnerControle(*c, jeu.facteur);
+void EchelonnerFenetre(const TEchelle& e, TFenetre& f) {
+    f.geometrie = Echelonner(f.design, e.facteur);
+    CentrerFenetre(e, f);
+    for (TControle* c : f.controles) EchelonnerControle(*c, e.facteur);
 }
 
 namespace {
@@ -53,16 +53,15 @@ void CentrerSur(TControle& panneau, const TControle& carte) {
 }
 }  // namespace
 
-void DisposerFenetre(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    const double ex = jeu.echelleX, ey = jeu.echelleY;
+void DisposerFenetre(TEtatQuarvel& f, const TEchelle& e) {
+    const double ex = e.echelleX, ey = e.echelleY;
 
     // 1. Every position, size and font by M/800.
     for (TControle* c : f.controles) {
-        EchelonnerControle(*c, jeu.facteur);
+        EchelonnerControle(*c, e.facteur);
         // The design is centred on a screen wider than 4:3; what lies on a
         // bar stretched across the whole width moves with it.
-        if (!c->alignBas && (!c->parent || c->parent->alignBas)) c->geometrie.gauche += jeu.decalageX;
+        if (!c->alignBas && (!c->parent || c->parent->alignBas)) c->geometrie.gauche += e.decalageX;
     }
 
     f.largeurCarte = Arrondi(90 * ex);
@@ -80,11 +79,11 @@ void DisposerFenetre(TJeu& jeu) {
         for (int j = 1; j <= 4; ++j) {
             auto& g = f.celluleHonneur[k][j].geometrie;
             g = {im.gauche, im.haut + j * (im.hauteur + ecart), im.largeur, im.hauteur};
-            f.celluleHonneur[k][j].taillePolice = TaillePoints(jeu, 12);  // a size in points, like the bubbles
+            f.celluleHonneur[k][j].taillePolice = TaillePoints(e, 12);  // a size in points, like the bubbles
         }
         const TRect v = f.celluleHonneur[k][4].geometrie;
         f.celluleCompte[k].geometrie = {v.gauche, v.haut + v.hauteur + ecart, v.largeur, v.hauteur};
-        f.celluleCompte[k].taillePolice = TaillePoints(jeu, 12);
+        f.celluleCompte[k].taillePolice = TaillePoints(e, 12);
     }
 
     // 3. Card images at card size; frames, bubbles and score panels around the table cards.
@@ -103,7 +102,7 @@ void DisposerFenetre(TJeu& jeu) {
     }
 
     // 4. Spacing of the hand: along the line below the bid bar.
-    f.gaucheMain = Arrondi(20 * ex) + jeu.decalageX;
+    f.gaucheMain = Arrondi(20 * ex) + e.decalageX;
     f.pasMain = Arrondi(40 * ex);
     f.hautMain = Arrondi(10 * ey) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
 
@@ -111,8 +110,8 @@ void DisposerFenetre(TJeu& jeu) {
     //    margins included, nor than the hand above the information bar: a
     //    screen taller than 4:3 has taller cards than the design.
     const int basMain = f.hautMain + Arrondi(3 * ey) + f.hauteurCarte;
-    f.geometrie = {0, 0, 2 * jeu.decalageX + Arrondi(f.design.largeur * jeu.facteur),
-                   std::max(Arrondi(f.design.hauteur * jeu.facteur), basMain + f.panelBarreInfo.geometrie.hauteur)};
+    f.geometrie = {0, 0, 2 * e.decalageX + Arrondi(f.design.largeur * e.facteur),
+                   std::max(Arrondi(f.design.hauteur * e.facteur), basMain + f.panelBarreInfo.geometrie.hauteur)};
 }
 
 }  // namespace quarvel

@@ -26,11 +26,4 @@ struct TEtatMains : TFenetre {
     TEtatMains();
 };
 
-void CreerFenetreMains(TJeu& jeu);
-// Redraws the deal that has just ended.
-void PreparerQuatreMains(TJeu& jeu);
-// PanelVoirMains of the result panel.
-void PanelVoirMainsClick(TJeu& jeu);
-void buttonImprimerMainsClick(TJeu& jeu);
-
 }  // namespace quarvel

@@ -1,8 +1,7 @@
 #include "ui/etat_pli_precedent.h"
 
-#include "game/contexte.h"
 #include "ui/disposition.h"
-#include "ui/fenetres_vues.h"
+#include "ui/vues.h"
 
 namespace quarvel {
 
@@ -20,27 +19,6 @@ TEtatPliPrecedent::TEtatPliPrecedent() {
     DeclarerBoutonTexte(controles, ButtonOkPreviousTrick, "ButtonOkPreviousTrick", {61, 357, 289, 35},
                         "MS Sans Serif", 11)
         .caption = "OK";
-}
-
-void CreerFenetrePliPrecedent(TJeu& jeu) {
-    auto& f = jeu.fPliPrecedent;
-    EchelonnerFenetre(jeu, f);
-    f.ButtonOkPreviousTrick.surClic = [](TJeu& j) { j.fPliPrecedent.visible = false; };
-}
-
-void menuPreviousTrickClick(TJeu& jeu) {
-    auto& f = jeu.fPliPrecedent;
-    const auto& d = jeu.donne;
-    // After the 18th trick numeroPli is 19: the 18th is shown.
-    const int t = d.numeroPli - 1;
-    if (t < 1 || t > 18) return;
-    const TPli& pli = d.historiquePlis[t];
-    for (int s = 1; s <= 4; ++s) {
-        const int k = pli.emplacement[s];
-        f.cardPreviousTrick[s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
-    }
-    CentrerFenetre(jeu, f);
-    f.visible = true;
 }
 
 }  // namespace quarvel

@@ -15,8 +15,4 @@ struct TEtatPliPrecedent : TFenetre {
     TEtatPliPrecedent();
 };
 
-void CreerFenetrePliPrecedent(TJeu& jeu);
-// menuPreviousTrick: the last complete trick, shown without blocking the main window.
-void menuPreviousTrickClick(TJeu& jeu);
-
 }  // namespace quarvel

@@ -1,9 +1,8 @@
 #include "ui/etat_poignee.h"
 
 #include "contract/poignee.h"
-#include "game/contexte.h"
 #include "ui/disposition.h"
-#include "ui/fenetres_vues.h"
+#include "ui/vues.h"
 
 namespace quarvel {
 
@@ -21,17 +20,6 @@ TEtatPoignee::TEtatPoignee() {
         "OK";
     DeclarerBoutonTexte(controles, PanelAnnulerPoignee, "PanelAnnulerPoignee", {275, 214, 244, 32}, "Times New Roman",
                         19);
-}
-
-void CreerFenetrePoignee(TJeu& jeu) {
-    auto& f = jeu.fPoignee;
-    EchelonnerFenetre(jeu, f);
-    for (int k = 1; k <= 18; ++k) f.CartePoignee[k].surClic = [k](TJeu& j) { CartePoigneeClick(j, k); };
-    f.PanelBoutonParesseux.surClic = PanelBoutonParesseuxClick;
-    f.PanelOkPoignee.surClic = PanelOkPoigneeClick;
-    f.PanelAnnulerPoignee.surClic = PanelAnnulerPoigneeClick;
-    // Closed by other means: as cancelled.
-    f.surFermeture = PanelAnnulerPoigneeClick;
 }
 
 }  // namespace quarvel

@@ -15,7 +15,4 @@ struct TEtatPoignee : TFenetre {
     TEtatPoignee();
 };
 
-// FormCreate: scaled like the main window; the size follows at each opening.
-void CreerFenetrePoignee(TJeu& jeu);
-
 }  // namespace quarvel

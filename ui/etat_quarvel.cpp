@@ -50,12 +50,7 @@ TEtatQuarvel::TEtatQuarvel() {
 
     ajouter(BarreEnchere, "BarreEnchere", TGenre::Panel, {108, 282, 567, 58}).couleur = 0x00804000;
     {
-        const std::array<TControle*, 5> boutons = {&ButtonPasse, &ButtonPrise, &ButtonGarde, &ButtonGardeSans,
-                                                   &ButtonGardeContre};
-        const std::array<const char*, 5> noms = {"ButtonPasse", "ButtonPrise", "ButtonGarde", "ButtonGardeSans",
-                                                 "ButtonGardeContre"};
-        for (int i = 0; i < 5; ++i)
-            ajouter(*boutons[i], noms[i], TGenre::Bouton, {5 + 112 * i, 5, 110, 21}, &BarreEnchere).visible = true;
+        for (const auto& l : boutonsEnchere) ajouter(this->*l.membre, l.nom, TGenre::Bouton, l.design, &BarreEnchere).visible = true;
         ajouter(evMaMain, "evMaMain", TGenre::Bouton, {5, 28, 558, 26}, &BarreEnchere).visible = true;
     }
     ajouter(PanelConfirmeEcart, "PanelConfirmeEcart", TGenre::Bouton, {299, 296, 186, 29}).curseur = TCurseur::Main;
@@ -64,12 +59,8 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& p = ajouter(PanelPoignee, "PanelPoignee", TGenre::Panel, {313, 200, 168, 170});
         p.couleur = 0x00808000;
         p.biseau = 2;
-        const std::array<TControle*, 4> boutons = {&PanelPoigneeSimple, &PanelPoigneeDouble, &PanelPoigneeTriple,
-                                                   &PanelPoigneeAucune};
-        const std::array<const char*, 4> noms = {"PanelPoigneeSimple", "PanelPoigneeDouble", "PanelPoigneeTriple",
-                                                 "PanelPoigneeAucune"};
-        for (int i = 0; i < 4; ++i) {
-            auto& b = ajouter(*boutons[i], noms[i], TGenre::Panel, {7, 9 + 40 * i, 156, 34}, &PanelPoignee);
+        for (const auto& l : boutonsPoignee) {
+            auto& b = ajouter(this->*l.membre, l.nom, TGenre::Panel, l.design, &PanelPoignee);
             b.visible = true;
             b.biseau = 1;
             b.couleur = ARGENT;
@@ -90,14 +81,8 @@ TEtatQuarvel::TEtatQuarvel() {
         t.police = "Times New Roman";
         t.taillePolice = 27;
         t.retourALaLigne = true;
-        const std::array<TControle*, 5> boutons = {&PanelVoirMains, &PanelVoirPlis, &PanelScoreDetaille,
-                                                   &panelRejouerDonne, &PanelPanelNewPartie};
-        const std::array<const char*, 5> noms = {"PanelVoirMains", "PanelVoirPlis", "PanelScoreDetaille",
-                                                 "panelRejouerDonne", "PanelPanelNewPartie"};
-        const std::array<int, 5> gauches = {4, 156, 309, 462, 620};
-        const std::array<int, 5> largeurs = {150, 150, 150, 155, 167};
-        for (int i = 0; i < 5; ++i) {
-            auto& b = ajouter(*boutons[i], noms[i], TGenre::Bouton, {gauches[i], 88, largeurs[i], 25}, &PanelResultat);
+        for (const auto& l : boutonsResultat) {
+            auto& b = ajouter(this->*l.membre, l.nom, TGenre::Bouton, l.design, &PanelResultat);
             b.visible = true;
             b.police = "Times New Roman";
             b.taillePolice = 13;
@@ -162,13 +147,10 @@ TEtatQuarvel::TEtatQuarvel() {
         cellule(PanelPetit, "PanelPetit", {57, 29, 25, 21}, 0x0089C5F5, 16, "1", false);
         cellule(PanelExcuse, "PanelExcuse", {84, 29, 25, 21}, 0x0089C5F5, 13, "Exc", false);
         cellule(PanelAtExt, "PanelAtExt", {111, 29, 24, 21}, 0x00FF8080, 16, "", true);
-        const std::array<TControle*, 5> images = {nullptr, &ImagePique, &ImageCoeur, &ImageTrefle, &ImageCarreau};
-        const std::array<const char*, 5> noms = {"", "ImagePique", "ImageCoeur", "ImageTrefle", "ImageCarreau"};
-        const std::array<const char*, 5> dessins = {"", "suit_pique", "suit_coeur", "suit_trefle", "suit_carreau"};
-        for (int k = 1; k <= 4; ++k) {
-            auto& im = ajouter(*images[k], noms[k], TGenre::Image, {7 + 32 * (k - 1), 54, 30, 30}, &PanelDeductions);
+        for (const auto& l : imagesCouleurs) {
+            auto& im = ajouter(this->*l.membre, l.nom, TGenre::Image, l.design, &PanelDeductions);
             im.visible = true;
-            im.image = dessins[k];
+            im.image = l.image;
         }
         // The honour and count cells are made at run time under each suit
         // picture; their geometry comes with the layout.
@@ -194,16 +176,10 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 141});
         b.couleur = ARGENT;
         b.biseau = 1;
-        const std::array<TControle*, 5> boutons = {&SBNewGame, &SBGameAgain, &SBVoirDeductions, &SBVoirScoresGlobaux,
-                                                   &SBAide};
-        const std::array<const char*, 5> noms = {"SBNewGame", "SBGameAgain", "SBVoirDeductions", "SBVoirScoresGlobaux",
-                                                 "SBAide"};
-        const std::array<const char*, 5> dessins = {"sb_newgame", "sb_gameagain", "", "sb_scores", "sb_aide"};
-        const std::array<int, 5> hauts = {4, 26, 48, 70, 114};
-        for (int i = 0; i < 5; ++i) {
-            auto& x = ajouter(*boutons[i], noms[i], TGenre::BoutonOutil, {5, hauts[i], 22, 22}, &PanelBarreOutils);
+        for (const auto& l : boutonsOutils) {
+            auto& x = ajouter(this->*l.membre, l.nom, TGenre::BoutonOutil, l.design, &PanelBarreOutils);
             x.visible = true;
-            x.image = dessins[i];
+            x.image = l.image;
             x.curseur = TCurseur::Main;
         }
         SBGameAgain.enabled = false;

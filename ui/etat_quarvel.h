@@ -84,4 +84,53 @@ private:
     std::vector<std::unique_ptr<TMenuItem>> separateurs_;
 };
 
+// A control of the main window declared by a table row: the member, its
+// name and its design rectangle, together so they cannot drift apart; the
+// picture, for the rows that carry one.
+struct TLigneControle {
+    TControle TEtatQuarvel::*membre;
+    const char* nom;
+    TRect design;
+    const char* image = "";
+};
+
+// The bid buttons, in bid order PASSE .. GARDE CONTRE, on the bid bar.
+inline constexpr std::array<TLigneControle, 5> boutonsEnchere = {{
+    {&TEtatQuarvel::ButtonPasse, "ButtonPasse", {5, 5, 110, 21}},
+    {&TEtatQuarvel::ButtonPrise, "ButtonPrise", {117, 5, 110, 21}},
+    {&TEtatQuarvel::ButtonGarde, "ButtonGarde", {229, 5, 110, 21}},
+    {&TEtatQuarvel::ButtonGardeSans, "ButtonGardeSans", {341, 5, 110, 21}},
+    {&TEtatQuarvel::ButtonGardeContre, "ButtonGardeContre", {453, 5, 110, 21}},
+}};
+// The handful offer: simple, double, triple, then none.
+inline constexpr std::array<TLigneControle, 4> boutonsPoignee = {{
+    {&TEtatQuarvel::PanelPoigneeSimple, "PanelPoigneeSimple", {7, 9, 156, 34}},
+    {&TEtatQuarvel::PanelPoigneeDouble, "PanelPoigneeDouble", {7, 49, 156, 34}},
+    {&TEtatQuarvel::PanelPoigneeTriple, "PanelPoigneeTriple", {7, 89, 156, 34}},
+    {&TEtatQuarvel::PanelPoigneeAucune, "PanelPoigneeAucune", {7, 129, 156, 34}},
+}};
+// The result panel's buttons, left to right.
+inline constexpr std::array<TLigneControle, 5> boutonsResultat = {{
+    {&TEtatQuarvel::PanelVoirMains, "PanelVoirMains", {4, 88, 150, 25}},
+    {&TEtatQuarvel::PanelVoirPlis, "PanelVoirPlis", {156, 88, 150, 25}},
+    {&TEtatQuarvel::PanelScoreDetaille, "PanelScoreDetaille", {309, 88, 150, 25}},
+    {&TEtatQuarvel::panelRejouerDonne, "panelRejouerDonne", {462, 88, 155, 25}},
+    {&TEtatQuarvel::PanelPanelNewPartie, "PanelPanelNewPartie", {620, 88, 167, 25}},
+}};
+// The suit pictures of the deductions panel, spades to diamonds.
+inline constexpr std::array<TLigneControle, 4> imagesCouleurs = {{
+    {&TEtatQuarvel::ImagePique, "ImagePique", {7, 54, 30, 30}, "suit_pique"},
+    {&TEtatQuarvel::ImageCoeur, "ImageCoeur", {39, 54, 30, 30}, "suit_coeur"},
+    {&TEtatQuarvel::ImageTrefle, "ImageTrefle", {71, 54, 30, 30}, "suit_trefle"},
+    {&TEtatQuarvel::ImageCarreau, "ImageCarreau", {103, 54, 30, 30}, "suit_carreau"},
+}};
+// The tool bar, top to bottom.
+inline constexpr std::array<TLigneControle, 5> boutonsOutils = {{
+    {&TEtatQuarvel::SBNewGame, "SBNewGame", {5, 4, 22, 22}, "sb_newgame"},
+    {&TEtatQuarvel::SBGameAgain, "SBGameAgain", {5, 26, 22, 22}, "sb_gameagain"},
+    {&TEtatQuarvel::SBVoirDeductions, "SBVoirDeductions", {5, 48, 22, 22}},
+    {&TEtatQuarvel::SBVoirScoresGlobaux, "SBVoirScoresGlobaux", {5, 70, 22, 22}, "sb_scores"},
+    {&TEtatQuarvel::SBAide, "SBAide", {5, 114, 22, 22}, "sb_aide"},
+}};
+
 }  // namespace quarvel

@@ -26,14 +26,4 @@ struct TEtatScoreDetaille : TFenetre {
     TEtatScoreDetaille();
 };
 
-// FormCreate: scaled like the main window, centred, in its stored colour.
-void CreerFenetreScoreDetaille(TJeu& jeu);
-// Writes every figure of the finished deal's score.
-void RemplirScoreDetaille(TJeu& jeu);
-
-// PanelScoreDetaille of the result panel: fill, centre and show (not modal).
-void PanelScoreDetailleClick(TJeu& jeu);
-void panelFeuilleScoreClick(TJeu& jeu);
-void buttonImprimerClick(TJeu& jeu);
-
 }  // namespace quarvel

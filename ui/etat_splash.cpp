@@ -1,7 +1,5 @@
 #include "ui/etat_splash.h"
 
-#include "game/contexte.h"
-#include "ui/clavier.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 
@@ -35,41 +33,5 @@ TEtatSplash::TEtatSplash() {
         b.curseur = TCurseur::Main;
     }
 }
-
-namespace {
-
-// Both buttons: the language of the run, its texts on every window and the
-// settings applied, then the main window in place of this one.
-void ChoisirLangue(TJeu& jeu, int langue) {
-    // 1.
-    jeu.options.langue = langue;
-    // 2.
-    ChargerTextes(jeu);
-    // 3.
-    AppliquerOptions(jeu);
-    // 4.
-    jeu.splash.visible = false;
-    // 5. The main window opens maximised.
-    jeu.fenetre.visible = true;
-}
-
-}  // namespace
-
-void CreerFenetreSplash(TJeu& jeu) {
-    auto& s = jeu.splash;
-    // 1. Scaled like the main window, centred on the screen.
-    EchelonnerFenetre(jeu, s);
-    // 2.
-    s.lblCompanyProduct.caption = titreProduit;
-    // 3.
-    s.PanelStartFrench.surClic = PanelStartFrenchClick;
-    s.PanelStartEnglish.surClic = PanelStartEnglishClick;
-    // The keys choose too: Enter takes the French version at once.
-    s.FormKeyDown = ToucheSplash;
-    s.focus = &s.PanelStartFrench;
-}
-
-void PanelStartFrenchClick(TJeu& jeu) { ChoisirLangue(jeu, 1); }
-void PanelStartEnglishClick(TJeu& jeu) { ChoisirLangue(jeu, 2); }
 
 }  // namespace quarvel

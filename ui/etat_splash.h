@@ -18,12 +18,4 @@ struct TEtatSplash : TFenetre {
     TEtatSplash();
 };
 
-// FormCreate of the start-up window: scale it like the main window, centre
-// it on the screen, write the product title and connect the two buttons.
-void CreerFenetreSplash(TJeu& jeu);
-
-// The two language buttons.
-void PanelStartFrenchClick(TJeu& jeu);
-void PanelStartEnglishClick(TJeu& jeu);
-
 }  // namespace quarvel

@@ -9,6 +9,9 @@
 
 namespace quarvel {
 
+// The frame of a trick: green when the taker led it, blue otherwise.
+inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE = 0x00FF0000;
+
 struct TEtatTousPlis : TFenetre {
     // Trick t, seat s: image 4(t-1)+s, showing the top-left corner of its card.
     std::array<TControle, 73> imagePli;   // [1..72]
@@ -24,24 +27,5 @@ struct TEtatTousPlis : TFenetre {
 
     TEtatTousPlis();
 };
-
-// FormCreate: scaled, its colour, the 72 images and 18 frames placed.
-void CreerFenetreTousPlis(TJeu& jeu);
-// The view of the deal just played, fully shown, the replay at its start.
-void PreparerTousPlis(TJeu& jeu);
-// One card forward; from the full view or the end, the view clears first.
-void AvancerRejeu(TJeu& jeu);
-
-// PanelVoirPlis of the result panel.
-void PanelVoirPlisClick(TJeu& jeu);
-// panelLecture and PanelPasApas: start or stop the replay.
-void LectureRejeuClick(TJeu& jeu);
-void timerTousPlisTimer(TJeu& jeu);
-void panelEnArriereClick(TJeu& jeu);
-void PanelEffacerClick(TJeu& jeu);
-void PanelVoirToutClick(TJeu& jeu);
-// PanelPlisOk and any other closing: the replay stops with the window.
-void FermerTousPlis(TJeu& jeu);
-void buttonImprimerPlisClick(TJeu& jeu);
 
 }  // namespace quarvel

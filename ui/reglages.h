@@ -1,5 +1,5 @@
-// The settings: their store, how the main window shows them, and the menu
-// commands that change them.
+// The settings table: what is stored, in which order, with which kind and
+// default, and the menu items that stand for each setting.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 #include "game/options.h"
 
 namespace quarvel {
-
-struct TJeu;
 
 // One value of the store. The table of them is the one place that says
 // what is stored, in which order, with which kind and default: loading,
@@ -47,21 +45,6 @@ const std::vector<TValeurStockee>& ValeursStockees();
 // The field of one stored value to its default.
 void RemettreDefaut(TOptions& o, const TValeurStockee& v);
 
-// Reads the store into the record (writing the defaults on a fresh store),
-// then shows it. A damaged value or line costs that value or line alone:
-// the value takes its default and the user is told once per run.
-void ChargerOptions(TJeu& jeu);
-// Writes every stored value, whatever changed. A failure is told once,
-// then again only after a save that worked.
-void SauverOptions(TJeu& jeu);
-// Every stored field but the marker to its default, then saves.
-void OptionsParDefaut(TJeu& jeu);
-// Shows the record on the main window; changes no field but attenteAutomatique.
-void AppliquerOptions(TJeu& jeu);
-// The one way to change the level: refused while a deal is being played.
-void ChangerNiveau(TJeu& jeu, int n);
-void BasculerDeductions(TJeu& jeu);
-
 // A menu item standing for one code of a setting (and, for the timers,
 // the interval that goes with it).
 struct TChoix {
@@ -92,26 +75,20 @@ struct TBascule {
     // The new value is the opposite of the item's check mark rather than
     // of the field.
     bool selonCoche = false;
+    // The control shown while the setting is on, if any.
+    TControle TEtatQuarvel::*montre = nullptr;
 };
+// The menu's check items and what they show: the menu and AppliquerOptions
+// both walk this table.
 inline constexpr TBascule bascules[] = {
     {&TEtatQuarvel::menuOptionNiveauAdaptatif, &TOptions::optionNiveauAdaptatif},
     {&TEtatQuarvel::menuAtLeast, &TOptions::optionAuMoinsUneMainDePrise},
-    {&TEtatQuarvel::menuConseilEnch, &TOptions::optionVisibiliteConseilEnchere},
+    {&TEtatQuarvel::menuConseilEnch, &TOptions::optionVisibiliteConseilEnchere, false, &TEtatQuarvel::evMaMain},
     {&TEtatQuarvel::menuConseilCarte, &TOptions::optionConseilCarte},
-    {&TEtatQuarvel::menuPointsPartieEnCours, &TOptions::optionVisibilitePointsPartieEnCours},
+    {&TEtatQuarvel::menuPointsPartieEnCours, &TOptions::optionVisibilitePointsPartieEnCours, false,
+     &TEtatQuarvel::PanneauScores},
     {&TEtatQuarvel::menuProposerPoignee, &TOptions::optionProposePoignee, true},
-    {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true},
-    {&TEtatQuarvel::menuBarreInfo, &TOptions::optionBarreInfo, true}};
-
-// The settings commands: change the field, AppliquerOptions, SauverOptions.
-void ReglerOption(TJeu& jeu, std::int32_t TOptions::*champ, std::int32_t code);
-void BasculerOption(TJeu& jeu, const TBascule& b);
-// Colour chooser preset to `actuelle`; on confirmation the colour goes to
-// `champ` and, when given, to the background `fond` of a secondary window
-// at once. Apply and save follow whether it was confirmed or cancelled.
-void ChoisirCouleurOption(TJeu& jeu, std::int64_t actuelle, std::uint32_t TOptions::*champ,
-                          std::int64_t* fond = nullptr);
-void ChoisirCouleurFondEcran(TJeu& jeu);
-void ChoisirCouleurTableRonde(TJeu& jeu);
+    {&TEtatQuarvel::menuBarreOutils, &TOptions::optionBarreOutils, true, &TEtatQuarvel::PanelBarreOutils},
+    {&TEtatQuarvel::menuBarreInfo, &TOptions::optionBarreInfo, true, &TEtatQuarvel::panelBarreInfo}};
 
 }  // namespace quarvel

@@ -1,6 +1,6 @@
 #include "ui/textes.h"
 
-#include "game/contexte.h"
+#include "ui/etat_quarvel.h"
 
 namespace quarvel {
 
@@ -162,8 +162,6 @@ constexpr TPaire encheres[] = {{"PASSE", "PASS"},
                                {"GARDE CONTRE", "GUARD AGAINST"}};
 constexpr TPaire conseil = {"Conseil", "Advice"};
 
-bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
-
 std::string Choisir(int langue, std::string_view francais, std::string_view anglais) {
     return std::string(langue == 1 ? francais : anglais);
 }
@@ -174,10 +172,11 @@ std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
     return cle;
 }
 
-// Step 5 of ChargerTextes: every table of the chosen language.
-void ChargerTables(TJeu& jeu, int langue) {
-    auto& f = jeu.fenetre;
-    auto& t = jeu.textes;
+}  // namespace
+
+bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
+
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, int langue) {
     for (const auto& b : bulles)
         if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
     for (const auto& x : fenetres) t.fenetres[CleFenetre(x.fenetre, x.controle)] = Choisir(langue, x.francais, x.anglais);
@@ -189,7 +188,7 @@ void ChargerTables(TJeu& jeu, int langue) {
     for (const auto& c : captions)
         if (TControle* x = f.Controle(std::string(c.cle))) x->caption = Choisir(langue, c.francais, c.anglais);
     // The secondary windows, by class name ("TfrmMains" for frmMains).
-    for (TFenetre* fenetre : jeu.Fenetres()) {
+    for (TFenetre* fenetre : fenetresSecondaires) {
         if (fenetre == &f) continue;
         const std::string classe = "T" + fenetre->nom;
         for (const auto& x : fenetres) {
@@ -201,36 +200,10 @@ void ChargerTables(TJeu& jeu, int langue) {
     }
 }
 
-}  // namespace
-
 const std::string& TTextes::Fenetre(std::string_view fenetre, std::string_view controle) const {
     static const std::string vide;
     const auto it = fenetres.find(CleFenetre(fenetre, controle));
     return it == fenetres.end() ? vide : it->second;
-}
-
-void ChargerTextes(TJeu& jeu) {
-    auto& f = jeu.fenetre;
-    auto& t = jeu.textes;
-    const int langue = jeu.options.langue;
-    const bool choisie = LangueChoisie(langue);
-    // 1. The two texts of the quit dialog.
-    if (choisie) {
-        t.msgQuitter = Message(jeu, "msgQuitter");
-        t.msgABientot = Message(jeu, "msgABientot");
-    }
-    // 2. The first menu reads the same in both languages.
-    f.menuQuarvel.caption = "&Quarvel";
-    // 3. The help of the language, beside the program.
-    if (choisie) t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
-    // 4.
-    f.caption = titreProduit;
-    // 5. Hints, secondary windows, text tables, menus and buttons.
-    if (choisie) ChargerTables(jeu, langue);
-    // 6. The bid buttons carry the bid names, empty before a choice.
-    const std::array<TControle*, 5> boutons = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
-                                               &f.ButtonGardeContre};
-    for (int e = 0; e <= 4; ++e) boutons[e]->caption = choisie ? t.nomsEncheres[e] : std::string();
 }
 
 std::string NomFichierAide(int langue) {
@@ -246,35 +219,13 @@ std::vector<std::string> PlacesAide(const TTextes& t) {
     return places;
 }
 
-void AfficherAide(TJeu& jeu) {
-    const std::vector<std::string> places = PlacesAide(jeu.textes);
-    if (places.empty()) return;
-    for (const std::string& p : places)
-        if (jeu.plateforme.OuvrirAide(p)) return;
-    // Nowhere: a box rather than an empty window.
-    std::string texte = Message(jeu, "msgAideIntrouvable");
-    for (const std::string& p : places) texte += "\n" + p;
-    jeu.plateforme.MessageInfo(titreProduit, texte);
-}
-
 TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
-std::string Message(const TJeu& jeu, std::string_view cle) {
-    const int langue = jeu.options.langue;
+std::string Message(int langue, std::string_view cle) {
     if (!LangueChoisie(langue)) return {};
     for (const auto& m : messages)
         if (m.cle == cle) return Choisir(langue, m.francais, m.anglais);
     return {};
-}
-
-void MessageInfo(TJeu& jeu, std::string_view cle) {
-    if (!LangueChoisie(jeu.options.langue)) return;
-    jeu.fenetre.info.caption = Message(jeu, cle);
-}
-
-void MessageBoite(TJeu& jeu, std::string_view cle) {
-    if (!LangueChoisie(jeu.options.langue)) return;
-    jeu.plateforme.MessageInfo(titreProduit, Message(jeu, cle));
 }
 
 }  // namespace quarvel

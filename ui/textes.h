@@ -10,7 +10,8 @@
 
 namespace quarvel {
 
-struct TJeu;
+struct TEtatQuarvel;
+struct TFenetre;
 
 inline constexpr const char* titreProduit = "QUARVEL 99";
 
@@ -36,10 +37,6 @@ struct TTextes {
     const std::string& Fenetre(std::string_view fenetre, std::string_view controle = {}) const;
 };
 
-// Writes the captions, menu captions, hints and text tables of every window
-// for options.langue. With langue 0 only the language-neutral texts are set.
-void ChargerTextes(TJeu& jeu);
-
 // The help file of a language, "quarvelfr.html" or "quarvelus.html"; empty
 // for any other value.
 std::string NomFichierAide(int langue);
@@ -48,19 +45,14 @@ std::string NomFichierAide(int langue);
 // set (beside the program), then under its name where the game is installed.
 std::vector<std::string> PlacesAide(const TTextes& t);
 
-// menuSommaire, SBAide: the help of the chosen language in the help viewer,
-// from the first of its places that can be read; when none can, a box says
-// so and names them.
-void AfficherAide(TJeu& jeu);
-
-// The message `cle` ("msgAVousDeJouer" ...) in the language of the moment:
-// French for langue 1, English for 2, nothing for any other value.
-std::string Message(const TJeu& jeu, std::string_view cle);
-// Shows a message on the information bar; before a language is chosen the
-// bar keeps its former text.
-void MessageInfo(TJeu& jeu, std::string_view cle);
-// Shows a message in a plain box; before a language is chosen no box is shown.
-void MessageBoite(TJeu& jeu, std::string_view cle);
+bool LangueChoisie(int langue);
+// The message `cle` ("msgAVousDeJouer" ...) in French for langue 1, in
+// English for 2, nothing for any other value.
+std::string Message(int langue, std::string_view cle);
+// Step 5 of ChargerTextes: the hints, captions and menu captions of the main
+// window, the captions of the secondary windows and the text tables, in
+// `langue`.
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetres, int langue);
 
 // One text in both languages, on one line of a table.
 struct TTexte {

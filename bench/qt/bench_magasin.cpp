@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/reglages.h"
+#include "partie/textes.h"
+#include "partie/reglages.h"
 
 namespace {
 

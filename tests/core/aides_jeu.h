@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "game/demarrage.h"
-#include "game/nouvelle_donne.h"
+#include "partie/demarrage.h"
+#include "partie/nouvelle_donne.h"
 #include "ui/disposition.h"
 
 namespace quarvel::test {
 
 // A game whose main window exists and is wired, in French, with a pace.
 inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
-    CalculerEchelles(jeu, TEcran{});
+    CalculerEchelles(jeu.echelle, TEcran{});
     CreerFenetreBranchee(jeu);
     jeu.options.langue = 1;
     jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;

@@ -22,6 +22,7 @@
 
 #include "ai/choix.h"
 #include "situation.h"
+#include "partie/ordinateur.h"
 
 namespace quarvel::test {
 

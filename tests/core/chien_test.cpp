@@ -5,9 +5,11 @@
 
 #include "contract/chien.h"
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "game/distribution.h"
 #include "ui/disposition.h"
+#include "partie/chien.h"
+#include "partie/distribution.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -19,7 +21,7 @@ namespace {
 class ChienTest : public ::testing::Test {
 protected:
     ChienTest() {
-        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
         t.jeu.options.langue = 1;
     }
@@ -180,7 +182,7 @@ TEST_F(ChienTest, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
 
 TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
     JeuDeTest g(777);
-    CalculerEchelles(g.jeu, TEcran{800, 600, 96});
+    CalculerEchelles(g.jeu.echelle, TEcran{800, 600, 96});
     test::CreerFenetreBranchee(g.jeu);
     for (int donne = 0; donne < 2000; ++donne) {
         while (!DistribuerDonne(g.jeu)) {

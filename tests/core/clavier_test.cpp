@@ -8,11 +8,14 @@
 
 #include "aides_jeu.h"
 #include "contract/chien.h"
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "game/jeu_carte.h"
-#include "game/sequenceur.h"
-#include "ui/clavier.h"
+#include "partie/sequenceur.h"
+#include "partie/clavier.h"
 #include "ui/etat_splash.h"
+#include "partie/chien.h"
+#include "partie/jeu_carte.h"
+#include "partie/splash.h"
 
 using namespace quarvel;
 
@@ -190,7 +193,7 @@ TEST(Clavier, TheStartUpWindowsKeysChooseTheLanguage) {
              {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, 1},
              {{TTouche::Gauche, TTouche::Espace}, 2}}) {
         test::JeuDeTest t;
-        CalculerEchelles(t.jeu, TEcran{});
+        CalculerEchelles(t.jeu.echelle, TEcran{});
         CreerFenetreSplash(t.jeu);
         CreerFenetrePrincipale(t.jeu);
         t.jeu.splash.visible = true;

@@ -7,9 +7,12 @@
 #include "ai/expert.h"
 #include "game/arrondi.h"
 #include "game/jeu_carte.h"
-#include "game/pilote.h"
-#include "ui/conseil_carte.h"
+#include "partie/pilote.h"
+#include "partie/conseil_carte.h"
 #include "ui/reglages.h"
+#include "partie/ordinateur.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -60,7 +63,7 @@ TEST_F(ConseilCarte, RaisesThePlayableCardExpertWouldPlayAndLowersItOncePlayed) 
         EXPECT_EQ(d.jouables[1][k], 1);
         EXPECT_EQ(k, ConseilExpert(t.jeu, 1));
         EXPECT_EQ(f.info.caption, "A vous de jouer ! L'Expert jouerait la carte levée.");
-        const int leve = Arrondi(20 * t.jeu.echelleY);
+        const int leve = Arrondi(20 * t.jeu.echelle.echelleY);
         // Asking again draws nothing from the game.
         const auto graine = t.jeu.hasard.graine;
         MontrerConseilCarte(t.jeu);

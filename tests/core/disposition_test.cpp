@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;
@@ -24,25 +24,25 @@ class EchellesTest : public ::testing::TestWithParam<CasEcran> {};
 TEST_P(EchellesTest, FactorsAndCardSizes) {
     const CasEcran c = GetParam();
     test::JeuDeTest t;
-    CalculerEchelles(t.jeu, TEcran{c.largeur, c.hauteur, 96});
+    CalculerEchelles(t.jeu.echelle, TEcran{c.largeur, c.hauteur, 96});
     test::CreerFenetreBranchee(t.jeu);
-    EXPECT_DOUBLE_EQ(t.jeu.echelleX, c.echelleX);
-    EXPECT_DOUBLE_EQ(t.jeu.echelleY, c.echelleY);
+    EXPECT_DOUBLE_EQ(t.jeu.echelle.echelleX, c.echelleX);
+    EXPECT_DOUBLE_EQ(t.jeu.echelle.echelleY, c.echelleY);
     EXPECT_EQ(t.jeu.fenetre.largeurCarte, c.largeurCarte);
     EXPECT_EQ(t.jeu.fenetre.hauteurCarte, c.hauteurCarte);
     EXPECT_EQ(t.jeu.fenetre.Carte3D[1].geometrie.largeur, c.largeurCarte);
-    EXPECT_EQ(t.jeu.decalageX, c.decalage);
+    EXPECT_EQ(t.jeu.echelle.decalageX, c.decalage);
     // The whole hand and the information bar stay on the screen.
     const auto& f = t.jeu.fenetre;
     EXPECT_LE(17 * f.pasMain + f.gaucheMain + f.largeurCarte, c.largeur);
-    EXPECT_LE(f.hautMain + 2 * t.jeu.echelleY + f.hauteurCarte, c.hauteur - 60);
+    EXPECT_LE(f.hautMain + 2 * t.jeu.echelle.echelleY + f.hauteurCarte, c.hauteur - 60);
     // The information line centred on its bar, which spans the screen.
     const TRect& info = f.info.geometrie;
     EXPECT_NEAR(info.gauche + info.largeur / 2.0, c.largeur / 2.0, 1.0);
     // The least client area: the laid-out design with its margins.
     EXPECT_EQ(f.geometrie.largeur, c.largeur);
     EXPECT_GE(f.geometrie.hauteur, Arrondi(534 * c.echelleX));
-    EXPECT_LE(f.hautMain + Arrondi(3 * t.jeu.echelleY) + f.hauteurCarte,
+    EXPECT_LE(f.hautMain + Arrondi(3 * t.jeu.echelle.echelleY) + f.hauteurCarte,
               f.geometrie.hauteur - f.panelBarreInfo.geometrie.hauteur);
 }
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,
 
 TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
     test::JeuDeTest t;
-    CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+    CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
     test::CreerFenetreBranchee(t.jeu);
     const auto& f = t.jeu.fenetre;
     EXPECT_EQ(f.TableRonde.geometrie.gauche, Arrondi(215 * 1.28));
@@ -71,6 +71,6 @@ TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
     EXPECT_EQ(f.PanelLancement.taillePolice, Arrondi(21 * 1.28));
     // A high-dpi screen scales positions by 96 / dpi while cards keep the screen's proportion.
     test::JeuDeTest h;
-    CalculerEchelles(h.jeu, TEcran{1024, 768, 120});
-    EXPECT_DOUBLE_EQ(h.jeu.facteur, 819 / 800.0);
+    CalculerEchelles(h.jeu.echelle, TEcran{1024, 768, 120});
+    EXPECT_DOUBLE_EQ(h.jeu.echelle.facteur, 819 / 800.0);
 }

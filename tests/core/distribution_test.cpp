@@ -3,10 +3,11 @@
 #include <set>
 
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "game/distribution.h"
-#include "game/nouvelle_donne.h"
+#include "partie/nouvelle_donne.h"
 #include "ui/disposition.h"
+#include "partie/distribution.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -90,6 +91,34 @@ TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
     EXPECT_EQ(jeu.paquet[1], NumeroCarte(jeu.donne.mains[1][1]));
     EXPECT_EQ(jeu.paquet[19], NumeroCarte(jeu.donne.mains[2][1]));
     EXPECT_EQ(jeu.paquet[73], NumeroCarte(jeu.donne.chien[1]));
+}
+
+// The exact deal of one clock reading, card by card: a change to the
+// generator, the shuffle or the deal order shows here first.
+TEST(Distribution, ClockReadingDealsExactlyThisDeal) {
+    JeuDeTest t(12345);
+    DistribuerDonne(t.jeu);
+    TrierMains(t.jeu);
+    TrierChien(t.jeu);
+    auto ecrire = [](auto debut, auto fin) {
+        std::string texte;
+        for (auto c = debut; c != fin; ++c) texte += (texte.empty() ? "" : " ") + NomImageCarte(*c);
+        return texte;
+    };
+    const auto& d = t.jeu.donne;
+    const char* attendues[5] = {
+        "",
+        "ATOUT21 ATOUT18 ATOUT15 ATOUT14 ATOUT12 ATOUT11 ATOUT9 PIQUE12 COEUR12 COEUR7 COEUR4 COEUR1 TREFLE7 TREFLE6 "
+        "TREFLE5 TREFLE3 TREFLE1 CARREAU7",
+        "ATOUT17 ATOUT13 ATOUT8 ATOUT7 ATOUT6 ATOUT4 ATOUT2 ATOUT1 PIQUE13 PIQUE7 PIQUE3 COEUR9 COEUR6 COEUR5 TREFLE14 "
+        "TREFLE10 CARREAU9 CARREAU1",
+        "ATOUT19 ATOUT5 ATOUT3 PIQUE14 PIQUE10 PIQUE2 COEUR13 COEUR11 COEUR3 TREFLE12 TREFLE8 TREFLE2 CARREAU14 "
+        "CARREAU12 CARREAU11 CARREAU5 CARREAU4 CARREAU3",
+        "ATOUT16 ATOUT10 ATOUT22 PIQUE11 PIQUE9 PIQUE6 PIQUE5 PIQUE4 COEUR14 COEUR10 COEUR8 TREFLE13 TREFLE11 TREFLE9 "
+        "CARREAU13 CARREAU10 CARREAU8 CARREAU6"};
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(ecrire(d.mains[s].begin() + 1, d.mains[s].end()), attendues[s]) << "seat " << s;
+    EXPECT_EQ(ecrire(d.chien.begin() + 1, d.chien.end()), "ATOUT20 PIQUE8 PIQUE1 COEUR2 TREFLE4 CARREAU2");
 }
 
 TEST(Distribution, FixedClockGivesTheSameDealTwice) {
@@ -178,7 +207,7 @@ TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
 class NouvelleDonneTest : public ::testing::Test {
 protected:
     NouvelleDonneTest() {
-        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
     }
     JeuDeTest t{36'000'000};

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "fixture.h"
-#include "game/demarrage.h"
-#include "game/nouvelle_donne.h"
-#include "game/sequenceur.h"
+#include "partie/demarrage.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/sequenceur.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;
@@ -17,7 +17,7 @@ namespace {
 class EnchereTest : public ::testing::Test {
 protected:
     EnchereTest() {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(jeu);
         jeu.options.langue = 1;
         jeu.textes.nomsEncheres = {"PASSE", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
@@ -115,7 +115,7 @@ TEST_F(EnchereTest, ComputerBidsItsEvaluationOnlyWhenItBeatsTheBest) {
         const auto& bulle = jeu.fenetre.PanelDec[2];
         EXPECT_TRUE(bulle.visible);
         EXPECT_EQ(bulle.caption, c.bulle);
-        EXPECT_EQ(bulle.taillePolice, TaillePoints(jeu, c.points));
+        EXPECT_EQ(bulle.taillePolice, TaillePoints(jeu.echelle, c.points));
         // Seat 3 is asked next.
         EXPECT_EQ(jeu.contrat.nbEncheres, 2);
         EXPECT_EQ(jeu.contrat.enchereEnAttente, 3);
@@ -167,7 +167,7 @@ TEST_F(EnchereTest, TheAdviceMakesExactlyTheAdvisedBid) {
         EXPECT_EQ(f.focus, nullptr);
         EXPECT_TRUE(f.PanelDec[1].visible);
         EXPECT_EQ(f.PanelDec[1].caption, jeu.textes.nomsEncheres[c.annonce]);
-        EXPECT_EQ(f.PanelDec[1].taillePolice, TaillePoints(jeu, c.points));
+        EXPECT_EQ(f.PanelDec[1].taillePolice, TaillePoints(jeu.echelle, c.points));
         EXPECT_EQ(jeu.contrat.nbEncheres, 2);
         EXPECT_EQ(jeu.contrat.enchereEnAttente, 2);
         EXPECT_TRUE(f.TimerEnchere.actif);

@@ -9,7 +9,10 @@
 #include "aides_jeu.h"
 #include "contract/score.h"
 #include "game/jeu_carte.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
+#include "partie/ordinateur.h"
+#include "partie/score.h"
+#include "partie/jeu_carte.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

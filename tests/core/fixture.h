@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/branchements.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
+#include "partie/branchements.h"
 #include "ui/magasin.h"
+#include "partie/textes.h"
 
 namespace quarvel::test {
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "contract/evaluation.h"
-#include "contract/generateur.h"
+#include "partie/generateur.h"
 #include "fixture.h"
 #include "game/distribution.h"
+#include "partie/distribution.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -12,7 +13,7 @@ namespace {
 
 // The evaluations left by the generator are those of the hands.
 void VerifierEvaluations(const TJeu& jeu) {
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ(jeu.contrat.evaluations[s], EvaluerMain(jeu, s)) << "seat " << s;
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(jeu.contrat.evaluations[s], EvaluerMain(jeu.donne.mains[s])) << "seat " << s;
 }
 
 bool ToutesPasse(const TJeu& jeu) {
@@ -29,7 +30,7 @@ TEST(Generateur, DefenceExchangesTheUserHandWithSeatThree) {
     constexpr std::int64_t horloge = 1'823'000;
     JeuDeTest brut(horloge);
     ASSERT_TRUE(DistribuerDonne(brut.jeu));
-    EvaluerMains(brut.jeu);
+    EvaluerMains(brut.jeu.donne, brut.jeu.contrat.evaluations);
     const auto& e = brut.jeu.contrat.evaluations;
     ASSERT_EQ(e[1], GARDE);
     ASSERT_EQ(e[2], PRISE);

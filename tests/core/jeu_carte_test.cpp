@@ -5,6 +5,7 @@
 
 #include "aides_jeu.h"
 #include "game/jeu_carte.h"
+#include "partie/jeu_carte.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -33,8 +34,6 @@ void Poser(TJeu& jeu, TPosition entame, const std::vector<std::string>& poses) {
         auto& main = d.mains[s];
         main[18] = Carte(carte);
         JouerCarte(jeu, s, 18);
-        ++d.nbCartesPli;
-        d.joueurCourant = PositionSuivante(s);
     }
 }
 
@@ -128,7 +127,7 @@ TEST_P(Gagnant, WinnerOfTheTrick) {
     auto& d = t.jeu.donne;
     d.entame = cas.entame;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = Carte(cas.cartes[s - 1]);
-    EXPECT_EQ(GagnantDuPli(t.jeu), cas.gagnant);
+    EXPECT_EQ(GagnantDuPli(t.jeu.donne), cas.gagnant);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "game/demarrage.h"
-#include "game/nouvelle_donne.h"
+#include "partie/demarrage.h"
+#include "partie/nouvelle_donne.h"
 #include "ui/reglages.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
+#include "partie/reglages.h"
 
 #include <cstdlib>
 #include <limits>

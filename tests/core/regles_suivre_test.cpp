@@ -237,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasSuivre{"R24_PartnerPlayedTheTopTrump_MasterKingOfAnUnopenedSuitKept", Regle24, {"8P", "2P", "T21 3P",
                   "RP 4K"}, 3, {"T21"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4},
                   {4, 1, 4}, {4, 1, 4}}, nullptr, {}},
+        // The first honour met in a give loop is the one tried: the King of
+        // spades cannot be played (clubs must be followed), so the loop goes
+        // on to the next rank, not to the King of clubs further on.
+        CasSuivre{"R24_FirstKingMetNotPlayable_NextRankTried", Regle24, {"DT 2P", "2T 5K", "RP RT VT", "3P 4K"}, 1,
+                  {"DT", "2T"}, [](TSuivi& su) { su.coupe[3][2][PIQUE] = 1; },
+                  {{4, 1, 1}, {4, 1, 1}, {4, 1, 1}, {4, 1, 1}}, "VT", {}},
         CasSuivre{"R24_SeatWithTrumps_NothingAndNoDraw", Regle24, {"RC 2P", "T5 8K", "T3 RP 4K", "4P"}, 1,
                   {"RC", "T5"}, {}, {}, nullptr, {}},
         CasSuivre{"R24_ExcuseLed_NothingAndNoDraw", Regle24, {"EX 2P", "T5 8K", "RP DP 4K", "4P"}, 1, {"EX", "T5"},

@@ -4,8 +4,9 @@
 
 #include "contract/score.h"
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "ui/disposition.h"
+#include "partie/score.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -54,7 +55,7 @@ namespace {
 class FinDeDonneTest : public ::testing::Test {
 protected:
     FinDeDonneTest() {
-        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
         t.jeu.options.langue = 1;
         auto& d = t.jeu.donne;

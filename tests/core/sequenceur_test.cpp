@@ -6,8 +6,9 @@
 
 #include "aides_jeu.h"
 #include "game/jeu_carte.h"
-#include "game/pilote.h"
-#include "game/sequenceur.h"
+#include "partie/pilote.h"
+#include "partie/sequenceur.h"
+#include "partie/jeu_carte.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "aides_jeu.h"
-#include "game/pilote.h"
+#include "ai/expert.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -24,10 +26,11 @@ struct Empreinte {
     }
 };
 
-std::uint64_t Signature(int niveau, int donnes) {
+std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT_DEFAUT) {
     JeuDeTest t(50'000'000);
     test::PreparerFenetre(t.jeu);
     t.jeu.options.niveau = niveau;
+    t.jeu.reglagesExpert.budget = budgetExpert;
     t.jeu.options.optionAuMoinsUneMainDePrise = 1;
     TPilote pilote(t.jeu);
     Empreinte e;
@@ -46,13 +49,21 @@ std::uint64_t Signature(int niveau, int donnes) {
 
 TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
     // level -> signature of 300 deals from 50,000,000 ms.
-    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 987928742957129615ull,
-                                        5850015913371356741ull};
+    const std::uint64_t attendues[5] = {0, 11676205849689998709ull, 7232435004446859132ull, 2886235055887332035ull,
+                                        18278435483331473304ull};
     for (int niveau = 1; niveau <= 4; ++niveau) {
         const std::uint64_t premiere = Signature(niveau, 300);
         EXPECT_EQ(premiere, Signature(niveau, 300)) << "level " << niveau << " is not repeatable";
         EXPECT_EQ(premiere, attendues[niveau]) << "level " << niveau << " signature " << premiere;
     }
+}
+
+// Expert at a small budget: its samples, its seeds and the rules of its
+// play-outs, pinned like the levels below it.
+TEST(Signature, ExpertAtASmallBudgetIsExactlyAsPinned) {
+    const std::uint64_t premiere = Signature(NIVEAU_EXPERT, 8, 4);
+    EXPECT_EQ(premiere, Signature(NIVEAU_EXPERT, 8, 4)) << "Expert is not repeatable";
+    EXPECT_EQ(premiere, 15774194167388381950ull) << "Expert signature " << premiere;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "aides_jeu.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -35,8 +35,10 @@
 #include "ai/choix.h"
 #include "fixture.h"
 #include "game/jeu_carte.h"
-#include "game/sequenceur.h"
-#include "game/suivi_jeu.h"
+#include "partie/sequenceur.h"
+#include "partie/suivi_jeu.h"
+#include "partie/ordinateur.h"
+#include "partie/jeu_carte.h"
 
 namespace quarvel::test {
 

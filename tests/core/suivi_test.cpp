@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aides_jeu.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
 #include "situation.h"
 #include "ui/deductions.h"
 

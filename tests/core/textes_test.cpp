@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "ui/disposition.h"
 #include "ui/etat_splash.h"
 #include "ui/symboles.h"
 #include "ui/textes.h"
+#include "partie/splash.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 namespace {
@@ -155,7 +157,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
     auto& s = jeu.splash;
-    CalculerEchelles(jeu, TEcran{1024, 768, 96});
+    CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
     CreerFenetreSplash(jeu);
     test::CreerFenetreBranchee(jeu);
 

@@ -6,14 +6,22 @@
 #include "contract/poignee.h"
 #include "contract/score.h"
 #include "fixture.h"
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/pilote.h"
-#include "ui/branchements.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
-#include "ui/fenetres_vues.h"
+#include "partie/fenetres_vues.h"
 #include "ui/reglages.h"
+#include "partie/poignee.h"
+#include "partie/score.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
+#include "partie/mains.h"
+#include "partie/pli_precedent.h"
+#include "partie/score_detaille.h"
+#include "partie/tous_plis.h"
 
 using namespace quarvel;
 using quarvel::test::DonnerMain;
@@ -25,7 +33,7 @@ namespace {
 struct Vues : ::testing::Test {
     explicit Vues(std::int64_t horloge = 3'000'000) : t(horloge), pilote(Creer(t.jeu)) {}
     static TJeu& Creer(TJeu& jeu) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
         jeu.options.langue = 1;
@@ -559,7 +567,7 @@ namespace {
 TEST(TextesVues, EveryWindowTextHasItsControl) {
     for (int langue : {1, 2}) {
         JeuDeTest t;
-        CalculerEchelles(t.jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(t.jeu);
         t.jeu.options.langue = langue;
         ChargerTextes(t.jeu);

@@ -5,19 +5,20 @@
 #include <QtTest>
 #include <memory>
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/branchements.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
 #include "ui/qt/plateforme_qt.h"
+#include "partie/textes.h"
 
 namespace quarvel::test {
 
 struct BancFenetre {
     explicit BancFenetre(std::int64_t departHorloge) : horloge(departHorloge), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerFenetrePrincipale(jeu);
         BrancherFenetre(jeu);
         fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);

@@ -6,11 +6,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/polices.h"
+#include "partie/textes.h"
 
 namespace quarvel::test {
 
@@ -41,7 +42,7 @@ struct BancHote {
     explicit BancHote(std::int64_t departHorloge = 1000, TEcran ecran = {1024, 768, 96})
         : horloge(departHorloge), jeu(horloge, plateforme, magasin) {
         qt::InstallerPolices();
-        CalculerEchelles(jeu, ecran);
+        CalculerEchelles(jeu.echelle, ecran);
         fenetres = qt::CreerFenetres(jeu, plateforme.qt);
         hote = fenetres.hote.get();
         principale = fenetres.frmQuarvel.get();

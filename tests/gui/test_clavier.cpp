@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "fixture_hote.h"
-#include "ui/clavier.h"
+#include "partie/clavier.h"
 
 using namespace quarvel;
 

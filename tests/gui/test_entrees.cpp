@@ -10,6 +10,7 @@
 #include "banc.h"
 #include "fixture_hote.h"
 #include "ui/textes.h"
+#include "partie/textes.h"
 
 using namespace quarvel;
 

@@ -23,8 +23,8 @@
 
 #include "banc.h"
 #include "core/fixture.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
@@ -32,6 +32,8 @@
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/traductions.h"
 #include "ui/reglages.h"
+#include "partie/textes.h"
+#include "partie/reglages.h"
 
 using namespace quarvel;
 

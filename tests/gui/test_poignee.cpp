@@ -7,9 +7,11 @@
 
 #include "contract/poignee.h"
 #include "fixture_hote.h"
-#include "game/nouvelle_donne.h"
-#include "game/pilote.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
 #include "ui/reglages.h"
+#include "partie/poignee.h"
+#include "partie/reglages.h"
 
 using namespace quarvel;
 

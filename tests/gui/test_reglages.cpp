@@ -8,15 +8,17 @@
 #include <QTemporaryDir>
 
 #include "core/fixture.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/branchements.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/reglages.h"
+#include "partie/textes.h"
+#include "partie/reglages.h"
 
 using namespace quarvel;
 
@@ -190,7 +192,7 @@ void TestReglages::menuEtBoutonBasculentPareil() {
     qt::PlateformeQt plateforme;
     MagasinMemoire magasin;
     TJeu jeu(horloge, plateforme, magasin);
-    CalculerEchelles(jeu, TEcran{1024, 768, 96});
+    CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
     CreerFenetrePrincipale(jeu);
     BrancherFenetre(jeu);
     qt::TfrmQuarvel fenetre(jeu);

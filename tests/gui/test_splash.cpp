@@ -5,12 +5,13 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "game/contexte.h"
-#include "ui/branchements.h"
+#include "partie/jeu.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/polices.h"
+#include "partie/textes.h"
 
 using namespace quarvel;
 
@@ -27,7 +28,7 @@ private slots:
 namespace {
 struct Banc {
     Banc() : horloge(1000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu, TEcran{1024, 768, 96});
+        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         fenetres = qt::CreerFenetres(jeu, plateforme);
         BrancherFenetre(jeu);
     }

@@ -10,8 +10,9 @@
 #include <QTemporaryDir>
 
 #include "fixture_hote.h"
-#include "game/pilote.h"
+#include "partie/pilote.h"
 #include "ui/reglages.h"
+#include "partie/reglages.h"
 
 using namespace quarvel;
 

@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <numeric>
 
-#include "game/demarrage.h"
-#include "ui/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/branchements.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
+#include "partie/reglages.h"
 
 namespace quarvel::sim {
 
@@ -42,7 +43,7 @@ TSimulation::TSimulation(const TLigneCommande& l) {
 }
 
 void PreparerTable(TJeu& jeu, const TLigneCommande& l) {
-    CalculerEchelles(jeu, TEcran{});
+    CalculerEchelles(jeu.echelle, TEcran{});
     CreerFenetrePrincipale(jeu);
     BrancherFenetre(jeu);
     jeu.options.optionForceMain = l.force;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ligne_commande.h"
 #include "ui/magasin.h"
+#include "partie/textes.h"
 
 namespace quarvel::sim {
 

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "commun.h"
-#include "contract/generateur.h"
+#include "partie/generateur.h"
 #include "game/distribution.h"
+#include "partie/distribution.h"
 
 namespace quarvel::sim {
 

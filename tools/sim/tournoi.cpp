@@ -18,9 +18,11 @@
 
 #include "commun.h"
 #include "contract/score.h"
-#include "game/nouvelle_donne.h"
-#include "game/pilote.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
 #include "ui/reglages.h"
+#include "partie/score.h"
+#include "partie/reglages.h"
 
 namespace quarvel::sim {
 

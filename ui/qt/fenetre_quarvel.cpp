@@ -8,7 +8,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
 
 namespace quarvel::qt {
 

@@ -3,7 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
 
 namespace quarvel::qt {
 

@@ -1,9 +1,12 @@
 #include "ui/qt/fenetres.h"
 
-#include "game/contexte.h"
-#include "game/demarrage.h"
-#include "ui/branchements.h"
-#include "ui/fenetres_vues.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
+#include "partie/branchements.h"
+#include "partie/fenetres_vues.h"
+#include "partie/textes.h"
+#include "partie/splash.h"
+#include "partie/fenetre_poignee.h"
 
 namespace quarvel::qt {
 

@@ -6,8 +6,9 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/qt/couleurs.h"
+#include "partie/textes.h"
 
 namespace quarvel::qt {
 

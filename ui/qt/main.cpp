@@ -7,13 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
 #include "ui/textes.h"
+#include "partie/textes.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "99"
@@ -92,11 +93,12 @@ int main(int argc, char* argv[]) {
     qt::PlateformeQt plateforme;
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
     TJeu jeu(horloge, plateforme, magasin);
+    jeu.verifierDonne = true;
     PlacerAide(jeu.textes);
     plateforme.langue = &jeu.options.langue;
 
     // 2. Scale factors, before any window exists.
-    CalculerEchelles(jeu, qt::LireEcran());
+    CalculerEchelles(jeu.echelle, qt::LireEcran());
 
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.

@@ -19,6 +19,7 @@
 #include "ui/qt/hote.h"
 #include "ui/qt/traductions.h"
 #include "ui/textes.h"
+#include "partie/textes.h"
 
 namespace quarvel::qt {
 

@@ -1,10 +1,15 @@
-#include "game/demarrage.h"
+#include "partie/demarrage.h"
 
-#include "game/contexte.h"
+#include "partie/fenetre_poignee.h"
+#include "partie/splash.h"
+
+#include "partie/jeu.h"
 #include "ui/disposition.h"
-#include "ui/fenetres_vues.h"
+#include "partie/fenetres_vues.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
+#include "partie/textes.h"
+#include "partie/reglages.h"
 
 namespace quarvel {
 
@@ -12,7 +17,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& d = jeu.donne;
     // 2. Start-up layout; the program wires the controls to their handlers.
-    DisposerFenetre(jeu);
+    DisposerFenetre(jeu.fenetre, jeu.echelle);
     f.caption = "QUARVEL 99";
     // 3.
     jeu.contrat.nbDonnesPasse = 0;

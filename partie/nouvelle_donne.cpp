@@ -1,12 +1,15 @@
-#include "game/nouvelle_donne.h"
+#include "partie/nouvelle_donne.h"
 
-#include "contract/enchere.h"
-#include "contract/generateur.h"
+#include "partie/enchere.h"
+#include "partie/generateur.h"
 #include "contract/score.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/distribution.h"
-#include "ui/conseil_carte.h"
-#include "ui/fenetres_vues.h"
+#include "partie/conseil_carte.h"
+#include "partie/fenetres_vues.h"
+#include "partie/score.h"
+#include "partie/textes.h"
+#include "partie/distribution.h"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "ui/clavier.h"
+#include "partie/clavier.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "contract/chien.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/jeu_carte.h"
+#include "partie/chien.h"
+#include "partie/jeu_carte.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
 
 namespace quarvel {
 
@@ -84,9 +88,10 @@ bool EnchereAuClavier(TJeu& jeu, TTouche t) {
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
     if (sens == 0) return false;
-    return DeplacerFocus(f, {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans,
-                             &f.ButtonGardeContre, &f.evMaMain},
-                         sens);
+    std::vector<TControle*> anneau;
+    for (const auto& l : boutonsEnchere) anneau.push_back(&(f.*l.membre));
+    anneau.push_back(&f.evMaMain);
+    return DeplacerFocus(f, anneau, sens);
 }
 
 bool EcartAuClavier(TJeu& jeu, TTouche t) {
@@ -128,16 +133,15 @@ bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
     if (t == TTouche::Entree) return PresserFocus(jeu, f);
     const int sens = Sens(t);
-    return sens != 0 && DeplacerFocus(f, {&f.PanelPoigneeSimple, &f.PanelPoigneeDouble, &f.PanelPoigneeTriple,
-                                          &f.PanelPoigneeAucune},
-                                      sens);
+    std::vector<TControle*> anneau;
+    for (const auto& l : boutonsPoignee) anneau.push_back(&(f.*l.membre));
+    return sens != 0 && DeplacerFocus(f, anneau, sens);
 }
 
 bool JeuAuClavier(TJeu& jeu, TTouche t) {
     const auto& d = jeu.donne;
     const TPosition h = d.positionHumain;
-    if (!d.humainPeutJouer || d.joueurCourant != h || d.etatSuite != 0 || jeu.contrat.propositionPoignee)
-        return false;
+    if (!HumainPeutJouer(jeu)) return false;
     auto jouable = [&](int k) {
         return k >= 1 && k <= 18 && d.jouables[h][k] == 1 && d.mains[h][k].enMain && Montre(jeu.fenetre.Carte3D[k]);
     };
@@ -181,7 +185,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     // The space bar means continue, whatever holds the focus.
     if (t == TTouche::Espace) return false;
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
-    if (jeu.donne.ecartEnCours) return EcartAuClavier(jeu, t);
+    if (PhaseDonne(jeu.donne) == TPhase::Ecart) return EcartAuClavier(jeu, t);
     if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
     // Before the first deal, Enter is the start button's click.
     if (t == TTouche::Entree && Utilisable(f.PanelLancement)) {

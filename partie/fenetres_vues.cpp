@@ -1,32 +1,20 @@
-#include "ui/fenetres_vues.h"
+#include "partie/fenetres_vues.h"
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_score_detaille.h"
 #include "ui/etat_tous_plis.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
+#include "partie/textes.h"
+#include "partie/mains.h"
+#include "partie/pli_precedent.h"
+#include "partie/score_detaille.h"
+#include "partie/tous_plis.h"
+#include "partie/reglages.h"
 
 namespace quarvel {
-
-TControle& DeclarerBoutonCouleur(std::vector<TControle*>& controles, TControle& c, TRect design) {
-    auto& x = DeclarerControle(controles, c, "SBColor", TGenre::BoutonOutil, design, nullptr);
-    x.visible = true;
-    x.image = "sb_couleur";
-    x.curseur = TCurseur::Main;
-    return x;
-}
-
-TControle& DeclarerBoutonTexte(std::vector<TControle*>& controles, TControle& c, const char* nom, TRect design,
-                               const char* police, int taille) {
-    auto& x = DeclarerControle(controles, c, nom, TGenre::Bouton, design, nullptr);
-    x.visible = true;
-    x.police = police;
-    x.taillePolice = taille;
-    x.curseur = TCurseur::Main;
-    return x;
-}
 
 void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ) {
     // The button latches down and up at each click.

@@ -1,22 +1,16 @@
-// What the review windows share: their colour button and text buttons, the
-// colour command, printing, and their creation, wiring and hiding.
+// What the review windows share: the colour command, printing, and their
+// creation, wiring and hiding.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "ui/controles.h"
+#include "ui/vues.h"
 #include "game/options.h"
 
 namespace quarvel {
 
 struct TJeu;
-
-// The flat, latching colour button SBColor at `design`.
-TControle& DeclarerBoutonCouleur(std::vector<TControle*>& controles, TControle& c, TRect design);
-// A push button with a hand cursor.
-TControle& DeclarerBoutonTexte(std::vector<TControle*>& controles, TControle& c, const char* nom, TRect design,
-                               const char* police, int taille);
 
 // SBColor: the chooser preset with the window's colour; on confirmation the
 // colour goes to `champ` and to the window; apply and save follow anyway.

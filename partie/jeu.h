@@ -1,5 +1,7 @@
 // The one game: every long-lived record of a run, and the seams to the
-// outside world. Tests and the simulator make a fresh one per case.
+// outside world. Tests and the simulator make a fresh one per case. This is
+// the top room of the core: the rules below it (game/, contract/, ai/) take
+// only the records they need, never TJeu, and only partie/ writes windows.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
+#include "ui/disposition.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_poignee.h"
@@ -49,11 +52,13 @@ struct TJeu {
     std::array<std::int32_t, NB_CARTES + 1> ordreSauve{};
     bool paquetPret = false;
 
+    // Debug builds check the whole deal after every card and every trick
+    // (VerifierDonne) where the deal is a real one: the program and the
+    // headless driver set it; fixtures holding a few cards leave it off.
+    bool verifierDonne = false;
+
     // Scale of the 800 x 600 design to the screen
-    TEcran ecran;
-    double echelleX = 1.0, echelleY = 1.0;
-    double facteur = 1.0;     // M / 800, for every position, size and font
-    int decalageX = 0;        // centres the design on screens wider than 4:3
+    TEchelle echelle;
 
     TEtatSplash splash;       // the start-up window, where the language is chosen
     TEtatPoignee fPoignee;    // the handful window

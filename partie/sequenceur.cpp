@@ -1,13 +1,17 @@
-#include "game/sequenceur.h"
+#include "partie/sequenceur.h"
 
 #include "contract/chien.h"
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "contract/poignee.h"
 #include "game/arrondi.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "ui/conseil_carte.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/conseil_carte.h"
+#include "partie/chien.h"
+#include "partie/poignee.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
 
 namespace quarvel {
 
@@ -32,8 +36,8 @@ void AnnoncerPreneur(TJeu& jeu) {
     const TPosition t = d.preneur;
     for (int s = 1; s <= 4; ++s) f.PanelDec[s].visible = false;
     auto& cadre = f.CadrePreneur[t];
-    cadre.geometrie.gauche = f.CarteTable[t].geometrie.gauche - Arrondi(5 * jeu.echelleX);
-    cadre.geometrie.haut = f.CarteTable[t].geometrie.haut - Arrondi(5 * jeu.echelleY);
+    cadre.geometrie.gauche = f.CarteTable[t].geometrie.gauche - Arrondi(5 * jeu.echelle.echelleX);
+    cadre.geometrie.haut = f.CarteTable[t].geometrie.haut - Arrondi(5 * jeu.echelle.echelleY);
     for (auto* c : {&f.nPointsAttaque, &f.nBoutsPreneur, &f.nContrat, &f.PanelEnchere, &f.PanelPreneur})
         c->couleur = cadre.couleur;
     f.PanelPreneur.caption = jeu.textes.nomsPositions[t];

@@ -1,7 +1,8 @@
-#include "game/suivi_jeu.h"
+#include "partie/suivi_jeu.h"
 
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/deductions.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 

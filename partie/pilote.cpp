@@ -1,19 +1,24 @@
-#include "game/pilote.h"
+#include "partie/pilote.h"
 
 #include <algorithm>
 #include <set>
 
 #include "contract/chien.h"
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "contract/poignee.h"
-#include "game/contexte.h"
-#include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/sequenceur.h"
+#include "partie/jeu.h"
+#include "partie/chien.h"
+#include "partie/jeu_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/poignee.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/sequenceur.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 
 TPilote::TPilote(TJeu& jeu) : jeu_(jeu) {
+    jeu.verifierDonne = true;
     for (TFenetre* f : jeu.Fenetres())
         for (TMinuterie* m : f->minuteries) echeances_.push_back({m, m->armements, 0});
 }
@@ -33,7 +38,7 @@ bool TPilote::Pas() {
     NoterArmements();
     ++nbPas;
     // Whatever input comes next may throw the deal in.
-    if (d.numeroPli == 0 && d.etatSuite == 1 && surFinEnchere) surFinEnchere(jeu_);
+    if (PhaseDonne(d) == TPhase::EnchereFinie && surFinEnchere) surFinEnchere(jeu_);
     // 1. The next due timer.
     TEcheance* prochaine = nullptr;
     for (auto& e : echeances_)
@@ -51,8 +56,9 @@ bool TPilote::Pas() {
     // 2. Seat 1's turn.
     if (ActionHumain()) return true;
     // 3. A pending continue, as a click on the table.
-    const bool finie = d.numeroPli == 19;
-    if (!finie && (d.etatSuite == 1 || d.etatSuite == 2)) {
+    const TPhase phase = PhaseDonne(d);
+    if (phase == TPhase::EnchereFinie || phase == TPhase::ChienAffiche || phase == TPhase::PretAJouer ||
+        phase == TPhase::PliFini) {
         Continuer(jeu_);
         return true;
     }
@@ -87,7 +93,7 @@ bool TPilote::ActionHumain() {
         FaireEcart();
         return true;
     }
-    if (d.humainPeutJouer && d.joueurCourant == h && d.etatSuite == 0 && d.numeroPli >= 1 && d.numeroPli <= 18) {
+    if (HumainPeutJouer(jeu_)) {
         JeuHumain(jeu_, EmplacementOrdinateur(jeu_, h));
         return true;
     }
@@ -114,10 +120,10 @@ void TPilote::FaireEcart() {
 TFinDonne TPilote::JouerDonne(int pasMax) {
     auto& d = jeu_.donne;
     for (int n = 0; n < pasMax; ++n) {
-        const bool enchereFinie = d.numeroPli == 0 && d.etatSuite == 1;
+        const bool enchereFinie = PhaseDonne(d) == TPhase::EnchereFinie;
         if (!Pas()) return d.numeroPli == 19 ? TFinDonne::Jouee : TFinDonne::Bloquee;
         // The continue after four passes deals the next hand at once.
-        if (enchereFinie && d.numeroPli == 0 && d.etatSuite == 0) return TFinDonne::Jetee;
+        if (enchereFinie && PhaseDonne(d) == TPhase::Enchere) return TFinDonne::Jetee;
     }
     return TFinDonne::Bloquee;
 }
@@ -127,76 +133,11 @@ TFinDonne TPilote::NouvelleDonneJouee() {
     return JouerDonne();
 }
 
-namespace {
-
-// The seats that have put a card on the trick in progress.
-bool AJoueDansLePli(const TDonne& d, TPosition s) {
-    for (int i = 0; i < d.nbCartesPli; ++i)
-        if ((d.entame - 1 + i) % 4 + 1 == s) return true;
-    return false;
-}
-
-}  // namespace
-
 std::string VerifierInvariants(const TJeu& jeu) {
-    const auto& d = jeu.donne;
-    std::string erreurs;
-    auto erreur = [&](const std::string& e) { erreurs += e + "; "; };
-
-    // Every card in exactly one place.
-    std::set<int> vues;
-    int places = 0;
-    auto voir = [&](const TCarte& c) {
-        ++places;
-        if (const int n = NumeroCarte(c); n >= 1) vues.insert(n);
-    };
-    for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) voir(d.mains[s][k]);
-    for (int j = 1; j <= 6; ++j) voir(d.chien[j]);
-    if (vues.size() != NB_CARTES) erreur("cartes distinctes " + std::to_string(vues.size()));
-    if (d.numeroPli < 1 || d.ecartEnCours) return erreurs;
-
-    // Hand sizes and what the finished tricks hold.
-    const int plisFinis = d.numeroPli - 1;
-    int demiPoints = 0, bouts = 0;
-    for (int s = 1; s <= 4; ++s) {
-        int jouees = 0;
-        for (int k = 1; k <= 18; ++k) {
-            const TCarte& c = d.mains[s][k];
-            if (c.enMain) continue;
-            ++jouees;
-            const bool surLaTable = AJoueDansLePli(d, s) && d.pliEnCours[s] == c;
-            if (!surLaTable) {
-                demiPoints += DemiPoints(c);
-                bouts += EstBout(c) ? 1 : 0;
-            }
-        }
-        const int attendues = plisFinis + (AJoueDansLePli(d, s) ? 1 : 0);
-        if (jouees != attendues)
-            erreur("siege " + std::to_string(s) + " a joue " + std::to_string(jouees) + " au lieu de " +
-                   std::to_string(attendues));
-    }
-    if (d.numeroPli == 19) {
-        for (int j = 1; j <= 6; ++j) {
-            demiPoints += DemiPoints(d.chien[j]);
-            if (d.contrat >= GARDE_SANS) bouts += EstBout(d.chien[j]) ? 1 : 0;
-        }
-        if (demiPoints != DEMI_POINTS_PAQUET) erreur("demi-points du paquet " + std::to_string(demiPoints));
-    }
-    if (d.demiPointsPreneur + d.demiPointsDefense != demiPoints)
-        erreur("demi-points comptes " + std::to_string(d.demiPointsPreneur + d.demiPointsDefense) + " pour " +
-               std::to_string(demiPoints));
-    if (d.boutsPreneur + d.boutsDefense != bouts)
-        erreur("bouts comptes " + std::to_string(d.boutsPreneur + d.boutsDefense) + " pour " + std::to_string(bouts));
-
-    // A discard never holds a trump, the Excuse or a king.
-    if (d.chienMontre && !d.chienAffiche)
-        for (int j = 1; j <= 6; ++j)
-            if (d.chien[j].couleur == ATOUT || d.chien[j].rang == ROI) erreur("ecart " + NomImageCarte(d.chien[j]));
-
+    std::string erreurs = VerifierDonne(jeu.donne);
     int somme = 0;
     for (int s = 1; s <= 4; ++s) somme += jeu.options.scoresTotaux[s];
-    if (somme != 0) erreur("scores globaux " + std::to_string(somme));
+    if (somme != 0) erreurs += "scores globaux " + std::to_string(somme) + "; ";
     return erreurs;
 }
 

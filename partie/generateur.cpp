@@ -1,10 +1,12 @@
-#include "contract/generateur.h"
+#include "partie/generateur.h"
 
 #include <utility>
 
 #include "contract/evaluation.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "game/distribution.h"
+#include "partie/textes.h"
+#include "partie/distribution.h"
 
 namespace quarvel {
 
@@ -54,7 +56,7 @@ bool Accepter(TJeu& jeu, bool jouable) {
 // it again could only fail forever once the settings have changed.
 void Rejouer(TJeu& jeu) {
     DistribuerDonne(jeu);
-    EvaluerMains(jeu);
+    EvaluerMains(jeu.donne, jeu.contrat.evaluations);
     const TPosition s = jeu.contrat.echangeDonne;
     if (s != 0) EchangerMains(jeu, 1, s);
     // The replay is one more deal dealt: it counts for the all-pass limit.
@@ -90,7 +92,7 @@ int GenererDonne(TJeu& jeu) {
         // 1.
         const bool jouable = DistribuerDonne(jeu);
         // 2. Every candidate is evaluated, a playable one or not: step 7 reads it.
-        EvaluerMains(jeu);
+        EvaluerMains(jeu.donne, jeu.contrat.evaluations);
         // 3-8.
         if (Accepter(jeu, jouable)) return candidats;
     }

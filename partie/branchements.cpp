@@ -1,19 +1,25 @@
-#include "ui/branchements.h"
+#include "partie/branchements.h"
 
 #include <span>
 
 #include "contract/chien.h"
-#include "contract/enchere.h"
+#include "partie/enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
-#include "game/contexte.h"
-#include "game/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "game/nouvelle_donne.h"
-#include "game/sequenceur.h"
-#include "ui/clavier.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/sequenceur.h"
+#include "partie/clavier.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
+#include "partie/chien.h"
+#include "partie/poignee.h"
+#include "partie/score.h"
+#include "partie/textes.h"
+#include "partie/jeu_carte.h"
+#include "partie/reglages.h"
 
 namespace quarvel {
 
@@ -71,19 +77,16 @@ void BrancherFenetre(TJeu& jeu) {
     f.PanelConfirmeEcart.surClic = ValiderEcart;
 
     // Auction: the bid bar, the advice and the pace of the computer bids
-    const std::array<TControle*, 5> boutonsEnchere = {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde,
-                                                      &f.ButtonGardeSans, &f.ButtonGardeContre};
     for (int code = PASSE; code <= GARDE_CONTRE; ++code)
-        boutonsEnchere[code]->surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
+        (f.*boutonsEnchere[code].membre).surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
     f.evMaMain.surClic = evMaMainClick;
     f.TimerEnchere.surTick = TimerEnchereTimer;
 
     BrancherReglages(f);
 
     // The handful offer
-    f.PanelPoigneeSimple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 1); };
-    f.PanelPoigneeDouble.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 2); };
-    f.PanelPoigneeTriple.surClic = [](TJeu& j) { ChoisirNiveauPoignee(j, 3); };
+    for (int niveau = 1; niveau <= 3; ++niveau)
+        (f.*boutonsPoignee[niveau - 1].membre).surClic = [niveau](TJeu& j) { ChoisirNiveauPoignee(j, niveau); };
     f.PanelPoigneeAucune.surClic = PanelPoigneeAucuneClick;
 
     // Running scores

@@ -1,15 +1,17 @@
-#include "ui/conseil_carte.h"
+#include "partie/conseil_carte.h"
 
 #include "ai/expert.h"
 #include "game/arrondi.h"
-#include "game/contexte.h"
+#include "partie/jeu.h"
 #include "ui/textes.h"
+#include "partie/ordinateur.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 
 namespace {
 // As high as a card chosen for the discard stands.
-int Levee(const TJeu& jeu) { return Arrondi(20 * jeu.echelleY); }
+int Levee(const TJeu& jeu) { return Arrondi(20 * jeu.echelle.echelleY); }
 }  // namespace
 
 void MontrerConseilCarte(TJeu& jeu) {

@@ -1,0 +1,22 @@
+// The dog and the taker's discard as the table shows them.
+#pragma once
+
+#include <array>
+
+#include "game/cartes.h"
+
+namespace quarvel {
+
+struct TJeu;
+
+void MontrerChien(TJeu& jeu);
+void PasserChien(TJeu& jeu);          // click on a dog image
+void PreparerEcart(TJeu& jeu);
+void ChoisirCarteEcart(TJeu& jeu, int k);
+void ValiderEcart(TJeu& jeu);         // PanelConfirmeEcart
+void EcartOrdinateur(TJeu& jeu);
+// The six cards [1..6] the computer would discard for the taker, in hand
+// order, without making the discard.
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu);
+
+}  // namespace quarvel

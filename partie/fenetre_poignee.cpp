@@ -1,0 +1,25 @@
+#include "partie/fenetre_poignee.h"
+
+#include "ui/etat_poignee.h"
+#include "contract/poignee.h"
+#include "partie/jeu.h"
+#include "ui/disposition.h"
+#include "partie/fenetres_vues.h"
+#include "ui/etat_poignee.h"
+#include "partie/poignee.h"
+#include "partie/textes.h"
+
+namespace quarvel {
+
+void CreerFenetrePoignee(TJeu& jeu) {
+    auto& f = jeu.fPoignee;
+    EchelonnerFenetre(jeu.echelle, f);
+    for (int k = 1; k <= 18; ++k) f.CartePoignee[k].surClic = [k](TJeu& j) { CartePoigneeClick(j, k); };
+    f.PanelBoutonParesseux.surClic = PanelBoutonParesseuxClick;
+    f.PanelOkPoignee.surClic = PanelOkPoigneeClick;
+    f.PanelAnnulerPoignee.surClic = PanelAnnulerPoigneeClick;
+    // Closed by other means: as cancelled.
+    f.surFermeture = PanelAnnulerPoigneeClick;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,33 @@
+// The computer seats as the game calls them: the level of a seat, its card
+// by the rules or by Expert, and the card Expert advises the user.
+#pragma once
+
+#include <cstdint>
+
+#include "game/cartes.h"
+
+namespace quarvel {
+
+struct TJeu;
+
+// The level seat s plays at: the settings' level, or the simulator's level
+// for that seat when it sets one.
+std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s);
+
+// Narrows the playable row of computer seat s (at least two playable slots)
+// by the rules: one slot when a rule retained a card.
+void ChoisirCarte(TJeu& jeu, TPosition s);
+
+// In the game (level 5, after CartesJouables): a forced card at once, else
+// one draw of the game's generator seeds the choice.
+int EmplacementExpert(TJeu& jeu, TPosition s);
+// The card Expert would play for seat s now (card advice): its playable row
+// is computed on a copy, and the seed comes from the deal, so the game's
+// generator is not touched. 0 when s has no card to play.
+int ConseilExpert(const TJeu& jeu, TPosition s);
+
+// The slot JeuOrdinateur plays for seat s (after CartesJouables); 0 when
+// none is playable.
+int EmplacementOrdinateur(TJeu& jeu, TPosition s);
+
+}  // namespace quarvel
