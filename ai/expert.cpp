@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/choix.h"
+#include "ai/expert_enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
 #include "ai/coup.h"
@@ -205,7 +206,7 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
 }  // namespace
 
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
-    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux);
+    if (k.atoutsPoignee <= 0) return Distribuer(k, g, lieux) && AjusterAuxEncheres(k, g, lieux);
     // The handful's seat first gets its due of trump-suit cards, drawn among
     // those it may hold; then everything is dealt as usual. A draw that
     // leaves the rest undealable is drawn again.
@@ -222,11 +223,11 @@ bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<s
                           atouts[static_cast<size_t>(i + g.Tirer(static_cast<int>(atouts.size()) - i))]);
                 fixee.permis[atouts[static_cast<size_t>(i)]] = Bit(k.siegePoignee);
             }
-            if (Realisable(fixee)) return Distribuer(fixee, g, lieux);
+            if (Realisable(fixee)) return Distribuer(fixee, g, lieux) && AjusterAuxEncheres(fixee, g, lieux);
         }
     }
     // A handful the rest of the knowledge cannot meet is let go.
-    return Distribuer(k, g, lieux);
+    return Distribuer(k, g, lieux) && AjusterAuxEncheres(k, g, lieux);
 }
 
 namespace {
@@ -375,12 +376,12 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
     return DetaillerScore(d, poignee).final;
 }
 
-namespace {
-
-std::uint64_t Melanger(std::uint64_t graine, std::uint64_t i) {
+std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
     TGenerateurExpert g{graine * 0x100000001B3ull ^ (i + 1) * 0x9E3779B97F4A7C15ull};
     return g.Suivant();
 }
+
+namespace {
 
 struct TCumul {
     std::array<std::int64_t, 19> somme{};
@@ -396,7 +397,7 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     TDonne echantillon, partie;
     TSuivi suiviEchantillon, suiviPartie;
     for (int i = debut; i < budget; i += pas) {
-        TGenerateurExpert g{Melanger(graine, static_cast<std::uint64_t>(i))};
+        TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         if (!TirerEchantillon(k, g, lieux)) continue;
         THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};
         ConstruireEchantillon(d, suivi, k, lieux, hasardSuivi, echantillon, suiviEchantillon);
@@ -413,6 +414,29 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     }
 }
 
+// A defender does not give its Petit to a trick the taker holds with a
+// trump, or has still to play to, while another trump or the Excuse may go
+// instead: the play-outs, whose rules often lose the Petit later anyway, see
+// too little difference. Under a partner's trump after the taker's it is safe.
+void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats, int& nb) {
+    if (s == d.preneur || d.preneur == 0) return;
+    bool preneurAJoue = false;
+    for (int i = 0; i < d.nbCartesPli; ++i) preneurAJoue = preneurAJoue || SiegeDuRang(d.entame, i) == d.preneur;
+    if (preneurAJoue) {
+        const TPosition gagnant = GagnantProvisoire(d, s);
+        if (gagnant != d.preneur || !EstAtoutVrai(d.pliEnCours[gagnant])) return;
+    }
+    int petit = -1, autres = 0;
+    for (int c = 0; c < nb; ++c) {
+        const TCarte& carte = d.mains[s][candidats[c]];
+        if (EstPetit(carte)) petit = c;
+        else if (carte.couleur == ATOUT) ++autres;
+    }
+    if (petit < 0 || autres == 0) return;
+    for (int c = petit; c + 1 < nb; ++c) candidats[c] = candidats[c + 1];
+    --nb;
+}
+
 }  // namespace
 
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
@@ -421,6 +445,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     int nb = 0;
     for (int j = 1; j <= 18; ++j)
         if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
+    GarderLePetit(d, s, candidats, nb);
     if (avis) {
         *avis = TAvisExpert{};
         for (int c = 0; c < nb; ++c) avis->candidat[candidats[c]] = true;
@@ -430,7 +455,8 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
         if (avis) avis->emplacement = candidats[0];
         return candidats[0];
     }
-    const TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
+    TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
+    if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const int budget = std::max(1, reglages.budget);
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumul> cumuls(static_cast<size_t>(fils));

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "ai/suivi.h"
+#include "contract/evaluation.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
@@ -52,6 +53,17 @@ struct TConnaissance {
     std::int32_t atoutsPoignee = 0;
     // The tracking's own deductions were used (they agreed with the deal).
     bool suiviLu = false;
+    // What the auction showed (LireEncheres): the hand each seat was dealt
+    // evaluates to a bid from enchereMin to enchereMax; PASSE to GARDE
+    // CONTRE says nothing.
+    ParSiege<TEnchere> enchereMin{};
+    ParSiege<TEnchere> enchereMax{GARDE_CONTRE, GARDE_CONTRE, GARDE_CONTRE, GARDE_CONTRE, GARDE_CONTRE};
+    // The counts of the cards of each dealt hand that are not to deal (those
+    // it played); the cards of the dog the taker took into his hand, which
+    // were not dealt to him; that taker, whose discard was dealt to him.
+    ParSiege<TComptesMain> comptesConnus{};
+    std::array<bool, NB_CARTES + 1> chienPris{};
+    TPosition preneurChien = 0;
 };
 
 // The knowledge of seat s, from the deal's public record and s's hand, and
@@ -74,8 +86,14 @@ struct TGenerateurExpert {
     }
 };
 
+// The seed of sample i of a choice seeded by `graine`: a sample is the same
+// whichever thread plays it.
+std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i);
+
 // Deals the unknown cards of `k` to their places: `lieux` gets every card's
-// place (the known ones copied). False when no deal fits the knowledge.
+// place (the known ones copied). False when no deal fits the knowledge. With
+// the auction read, the hands fit it too, or come as close as the knowledge
+// lets them.
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
 
 // The deal and tracking of one sample: the real deal with the hidden hands
@@ -95,6 +113,8 @@ int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptions& options, std::int
 struct TReglagesExpert {
     std::int32_t budget = BUDGET_EXPERT_DEFAUT;  // samples per choice
     std::int32_t fils = 1;                       // threads; the choice does not depend on them
+    bool lireEncheres = true;                    // the samples fit the auction
+    ParSiege<bool> parRecherche{};               // seats that bid by Expert's search, not their evaluation
 };
 
 // What a choice weighed, for tests, the bench and card advice.

@@ -213,9 +213,9 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
         }
     }
 
-    // 12.
+    // 12. Place by elimination what each observer can now tell.
     DeduireLieux(su);
-    // 13.
+    // 13. The highest trump each observer still sees out.
     for (int o = 1; o <= 4; ++o) su.atoutMaxDehors[o] = AtoutMaxDehors(su, o);
     assert(ContradictionSuivi(su).empty());
 }
@@ -238,7 +238,7 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
             if ((rp > r && rp - r <= 6) || (r > rp && r - rp >= 6)) su.motifAtout = true;
         }
     }
-    // 2.
+    // 2. The Petit played ends its hunt (no call for trumps, no pattern); the Excuse is out of play.
     if (EstPetit(c)) {
         su.petitJouePli = true;
         su.appelAtout = false;
@@ -246,7 +246,7 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
         su.motifAtout = false;
     }
     if (EstExcuse(c)) su.siegeExcuse = HORS_JEU;
-    // 3.
+    // 3. The plain suits the taker has played.
     if (s == p && u != ATOUT) su.couleursJoueesPreneur[u] = true;
     // 4. Leading a suit already marked rewrites the last entry of the list.
     if (s == p && s == l) {
@@ -258,7 +258,7 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
             su.listeEntamesPreneur[n] = u;
         }
     }
-    // 5.
+    // 5. One card fewer of the suit outside every other seat's hand.
     if (u != ATOUT)
         for (int o = 1; o <= 4; ++o)
             if (o != s) su.cartesDehors[o][u] -= 1;
@@ -274,32 +274,32 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
             su.appelAtout = true;
         }
     }
-    // 8.
+    // 8. A suit opened in this trick.
     if (u != ATOUT && su.etatCouleur[u] == 1) su.etatCouleur[u] = 2;
-    // 9.
+    // 9. Trumps played so far, the Excuse not counted.
     if (atout) su.atoutsJoues += 1;
     // 10. Trumping or discarding shows a void to everybody.
     if (coupeOuDefausse)
         for (int o = 1; o <= 4; ++o) su.coupe[o][s][q.couleur] = 1;
     // 11. The seat itself knows when it plays its last card of a suit.
     if (u != ATOUT && --su.nbCartes[s][u] == 0) su.coupe[s][s][u] = 1;
-    // 12.
+    // 12. A defender trumped the taker's long suit.
     if (s != p && q.code == 1 && su.couleurLongue[p] == d.couleurDemandee) su.coupeCouleurLongue = true;
     // 13. Discarding when a trump was due shows there is none left.
     if (q.code == 4 || q.code == 5)
         for (int o = 1; o <= 4; ++o) su.sansAtout[o][s] = 1;
-    // 14.
+    // 14. The seat's last trump: it knows it has none left.
     if (atout && --su.nbAtouts[s] == 0) su.sansAtout[s][s] = 1;
-    // 15.
+    // 15. The taker trumped with the Petit.
     if (s == p && EstPetit(c) && q.code == 1) su.petitCoupe = 0;
-    // 16.
+    // 16. The suits of the taker's first two plain leads.
     if (s == p && u != ATOUT && q.code == 0) {
         if (su.entamePreneur1 == -1) su.entamePreneur1 = u;
         else if (su.entamePreneur2 == -1) su.entamePreneur2 = u;
     }
     // 17. Rule 39 has had its chance once a trump is led after the Petit ruff.
     if (su.petitCoupe == 0 && s == l && atout && e.etatRegles[39] == 1) su.petitCoupe = -1;
-    // 18.
+    // 18. The card's true place is now out of play; a King played is no longer bare.
     if (u == ATOUT && r >= 2) su.detenteurAtout[r] = HORS_JEU;
     if (u != ATOUT) {
         su.detenteur[u][r] = HORS_JEU;
@@ -327,7 +327,7 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
     }
     // 20. Over the suits this card changed.
     Deduire(su, changees, false);
-    // 21.
+    // 21. One trump fewer outside every other seat's hand.
     if (atout)
         for (int o = 1; o <= 4; ++o)
             if (o != s) su.atoutsDehors[o] -= 1;
@@ -380,7 +380,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
                     for (int x = 1; x <= 4; ++x) su.possible[o][x][c][r] = 0;
                 }
             }
-            // 3.
+            // 3. What of the suit is still unknown to this observer.
             int connues = 0;
             for (int r = 1; r <= 14; ++r) connues += Connue(lieu[r], o) ? 1 : 0;
             su.cartesInconnues[o][c] = 14 - connues;
@@ -388,7 +388,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
     }
     if (!atouts) return;
     for (int o = 1; o <= 4; ++o) {
-        // 4.
+        // 4. The same count for trumps, which have no elimination.
         int connus = 0;
         for (int r = 1; r <= 21; ++r) connus += Connue(su.lieuAtout[o][r], o) ? 1 : 0;
         su.atoutsInconnus[o] = 21 - connus;
@@ -400,7 +400,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
 void DeduireLieux(TSuivi& su) { Deduire(su, TOUTES_COULEURS, true); }
 
 void FinDePliSuivi(const TDonne& d, TSuivi& su) {
-    // 1.
+    // 1. A suit opened in this trick now counts as opened earlier.
     for (auto& etat : su.etatCouleur)
         if (etat == 2) etat = 0;
     // 2. Nothing is refreshed after the last trick.

@@ -108,11 +108,11 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
             plusLongue = n;
         }
     }
-    // 2.
+    // 2. The cut suit goes first, all but its King, highest first, while places remain.
     if (coupe != 0)
         for (int p = 1; p <= 24; ++p)
             if (r.cartes[p].couleur == coupe && r.cartes[p].rang != ROI) choisir(p);
-    // 3.
+    // 3. The pool's trumps and oudlers, and whether it holds the Excuse.
     int atouts = 0, bouts = 0;
     bool excuse = false;
     for (int p = 1; p <= 24; ++p) {
@@ -170,8 +170,8 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     return choisi;
 }
 
-std::array<TCarte, 7> CartesEcartOrdinateur(const TDonne& d, THasard& h) {
-    const TRangee r = Fusionner(d, d.preneur);
+std::array<TCarte, 7> EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h) {
+    const TRangee r = Fusionner(d, preneur);
     const auto choisi = ChoixEcartOrdinateur(h, r);
     std::array<TCarte, 7> ecart{};
     int j = 1;
@@ -184,6 +184,14 @@ bool EcartOrdinateur(TDonne& d, THasard& h) {
     const TRangee r = Fusionner(d, d.preneur);
     // 8. The six chosen cards to the dog, the rest back to the hand.
     return Repartir(d, r, ChoixEcartOrdinateur(h, r));
+}
+
+bool FaireEcart(TDonne& d, const std::array<TCarte, 7>& ecart) {
+    const TRangee r = Fusionner(d, d.preneur);
+    std::array<bool, 25> choisi{};
+    for (int p = 1; p <= 24; ++p)
+        for (int j = 1; j <= 6; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
+    return Repartir(d, r, choisi);
 }
 
 }  // namespace quarvel

@@ -34,10 +34,14 @@ bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, 25>& choisi);
 
 // The computer taker's choice of six cards in its sorted row of 24.
 std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r);
-// The six cards [1..6] the computer would discard for the taker, in hand
-// order, without making the discard.
-std::array<TCarte, 7> CartesEcartOrdinateur(const TDonne& d, THasard& h);
+// The six cards [1..6], in hand order, that the rules discard for
+// `preneur`, holding its 18 cards and the dog in d.chien, with the draws of
+// `h`; the discard is not made.
+std::array<TCarte, 7> EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h);
 // The computer taker's discard made on the deal; false when it could not be.
 bool EcartOrdinateur(TDonne& d, THasard& h);
+// The taker d.preneur discards these six cards [1..6]; false when they are
+// not six cards of its row.
+bool FaireEcart(TDonne& d, const std::array<TCarte, 7>& ecart);
 
 }  // namespace quarvel

@@ -26,33 +26,9 @@ constexpr auto valeurs = [] {
 
 int Valeur(const TCarte& c) { return valeurs[c.couleur + 1][c.rang]; }
 
-// What the decision needs of a hand, gathered in one pass.
-struct TComptes {
-    int cartesAtout = 0;     // suit 0, the Excuse included
-    int atouts = 0;          // T: ranks 1..21
-    int hauts = 0;           // H: ranks 13..21
-    int bouts = 0;           // B
-    bool a21 = false;
-    int valeurAtout = 0;     // ValeurCarte over suit 0
-    int valeurCouleurs = 0;  // ValeurCarte over the plain suits
-};
-
-TComptes Compter(const TMain& main) {
-    TComptes n;
-    for (int k = 1; k <= 18; ++k) {
-        const TCarte& c = main[k];
-        const int v = Valeur(c);
-        if (c.couleur != ATOUT) {
-            n.valeurCouleurs += v;
-            continue;
-        }
-        ++n.cartesAtout;
-        n.valeurAtout += v;
-        n.atouts += c.rang != 0;
-        n.hauts += c.rang >= 13;
-        n.bouts += c.rang == 0 || c.rang == 1 || c.rang == 21;
-        n.a21 = n.a21 || c.rang == 21;
-    }
+TComptesMain Compter(const TMain& main) {
+    TComptesMain n;
+    for (int k = 1; k <= 18; ++k) AjouterAuxComptes(n, main[k], 1);
     return n;
 }
 
@@ -63,7 +39,7 @@ int BonusLongueur(int cartesAtout) {
 
 int BonusAtoutsLongs(int n) { return n >= 9 ? (n - 8) * (n - 7) + 10 * (n - 8) : 0; }
 
-int Points(const TComptes& n, int nbAtouts) {
+int Points(const TComptesMain& n, int nbAtouts) {
     return n.valeurAtout + BonusLongueur(n.cartesAtout) + n.valeurCouleurs + BonusAtoutsLongs(nbAtouts);
 }
 
@@ -95,8 +71,26 @@ const TLigne& Ligne(int bouts, bool a21) {
 
 int ValeurCarte(const TCarte& c) { return Valeur(c); }
 
+void AjouterAuxComptes(TComptesMain& n, const TCarte& c, int sens) {
+    const int v = Valeur(c) * sens;
+    if (c.couleur != ATOUT) {
+        n.valeurCouleurs += v;
+        return;
+    }
+    n.cartesAtout += sens;
+    n.valeurAtout += v;
+    n.atouts += c.rang != 0 ? sens : 0;
+    n.hauts += c.rang >= 13 ? sens : 0;
+    n.bouts += c.rang == 0 || c.rang == 1 || c.rang == 21 ? sens : 0;
+    n.a21 += c.rang == 21 ? sens : 0;
+}
+
+TEnchere EnchereDesComptes(const TComptesMain& n) {
+    return EnchereSelonComptes(n.bouts, n.a21 > 0, n.atouts, n.hauts, Points(n, n.atouts));
+}
+
 int ValeurAtouts(const TMain& main) {
-    const TComptes n = Compter(main);
+    const TComptesMain n = Compter(main);
     return n.valeurAtout + BonusLongueur(n.cartesAtout);
 }
 
@@ -117,8 +111,7 @@ TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int poi
 TEnchere EvaluerMain(const TMain& main) {
     // 1, 3. Counts and points in one pass (the points are cheap arithmetic
     // on the counts, so they are had even when the gate fails).
-    const TComptes n = Compter(main);
-    return EnchereSelonComptes(n.bouts, n.a21, n.atouts, n.hauts, Points(n, n.atouts));
+    return EnchereDesComptes(Compter(main));
 }
 
 void EvaluerMains(const TDonne& d, std::array<TEnchere, 5>& evaluations) {

@@ -17,6 +17,21 @@ int PointsMain(const TMain& main, int nbAtouts);
 // The decision from a hand's counts: bouts held (and whether the 21 is one
 // of them), trumps T (ranks 1..21), high trumps H (13..21) and the points S.
 TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points);
+// What the decision reads of a hand, card by card: a hand that changes by
+// one card is evaluated again without a pass over it.
+struct TComptesMain {
+    int cartesAtout = 0;     // suit 0, the Excuse included
+    int atouts = 0;          // T: ranks 1..21
+    int hauts = 0;           // H: ranks 13..21
+    int bouts = 0;           // B
+    int a21 = 0;             // 1 with the 21
+    int valeurAtout = 0;     // ValeurCarte over suit 0
+    int valeurCouleurs = 0;  // ValeurCarte over the plain suits
+};
+// Adds card c to the counts (sens 1) or takes it away (sens -1).
+void AjouterAuxComptes(TComptesMain& n, const TCarte& c, int sens);
+// The bid of a hand from its counts: EvaluerMain without the pass.
+TEnchere EnchereDesComptes(const TComptesMain& n);
 // The bid the hand is worth, PASSE .. GARDE CONTRE; one pass over the hand.
 TEnchere EvaluerMain(const TMain& main);
 // evaluations[1..4] := the evaluation of each seat's hand.

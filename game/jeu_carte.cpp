@@ -128,11 +128,11 @@ void CompterBoutsDuPli(TDonne& d, TPosition w) {
 }  // namespace
 
 void CartesJouables(TDonne& d, TPosition s) {
-    // 1.
+    // 1. Nothing playable yet, and no reason stands for any seat.
     d.jouables[s].fill(0);
     for (int p = 1; p <= 4; ++p)
         for (auto& r : d.raisonsJeu[p]) r.code = -1;
-    // 2-5.
+    // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
     if (d.nbCartesPli == 0 || EntameExcuse(d))
         Marquer(d, s, 0, [](const TCarte&) { return true; });
     else if (d.couleurDemandee != ATOUT)
@@ -157,9 +157,9 @@ void NoterPliHistorique(TDonne& d, TPosition s, int k) {
 
 void PoserCarte(TDonne& d, TPosition s, int k) {
     TCarte& c = d.mains[s][k];
-    // 2.
+    // 2. The card leaves the hand.
     c.enMain = false;
-    // 4.
+    // 4. It goes on the table, in the seat's place.
     d.pliEnCours[s] = TCarte{c.rang, c.couleur, false};
     // 5. The second card of an Excuse-led trick fixes the suit to follow.
     if (d.nbCartesPli == 0 || EntameExcuse(d)) {
@@ -176,7 +176,7 @@ void PoserCarte(TDonne& d, TPosition s, int k) {
 
 bool PrendLePli(const TCarte& n, const TCarte& b) {
     if (n.couleur == AUCUNE) return false;
-    // 1, 2.
+    // 1, 2. A higher card of the same suit, or a trump over a plain card, takes the lead.
     if (n.couleur == b.couleur && n.rang > b.rang) return true;
     if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
     // 3. The Excuse never holds the trick.
@@ -197,26 +197,26 @@ TPosition GagnantProvisoire(const TDonne& d, TPosition s) {
 TPosition GagnantDuPli(const TDonne& d) { return GagnantProvisoire(d, d.entame); }
 
 TPosition FermerPli(TDonne& d) {
-    // 1.
+    // 1. The winner leads the next trick.
     const TPosition w = GagnantDuPli(d);
     d.entame = w;
     d.joueurCourant = w;
-    // 2.
+    // 2. The next trick starts empty and waits for a continue.
     ++d.numeroPli;
     d.nbCartesPli = 0;
     d.atoutMaxPli = 0;
     d.etatSuite = 1;
     const bool dernier = d.numeroPli == 19;
-    // 3, 4.
+    // 3, 4. The trick's points, and the Excuse exchanges.
     CompterPointsDuPli(d, w);
-    // 5, 6.
+    // 5, 6. After the last trick only: the Excuse changes camp and the dog is counted.
     if (dernier) {
         ExcuseAuDernierPli(d);
         CompterChien(d);
     }
-    // 8.
+    // 8. The oudlers of the trick.
     CompterBoutsDuPli(d, w);
-    // 9.
+    // 9. Whether the Petit went to the last trick, and for which side.
     if (dernier) {
         d.petitAuBout = 0;
         for (int i = 1; i <= 4; ++i)

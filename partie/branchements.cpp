@@ -20,6 +20,7 @@
 #include "partie/textes.h"
 #include "partie/jeu_carte.h"
 #include "partie/reglages.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -81,6 +82,7 @@ void BrancherFenetre(TJeu& jeu) {
         (f.*boutonsEnchere[code].membre).surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
     f.evMaMain.surClic = evMaMainClick;
     f.TimerEnchere.surTick = TimerEnchereTimer;
+    f.TimerReflexion.surTick = TimerReflexionTimer;
 
     BrancherReglages(f);
 

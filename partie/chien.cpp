@@ -1,6 +1,10 @@
 #include "partie/chien.h"
 
+#include "ai/expert.h"
 #include "contract/chien.h"
+#include "partie/conseil_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/reflexion_expert.h"
 #include "game/arrondi.h"
 #include "partie/distribution.h"
 #include "partie/jeu.h"
@@ -13,7 +17,7 @@ namespace quarvel {
 void MontrerChien(TJeu& jeu) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
-    // 1.
+    // 1. No discard yet for the four-hands view to mark.
     jeu.contrat.origineEcart.fill(-1);
     // 2. The two highest contracts leave the dog face down.
     if (d.contrat == GARDE_SANS || d.contrat == GARDE_CONTRE) {
@@ -50,7 +54,7 @@ void PasserChien(TJeu& jeu) {
         d.etatSuite = 0;
         d.ecartEnCours = true;
         PreparerEcart(jeu);
-    } else {
+    } else if (!ReflechirEcart(jeu)) {
         EcartOrdinateur(jeu);
         d.etatSuite = 1;
         Continuer(jeu);
@@ -61,7 +65,7 @@ void PreparerEcart(TJeu& jeu) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
     auto& e = jeu.contrat;
-    // 1.
+    // 1. The user's hand and the dog in one sorted row of 24.
     const TRangee r = Fusionner(d, d.positionHumain);
     // 2. 24 cards in one row, closer together than the hand.
     const int gauche = Arrondi(20 * jeu.echelle.echelleX) + jeu.echelle.decalageX;
@@ -76,14 +80,15 @@ void PreparerEcart(TJeu& jeu) {
         c.enabled = true;
         e.positionEcart[p] = r.origine[p];
     }
-    // 3.
+    // 3. Nothing selected yet.
     e.selectionEcart.fill(false);
     e.nbCartesEcart = 0;
     // 4. The cursor tells which cards may go to the discard.
     for (int p = 1; p <= 24; ++p)
         f.Carte3D[p].curseur = Ecartable(r.cartes[p]) ? TCurseur::Main : TCurseur::NonAutorise;
-    // 5.
+    // 5. Ask for six cards.
     MessageInfo(jeu, "msgCliquezSixCartes");
+    MontrerConseilEcart(jeu);
 }
 
 namespace {
@@ -99,26 +104,26 @@ void ChoisirCarteEcart(TJeu& jeu, int p) {
     auto& f = jeu.fenetre;
     if (!jeu.donne.ecartEnCours || p < 1 || p > 24) return;
     const int leve = Arrondi(20 * jeu.echelle.echelleY);
-    // 1.
+    // 1. Trumps, the Excuse and Kings cannot be chosen; with six chosen, the click shows the confirmation.
     if (!Ecartable(CarteDeLaRangee(jeu, p))) {
         if (e.nbCartesEcart == 6) f.PanelConfirmeEcart.visible = true;
         return;
     }
     auto& image = f.Carte3D[p];
     if (e.selectionEcart[p]) {
-        // 2.
+        // 2. Release a selected card: it drops back, and the confirmation goes.
         e.selectionEcart[p] = false;
         image.geometrie.haut += leve;
         --e.nbCartesEcart;
         f.PanelConfirmeEcart.visible = false;
     } else if (e.nbCartesEcart < 6) {
-        // 3.
+        // 3. Select it: it rises; the sixth one asks for confirmation.
         e.selectionEcart[p] = true;
         image.geometrie.haut -= leve;
         ++e.nbCartesEcart;
         if (e.nbCartesEcart == 6) f.PanelConfirmeEcart.visible = true;
     } else {
-        // 4.
+        // 4. Six already selected: only ask for confirmation.
         f.PanelConfirmeEcart.visible = true;
     }
 }
@@ -134,11 +139,11 @@ void ValiderEcart(TJeu& jeu) {
     TRangee r;
     for (int p = 1; p <= 24; ++p) r.cartes[p] = CarteDeLaRangee(jeu, p);
     if (!Repartir(d, r, e.selectionEcart)) return;
-    // 1.
+    // 1. Hide the row of 24.
     for (int p = 1; p <= 24; ++p) f.Carte3D[p].visible = false;
-    // 3.
+    // 3. Where each discarded card came from.
     jeu.contrat.origineEcart = OrigineEcart(d);
-    // 4.
+    // 4. Fresh card tracking, the new hand shown, then on to the first trick.
     InitialiserSuivi(jeu);
     AfficherMain(jeu);
     d.ecartEnCours = false;
@@ -146,12 +151,32 @@ void ValiderEcart(TJeu& jeu) {
     Continuer(jeu);
 }
 
-std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) { return CartesEcartOrdinateur(jeu.donne, jeu.hasard); }
+std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu) {
+    // Expert chooses its discard by its own search.
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) return EcartExpert(jeu);
+    return EcartSelonRegles(jeu.donne, jeu.donne.preneur, jeu.hasard);
+}
 
-void EcartOrdinateur(TJeu& jeu) {
-    if (!EcartOrdinateur(jeu.donne, jeu.hasard)) return;
+namespace {
+
+// The discard made: where its cards came from, and the tracking starts.
+void EcartFait(TJeu& jeu) {
     jeu.contrat.origineEcart = OrigineEcart(jeu.donne);
     InitialiserSuivi(jeu);
+}
+
+}  // namespace
+
+void EcartOrdinateur(TJeu& jeu) {
+    if (NiveauDuSiege(jeu, jeu.donne.preneur) == NIVEAU_EXPERT) {
+        FaireEcartOrdinateur(jeu, EcartExpert(jeu));
+        return;
+    }
+    if (EcartOrdinateur(jeu.donne, jeu.hasard)) EcartFait(jeu);
+}
+
+void FaireEcartOrdinateur(TJeu& jeu, const std::array<TCarte, 7>& ecart) {
+    if (FaireEcart(jeu.donne, ecart)) EcartFait(jeu);
 }
 
 }  // namespace quarvel

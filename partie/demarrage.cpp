@@ -19,13 +19,13 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     // 2. Start-up layout; the program wires the controls to their handlers.
     DisposerFenetre(jeu.fenetre, jeu.echelle);
     f.caption = "QUARVEL 99";
-    // 3.
+    // 3. No all-pass deal dealt yet.
     jeu.contrat.nbDonnesPasse = 0;
     // 4. Settings, then the texts, then the settings shown over them.
     ChargerOptions(jeu);
     ChargerTextes(jeu);
     AppliquerOptions(jeu);
-    // 5.
+    // 5. The stored background colour; no previous trick to show.
     f.couleur = jeu.options.optionCouleurFondEcran;
     f.menuPreviousTrick.enabled = false;
     // 6. Initial deal state: the first deal of a run is bid first by seat 4.
@@ -38,7 +38,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     d.premierAParler = 3;
     jeu.choix.etatRegles.fill(1);
     // 7. jeuDeCartes is a constant table, filled before main.
-    // 8.
+    // 8. The settings applied once more, over the initial deal state.
     AppliquerOptions(jeu);
 }
 
@@ -50,9 +50,9 @@ void CreerToutesFenetres(TJeu& jeu) {
 }
 
 void DemanderQuitter(TJeu& jeu) {
-    // 1-2.
+    // 1-2. Ask first; No leaves everything as it was.
     if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgQuitter"))) return;
-    // 3.
+    // 3. Yes: say goodbye, then close the program.
     jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgABientot"));
     jeu.plateforme.FermerApplication();
 }

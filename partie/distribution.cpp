@@ -26,7 +26,7 @@ void AfficherMain(TJeu& jeu) {
         c.geometrie.haut = f.hautMain + Arrondi((3 - jeu.hasard.HasardDe(3)) * jeu.echelle.echelleY);
         c.curseur = TCurseur::NonAutorise;
     }
-    // 3.
+    // 3. The 18 cards shown face up.
     for (int i = 1; i <= 18; ++i) {
         f.Carte3D[i].visible = true;
         AfficherCarteMain(jeu, i);

@@ -1,7 +1,10 @@
 #include "partie/enchere.h"
 
+#include "ai/expert.h"
 #include "contract/enchere.h"
-
+#include "partie/conseil_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/reflexion_expert.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
 #include "partie/textes.h"
@@ -33,6 +36,7 @@ void MontrerBarre(TJeu& jeu) {
     f.ButtonGardeContre.visible = meilleure < GARDE_CONTRE;
     f.evMaMain.caption = jeu.textes.motConseil + ": " + NomEnchere(jeu, jeu.donne.encheres[SUD]);
     MessageInfo(jeu, "msgCliquezEnchere");
+    MontrerConseilEnchere(jeu);
     f.BarreEnchere.visible = true;
     if (f.evMaMain.visible) f.focus = &f.evMaMain;
 }
@@ -56,28 +60,37 @@ void EnchereSuivante(TJeu& jeu, TPosition s) {
 }  // namespace
 
 void DemanderEnchere(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    // 1-2. A seat bids its evaluation when it beats the best bid, else
+    // passes; Expert bids by its own search.
+    const bool expert = s != d.positionHumain && NiveauDuSiege(jeu, s) == NIVEAU_EXPERT;
+    // Expert's bid comes when its thinking does.
+    if (expert && ReflechirEnchere(jeu, s)) return;
+    EnchereFaite(jeu, s, expert ? EnchereExpert(jeu, s) : jeu.contrat.evaluations[s]);
+}
+
+void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
     auto& d = jeu.donne;
     auto& meilleure = jeu.contrat.meilleureEnchere;
-    // 1-2. A seat bids its evaluation when it beats the best bid, else passes.
-    d.encheres[s] = EnchereSelonEvaluation(jeu.contrat.evaluations[s], meilleure);
+    d.encheres[s] = EnchereSelonEvaluation(e, meilleure);
     if (d.encheres[s] != PASSE && s != d.positionHumain) meilleure = d.encheres[s];
     // 3. The user's bid waits for a button; the advice is the bid just computed.
     if (s == d.positionHumain) {
         MontrerBarre(jeu);
         return;
     }
-    // 4.
+    // 4. A computer's bid appears one timer tick later.
     jeu.contrat.enchereEnAttente = s;
     jeu.fenetre.TimerEnchere.Demarrer();
 }
 
 void TimerEnchereTimer(TJeu& jeu) {
-    // 1.
+    // 1. One tick only.
     jeu.fenetre.TimerEnchere.Arreter();
-    // 2.
+    // 2. Show the pending bid in its seat's bubble.
     const TPosition s = jeu.contrat.enchereEnAttente;
     MontrerBulle(jeu, s);
-    // 3.
+    // 3. The next seat bids, or the auction ends.
     EnchereSuivante(jeu, s);
 }
 
@@ -85,7 +98,7 @@ void AnnoncerEnchere(TJeu& jeu, int code) {
     auto& d = jeu.donne;
     // 1. Only a bid code, and only while the user is to bid.
     if (code < PASSE || code > GARDE_CONTRE || !jeu.fenetre.BarreEnchere.visible) return;
-    // 2.
+    // 2. A bid must beat the best one: the bar stays for another choice.
     if (code != PASSE && code <= jeu.contrat.meilleureEnchere) {
         MessageInfo(jeu, "msgMeilleureEnchere");
         return;
@@ -95,7 +108,7 @@ void AnnoncerEnchere(TJeu& jeu, int code) {
     d.encheres[d.positionHumain] = code;
     if (code != PASSE) jeu.contrat.meilleureEnchere = code;
     MontrerBulle(jeu, d.positionHumain);
-    // 4.
+    // 4. The seat after the user bids, or the auction ends.
     EnchereSuivante(jeu, d.positionHumain);
 }
 

@@ -10,6 +10,9 @@ struct TJeu;
 
 // Gives the turn to bid to seat s.
 void DemanderEnchere(TJeu& jeu, TPosition s);
+// Seat s's bid is `e` (a computer's is shown at the next tick; the user's
+// waits for the bid bar, `e` its advice).
+void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e);
 // The user's bid, code 0..4 (the five buttons and the advice).
 void AnnoncerEnchere(TJeu& jeu, int code);
 // Handler of TimerEnchere: shows the pending computer bid.

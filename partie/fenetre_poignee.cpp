@@ -1,5 +1,7 @@
 #include "partie/fenetre_poignee.h"
 
+#include "partie/clavier.h"
+
 #include "ui/etat_poignee.h"
 #include "contract/poignee.h"
 #include "partie/jeu.h"
@@ -20,6 +22,7 @@ void CreerFenetrePoignee(TJeu& jeu) {
     f.PanelAnnulerPoignee.surClic = PanelAnnulerPoigneeClick;
     // Closed by other means: as cancelled.
     f.surFermeture = PanelAnnulerPoigneeClick;
+    f.FormKeyDown = ToucheFenetrePoignee;
 }
 
 }  // namespace quarvel

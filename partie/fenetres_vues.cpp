@@ -1,6 +1,9 @@
 #include "partie/fenetres_vues.h"
 
 #include "partie/jeu.h"
+#include <initializer_list>
+
+#include "partie/clavier.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_score_detaille.h"
@@ -41,6 +44,10 @@ void CreerFenetresVues(TJeu& jeu) {
     f.PanelVoirMains.surClic = PanelVoirMainsClick;
     f.PanelVoirPlis.surClic = PanelVoirPlisClick;
     f.PanelScoreDetaille.surClic = PanelScoreDetailleClick;
+    // Their buttons from the keyboard too; Escape closes them.
+    for (TFenetre* vue : std::initializer_list<TFenetre*>{&jeu.fPliPrecedent, &jeu.fMains, &jeu.fScoreDetaille,
+                                                          &jeu.fTousPlis})
+        vue->FormKeyDown = [vue](TJeu& j, TTouche t) { return ToucheVue(j, *vue, t); };
     // The windows exist: their buttons on the result panel work.
     for (TControle* vue : {&f.PanelVoirMains, &f.PanelVoirPlis, &f.PanelScoreDetaille}) {
         vue->enabled = true;

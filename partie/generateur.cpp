@@ -36,7 +36,7 @@ bool Accepter(TJeu& jeu, bool jouable) {
             rejete = true;
         }
     }
-    // 4-5.
+    // 4-5. With the setting on, a deal that nobody would bid is refused.
     const int m = MainsPasse(jeu);
     if (jeu.options.optionAuMoinsUneMainDePrise != 0 && m == 4) rejete = true;
     // 6-7. At most three all-pass deals in a row. Only a deal that would be
@@ -47,7 +47,7 @@ bool Accepter(TJeu& jeu, bool jouable) {
         if (m < 4) n = 0;
         else if (++n >= 4) rejete = true;
     }
-    // 8.
+    // 8. Accepted when nothing refused it.
     return !rejete;
 }
 
@@ -89,11 +89,11 @@ int GenererDonne(TJeu& jeu) {
     int candidats = 0;
     for (;;) {
         ++candidats;
-        // 1.
+        // 1. Deal a candidate; false when it cannot be played.
         const bool jouable = DistribuerDonne(jeu);
         // 2. Every candidate is evaluated, a playable one or not: step 7 reads it.
         EvaluerMains(jeu.donne, jeu.contrat.evaluations);
-        // 3-8.
+        // 3-8. Accept it, or deal another.
         if (Accepter(jeu, jouable)) return candidats;
     }
 }

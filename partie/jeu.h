@@ -24,6 +24,7 @@
 #include "game/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
+#include "partie/reflexion.h"
 
 namespace quarvel {
 
@@ -42,6 +43,11 @@ struct TJeu {
     ParSiege<std::int32_t> niveauxSieges{};
     // Samples and threads of an Expert choice (the simulator's --budget).
     TReglagesExpert reglagesExpert;
+    // Where Expert's choices are thought over: at once, or off the
+    // interface thread in the program; the seat whose choice is pending.
+    ReflexionImmediate reflexionImmediate;
+    IReflexion* reflexion = &reflexionImmediate;
+    TPosition siegeReflexion = 0;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

@@ -33,7 +33,7 @@ void PreparerQuatreMains(TJeu& jeu) {
     const auto& d = jeu.donne;
     const TPosition t = d.preneur;
     const int l = Arrondi(5 * jeu.echelle.echelleX);
-    // 1.
+    // 1. No discard frame until the discard is placed below.
     for (int k = 1; k <= 6; ++k) f.cadreEcart[k].visible = false;
     // 2. The dog beside the taker's hand, the discard on the other side.
     auto& avant = f.PanelChienAvantEcart.geometrie;
@@ -55,7 +55,7 @@ void PreparerQuatreMains(TJeu& jeu) {
     // 3. The hands as dealt.
     for (int s = 1; s <= 4; ++s)
         for (int i = 1; i <= 18; ++i) f.carteMain[s][i].image = NomImageCarte(d.mainsInitiales[s][i]);
-    // 4.
+    // 4. The dog as dealt.
     for (int j = 1; j <= 6; ++j) f.carteChien[1][j].image = NomImageCarte(d.chienInitial[j]);
     f.PanelChienApresEcart.visible = false;
     // 5. The taker took the dog: the discard, and where each card came from.
@@ -79,6 +79,7 @@ void PreparerQuatreMains(TJeu& jeu) {
 void PanelVoirMainsClick(TJeu& jeu) {
     PreparerQuatreMains(jeu);
     CentrerFenetre(jeu.echelle, jeu.fMains);
+    jeu.fMains.focus = &jeu.fMains.PanelMainsOK;
     jeu.fMains.visible = true;
 }
 

@@ -10,6 +10,7 @@
 #include "partie/score.h"
 #include "partie/textes.h"
 #include "partie/distribution.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -17,19 +18,21 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
 
-    // 1. A deal abandoned midway leaves no trace in the learning log.
+    // 1. A deal abandoned midway leaves no trace in the learning log, nor
+    // its pending choice in the new deal.
+    AnnulerReflexion(jeu);
     d.donneRejouee = rejouer;
     jeu.choix.ViderJournal();
-    // 2.
+    // 2. The replay button: pressed for a replay, released for a new deal.
     f.SBGameAgain.enabled = true;
     f.SBGameAgain.presse = rejouer;
-    // 3.
+    // 3. No dog shown yet; the start button goes.
     d.chienMontre = false;
     f.PanelLancement.visible = false;
     // 4. No handful, no offer; fresh per-deal flags of the card tracking.
     jeu.contrat.poignee = 0;
     jeu.contrat.propositionPoignee = false;
-    // 5.
+    // 5. No taker, no contract, no bid yet.
     d.preneur = 0;
     d.contrat = 0;
     for (int s = 1; s <= 4; ++s) d.encheres[s] = PAS_ENCORE;
@@ -37,7 +40,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // 6. The generator may take a while with a forced strength.
     f.curseur = TCurseur::Sablier;
     jeu.plateforme.Sablier(true);
-    // 7.
+    // 7. Clear the flags and counts of the abandoned deal.
     d.chienAffiche = false;
     d.pliAffiche = false;
     d.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
@@ -49,32 +52,32 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     d.atoutMaxPli = 0;
     // 8. A replay keeps the same first seat.
     if (!rejouer) d.premierAParler = PositionSuivante(d.premierAParler);
-    // 9.
+    // 9. The first bidder leads the first trick, which starts empty.
     d.entame = d.premierAParler;
     d.joueurCourant = d.premierAParler;
     d.nbCartesPli = 0;
-    // 10.
+    // 10. The card tracking's per-deal flags, and no points yet.
     NouvelleDonneSuivi(jeu.suivi);
     d.demiPointsPreneur = 0;
     d.demiPointsDefense = 0;
-    // 11.
+    // 11. Clear the table and the review windows.
     ViderTable(jeu);
-    // 12.
+    // 12. Deal candidates until one is accepted.
     GenererDonne(jeu);
-    // 13.
+    // 13. Sort the hands and the dog; lay out the user's hand.
     TrierMains(jeu);
     TrierChien(jeu);
     AfficherMain(jeu);
-    // 14.
+    // 14. There is now a deal to replay.
     f.menuGameAgain.enabled = true;
     f.SBGameAgain.enabled = true;
-    // 15.
+    // 15. Before the first trick, and no bid made yet.
     d.numeroPli = 0;
     jeu.contrat.nbEncheres = 0;
-    // 16.
+    // 16. The default cursor back.
     f.curseur = TCurseur::Defaut;
     jeu.plateforme.Sablier(false);
-    // 17.
+    // 17. Start the auction.
     DemanderEnchere(jeu, d.premierAParler);
 }
 

@@ -5,6 +5,8 @@
 
 #include "ai/choix.h"
 #include "ai/expert.h"
+#include "ai/expert_enchere.h"
+#include "contract/evaluation.h"
 #include "game/jeu_carte.h"
 #include "partie/jeu.h"
 #include "partie/jeu_carte.h"
@@ -33,7 +35,7 @@ int EmplacementExpert(TJeu& jeu, TPosition s) {
         }
     if (n <= 1) return seul;
     const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, jeu.reglagesExpert);
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, ReglagesExpert(jeu));
 }
 
 int ConseilExpert(const TJeu& jeu, TPosition s) {
@@ -48,9 +50,53 @@ int ConseilExpert(const TJeu& jeu, TPosition s) {
         for (int j = 1; j <= 18; ++j)
             if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
     return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, static_cast<std::uint32_t>(h ^ (h >> 32)),
-                              jeu.reglagesExpert);
+                              ReglagesExpert(jeu));
 }
 
+
+TReglagesExpert ReglagesExpert(const TJeu& jeu) {
+    TReglagesExpert r = jeu.reglagesExpert;
+    for (int x = 1; x <= 4; ++x) r.parRecherche[x] = NiveauDuSiege(jeu, x) == NIVEAU_EXPERT;
+    return r;
+}
+
+namespace {
+
+std::uint32_t GraineDuJeu(TJeu& jeu) {
+    return static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
+}
+
+// A seed from what seat s sees of the deal, so that advice stays put.
+std::uint32_t GraineVue(const TDonne& d, TPosition s) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
+    for (int x = 1; x <= 4; ++x) ajouter(static_cast<std::uint64_t>(d.encheres[x] + 2));
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+TEnchere EnchereExpert(TJeu& jeu, TPosition s) {
+    std::array<TEnchere, 5> candidats{};
+    if (CandidatsEnchere(EvaluerMain(jeu.donne.mains[s]), jeu.contrat.meilleureEnchere, candidats) == 1)
+        return candidats[0];
+    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineDuJeu(jeu),
+                                ReglagesExpert(jeu));
+}
+
+std::array<TCarte, 7> EcartExpert(TJeu& jeu) {
+    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineDuJeu(jeu), ReglagesExpert(jeu));
+}
+
+TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) {
+    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineVue(jeu.donne, s),
+                                ReglagesExpert(jeu));
+}
+
+std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu) {
+    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineVue(jeu.donne, jeu.donne.preneur), ReglagesExpert(jeu));
+}
 
 int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;

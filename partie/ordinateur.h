@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include <array>
+
+#include "ai/expert.h"
 #include "game/cartes.h"
 
 namespace quarvel {
@@ -25,6 +28,18 @@ int EmplacementExpert(TJeu& jeu, TPosition s);
 // is computed on a copy, and the seed comes from the deal, so the game's
 // generator is not touched. 0 when s has no card to play.
 int ConseilExpert(const TJeu& jeu, TPosition s);
+
+// The settings of an Expert choice in the game: the run's budget, and the
+// seats that bid by search.
+TReglagesExpert ReglagesExpert(const TJeu& jeu);
+// In the game: one draw of the game's generator seeds the choice (none when
+// there is nothing to choose).
+TEnchere EnchereExpert(TJeu& jeu, TPosition s);
+std::array<TCarte, 7> EcartExpert(TJeu& jeu);
+// What Expert would bid for seat s now, or discard for the taker (advice):
+// seeded from the deal, the game's generator untouched.
+TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s);
+std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu);
 
 // The slot JeuOrdinateur plays for seat s (after CartesJouables); 0 when
 // none is playable.

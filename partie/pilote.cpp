@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "ai/choix.h"
+#include "ai/expert_enchere.h"
 #include "contract/chien.h"
 #include "partie/enchere.h"
 #include "contract/poignee.h"
@@ -71,7 +73,9 @@ bool TPilote::ActionHumain() {
     const TPosition h = d.positionHumain;
     // The bid the advice button makes.
     if (f.BarreEnchere.visible) {
-        evMaMainClick(jeu_);
+        // At Expert, the bid Expert advises.
+        if (NiveauDuSiege(jeu_, h) == NIVEAU_EXPERT) AnnoncerEnchere(jeu_, ConseilEnchereExpert(jeu_, h));
+        else evMaMainClick(jeu_);
         return true;
     }
     // The offer is declined unless asked otherwise: then the highest

@@ -27,6 +27,7 @@ void menuPreviousTrickClick(TJeu& jeu) {
         f.cardPreviousTrick[s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
     }
     CentrerFenetre(jeu.echelle, f);
+    f.focus = &f.ButtonOkPreviousTrick;
     f.visible = true;
 }
 

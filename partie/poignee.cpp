@@ -38,12 +38,12 @@ int NombreAtoutsPoignee(const TJeu& jeu) { return NombreAtoutsPoignee(jeu.donne.
 
 void ProposerPoignee(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    // 1.
+    // 1. Only during the first trick, and only when the setting asks for it.
     if (jeu.donne.numeroPli != 1 || !jeu.options.optionProposePoignee) return;
-    // 2.
+    // 2. The offer is pending while the user's trump-suit cards are counted.
     jeu.contrat.propositionPoignee = true;
     const int n = NombreAtoutsPoignee(jeu);
-    // 3.
+    // 3. Too few for a simple handful: no offer.
     if (n < cartesPoignee[1]) {
         jeu.contrat.propositionPoignee = false;
         return;
@@ -63,7 +63,7 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
     auto& f = jeu.fenetre;
     auto& p = jeu.fPoignee;
     auto& c = jeu.contrat;
-    // 1.
+    // 1. The level chosen counts at once; the offer goes.
     c.poignee = niveau;
     f.PanelPoignee.visible = false;
     // 2. The trump-suit cards leave the hand for the window.
@@ -84,7 +84,10 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
         image.geometrie.gauche = u * (3 * j - 2);
         image.geometrie.haut = 2 * u + jeu.hasard.Hasard(u / 4 + 1);
     }
-    // 5.
+    // 5. Nothing selected yet, and no keyboard mark or focus left from an
+    //    earlier opening; show the window.
+    for (TControle& image : p.CartePoignee) image.marque = false;
+    p.focus = p.marqueCachee = nullptr;
     c.selectionPoignee.fill(false);
     c.nbCartesPoignee = 0;
     p.PanelOkPoignee.visible = false;

@@ -10,6 +10,7 @@
 #include "ui/magasin.h"
 #include "ui/textes.h"
 #include "partie/textes.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -300,7 +301,7 @@ void ChargerOptions(TJeu& jeu) {
         o.verif = 1;
         OptionsParDefaut(jeu);
     }
-    // 5.
+    // 5. Show the settings just read.
     AppliquerOptions(jeu);
 }
 
@@ -360,9 +361,11 @@ void ChangerNiveau(TJeu& jeu, int n) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }
-    // 2.
+    // 2. Take the new level, check it in the menu and store it.
     jeu.options.niveau = n;
     AppliquerEtSauver(jeu);
+    // A bid being thought over is asked again at the new level.
+    ReprendreReflexion(jeu);
 }
 
 void BasculerDeductions(TJeu& jeu) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contract/score.h"
+#include "partie/clavier.h"
 #include "partie/jeu.h"
 #include "partie/reglages.h"
 #include "partie/textes.h"
@@ -37,6 +38,10 @@ void FinDeDonne(TJeu& jeu) {
     // 4. The result panel, with its new-deal buttons.
     f.PanelPanelNewPartie.visible = true;
     f.PanelResultat.visible = true;
+    // The prompt of the last turn gives way to how to go on, and the keys
+    // reach the panel's buttons.
+    MessageInfo(jeu, "msgDonneTerminee");
+    FocusResultat(jeu);
     // 5. A rule is used more often when the side of the seat that applied it
     // won the deal, less otherwise, whichever side the user was on.
     AdapterFrequences(o, jeu.choix, d, jeu.contrat.score.fait);

@@ -35,34 +35,35 @@ void RemplirScoreDetaille(TJeu& jeu) {
         ecrire(*ligne[1], prime >= 0 ? prime : -prime);
         ecrire(*ligne[3], apres);
     };
-    // 1.
+    // 1. The taker, the oudlers and the points to make.
     f.cardinalPreneur.caption = d.preneur >= 1 && d.preneur <= 4 ? jeu.textes.nomsPositions[d.preneur] : "";
     ecrire(f.panelNbBouts, d.boutsPreneur);
     ecrire(f.panelContrat, s.pointsAFaire);
-    // 2.
+    // 2. The points made, and how far above or below the contract.
     ecrire(f.panelPointsRealises, s.points);
     ecrire(f.panelAuDessusContrat, s.auDessusContrat);
     // 3. The petit rows only when the petit went to the last trick.
     ligneBonus({&f.panelSensPrimePetit, &f.panelPrimePetit, &f.panelEgal2, &f.panelScoreApresPetit,
                 &f.panelDefPrimePetit},
                s.primePetit, s.apresPetit);
-    // 4.
+    // 4. Plus or minus 25, by whether the contract was made.
     f.panelSigneGain.caption = signe(s.constante);
     ecrire(f.panelScoreTmp, s.apresConstante);
-    // 5.
+    // 5. The contract's multiplier.
     ecrire(f.panelCoefficientEnchere, s.coefficient);
     ecrire(f.panelScoreApresEnchere, s.apresCoefficient);
     // 6. The handful rows only when one was declared.
     ligneBonus({&f.panelSensPoignee, &f.panelValeurPoignee, &f.panelEgal5, &f.panelScoreApresPoignee,
                 &f.panelDefPrimePoignee},
                s.primePoignee, s.apresPoignee);
-    // 7.
+    // 7. The taker's final score: the result from each of the three defenders.
     ecrire(f.panelScoreFinalPreneur, s.final);
 }
 
 void PanelScoreDetailleClick(TJeu& jeu) {
     RemplirScoreDetaille(jeu);
     CentrerFenetre(jeu.echelle, jeu.fScoreDetaille);
+    jeu.fScoreDetaille.focus = &jeu.fScoreDetaille.panelFeuilleScore;
     jeu.fScoreDetaille.visible = true;
 }
 

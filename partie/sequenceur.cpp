@@ -12,6 +12,7 @@
 #include "partie/poignee.h"
 #include "partie/textes.h"
 #include "partie/jeu_carte.h"
+#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -65,7 +66,8 @@ void Poursuivre(TJeu& jeu) {
         else AnnoncerPreneur(jeu);
         return;
     }
-    jeu.fenetre.info.caption.clear();
+    // After the last trick the line that says the deal is over stays.
+    if (d.numeroPli != 19) jeu.fenetre.info.caption.clear();
     MontrerTable(jeu);
     LancerJeu(jeu);
 }
@@ -79,12 +81,12 @@ void RetirerChien(TJeu& jeu) {
 
 void Continuer(TJeu& jeu) {
     auto& d = jeu.donne;
-    // 1.
+    // 1. A finished trick leaves the table.
     jeu.fenetre.TimerTransition.Arreter();
     DebarrasserPli(jeu);
-    // 2.
+    // 2. The continue that a finished auction or trick waits for.
     Poursuivre(jeu);
-    // 3.
+    // 3. The dog leaves the table for the discard.
     RetirerChien(jeu);
     // 4. The dog just laid out waits for the next continue.
     if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
@@ -94,15 +96,17 @@ void LancerJeu(TJeu& jeu) { jeu.fenetre.TimerEntreCarte.Demarrer(); }
 
 void TourDeJeu(TJeu& jeu) {
     auto& d = jeu.donne;
-    // 1.
+    // 1. One card per tick, and none outside the tricks.
     jeu.fenetre.TimerEntreCarte.Arreter();
     if (d.numeroPli > 18 || d.numeroPli < 1) return;
-    // 2.
+    // 2. What the seat to play may play.
     const TPosition s = d.joueurCourant;
     CartesJouables(jeu, s);
     // 3. A computer seat plays, and the next card comes one interval later.
     if (s != d.positionHumain) {
         d.humainPeutJouer = false;
+        // Expert's card is played when its thinking comes back.
+        if (ReflechirCarte(jeu, s)) return;
         JeuOrdinateur(jeu, s);
         CompterCarte(jeu);
         return;

@@ -16,13 +16,13 @@ namespace {
 // Both buttons: the language of the run, its texts on every window and the
 // settings applied, then the main window in place of this one.
 void ChoisirLangue(TJeu& jeu, int langue) {
-    // 1.
+    // 1. The language of the run.
     jeu.options.langue = langue;
-    // 2.
+    // 2. Its texts on every window.
     ChargerTextes(jeu);
-    // 3.
+    // 3. The settings over them.
     AppliquerOptions(jeu);
-    // 4.
+    // 4. The language window closes.
     jeu.splash.visible = false;
     // 5. The main window opens maximised.
     jeu.fenetre.visible = true;
@@ -34,9 +34,9 @@ void CreerFenetreSplash(TJeu& jeu) {
     auto& s = jeu.splash;
     // 1. Scaled like the main window, centred on the screen.
     EchelonnerFenetre(jeu.echelle, s);
-    // 2.
+    // 2. The product's title.
     s.lblCompanyProduct.caption = titreProduit;
-    // 3.
+    // 3. One button per language.
     s.PanelStartFrench.surClic = PanelStartFrenchClick;
     s.PanelStartEnglish.surClic = PanelStartEnglishClick;
     // The keys choose too: Enter takes the French version at once.

@@ -20,7 +20,7 @@ void ChargerTextes(TJeu& jeu) {
     f.menuQuarvel.caption = "&Quarvel";
     // 3. The help of the language, beside the program.
     if (choisie) t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
-    // 4.
+    // 4. The main window's title, the same in both languages.
     f.caption = titreProduit;
     // 5. Hints, secondary windows, text tables, menus and buttons.
     if (choisie) ChargerTables(t, f, jeu.Fenetres(), langue);

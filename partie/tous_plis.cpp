@@ -51,7 +51,7 @@ void CreerFenetreTousPlis(TJeu& jeu) {
 void PreparerTousPlis(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
     const auto& d = jeu.donne;
-    // 1.
+    // 1. The step-by-step replay starts from the first card.
     f.etapeRejeu = 1;
     for (int t = 1; t <= 18; ++t) {
         const TPli& pli = d.historiquePlis[t];
@@ -64,13 +64,13 @@ void PreparerTousPlis(TJeu& jeu) {
         cadre.geometrie.gauche = g.gauche - Arrondi(2 * jeu.echelle.echelleX);
         cadre.geometrie.haut = g.haut - Arrondi(2 * jeu.echelle.echelleY);
         cadre.couleurBord = chef == d.preneur ? CADRE_PLI_PRENEUR : CADRE_PLI_DEFENSE;
-        // 4.
+        // 4. Each seat's card in the trick.
         for (int s = 1; s <= 4; ++s) {
             const int k = pli.emplacement[s];
             f.imagePli[4 * (t - 1) + s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
         }
     }
-    // 5.
+    // 5. The view opens with every trick shown.
     MontrerTout(f, true);
 }
 
@@ -85,7 +85,7 @@ void AvancerRejeu(TJeu& jeu) {
     // 3. A trick's frame comes with its first card.
     f.imagePli[f.ordreDeJeu[f.etapeRejeu]].visible = true;
     f.cadrePli[(f.etapeRejeu + 3) / 4].visible = true;
-    // 4.
+    // 4. The next card at the next step.
     ++f.etapeRejeu;
 }
 

@@ -17,7 +17,7 @@ struct TJeu;
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
 // The keys a window takes besides the plain characters of FormKeyPress.
-enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11 };
+enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
 
@@ -102,6 +102,9 @@ struct TFenetre {
     TRect design;                        // client area at the design scale
     TRect geometrie;                     // client area, scaled, screen pixels
     TControle* focus = nullptr;          // the control with the keyboard focus, if any
+    // The card whose keyboard mark gave way to a focused button, so that
+    // the mark comes back there when the focus leaves the buttons.
+    TControle* marqueCachee = nullptr;
     // Bumped to bring the window forward, as TMinuterie::armements.
     std::uint64_t activations = 0;
     std::function<void(TJeu&)> FormClick;                  // background click

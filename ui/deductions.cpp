@@ -27,7 +27,7 @@ void EcrireNombreOuTiret(std::string& caption, std::int32_t n, std::int32_t aucu
 void AfficherDeductions(TEtatQuarvel& f, const TSuivi& su, TPosition h) {
     // 1. As last computed, so the trumps of the trick in progress still count.
     EcrireNombreOuTiret(f.PanelAtoutMax.caption, su.atoutMaxDehors[h], -1);
-    // 2.
+    // 2. Trumps still outside the user's hand.
     EcrireNombre(f.PanelAtExt.caption, su.atoutsDehors[h]);
     // 3. Once shown they stay until the table is cleared.
     if (su.detenteurAtout[21] == HORS_JEU) f.Panel21.visible = true;
@@ -36,7 +36,7 @@ void AfficherDeductions(TEtatQuarvel& f, const TSuivi& su, TPosition h) {
     for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
         // 4. Cells 1..4: King, Queen, Knight, Jack.
         for (int j = 1; j <= 4; ++j) f.celluleHonneur[c][j].visible = su.lieuCarte[h][c][ROI + 1 - j] == HORS_JEU;
-        // 5.
+        // 5. The cards of the suit still out, or a dash when none.
         EcrireNombreOuTiret(f.celluleCompte[c].caption, su.cartesDehors[h][c], 0);
         f.celluleCompte[c].visible = true;
     }

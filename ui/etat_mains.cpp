@@ -57,8 +57,9 @@ TEtatMains::TEtatMains() {
             c.imageNaturelle = true;
         }
     DeclarerBoutonTexte(controles, PanelMainsOK, "PanelMainsOK", {329, 134, 131, 41}, "Times New Roman", 21).caption = "OK";
-    DeclarerBoutonTexte(controles, buttonImprimerMains, "buttonImprimerMains", {329, 222, 131, 41}, "Times New Roman", 21);
+    // Top to bottom, the order Tab follows.
     DeclarerBoutonCouleur(controles, SBColor, {384, 188, 22, 22});
+    DeclarerBoutonTexte(controles, buttonImprimerMains, "buttonImprimerMains", {329, 222, 131, 41}, "Times New Roman", 21);
     for (int k = 1; k <= 6; ++k) {
         auto& c = DeclarerControle(controles, cadreEcart[k], "cadreEcart" + std::to_string(k), TGenre::Cadre, {}, nullptr);
         c.couleurBord = JAUNE;

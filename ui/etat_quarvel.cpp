@@ -215,7 +215,8 @@ TEtatQuarvel::TEtatQuarvel() {
     TimerEnchere.intervalle = 10;
     TimerEntreCarte.nom = "TimerEntreCarte";
     TimerTransition.nom = "TimerTransition";
-    minuteries = {&TimerEnchere, &TimerEntreCarte, &TimerTransition};
+    TimerReflexion.nom = "TimerReflexion";
+    minuteries = {&TimerEnchere, &TimerEntreCarte, &TimerTransition, &TimerReflexion};
 
     // Menu bar
     auto item = [](TMenuItem& m, const char* nom, const char* raccourci = "", int groupe = 0) -> TMenuItem& {

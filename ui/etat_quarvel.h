@@ -56,6 +56,7 @@ struct TEtatQuarvel : TFenetre {
 
     // Timers
     TMinuterie TimerEnchere, TimerEntreCarte, TimerTransition;
+    TMinuterie TimerReflexion;  // a computer seat thinks longer than the pace's wait
 
     // Menu bar, in order
     TMenuItem menuQuarvel, menuNewGame, menuGameAgain, menuInitScores;

@@ -1,6 +1,7 @@
 // Play from the keyboard, on the records: the focus of the bid bar and of
-// the start-up window, the mark of the discard and of the card play, and
-// the keys that leave the game alone.
+// the start-up window, the mark of the discard and of the card play, the
+// handful window, the result panel and the review windows, and the keys
+// that leave the game alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,16 @@
 #include "partie/chien.h"
 #include "partie/jeu_carte.h"
 #include "partie/splash.h"
+#include "partie/pli_precedent.h"
+#include "partie/tous_plis.h"
+#include "partie/mains.h"
+#include "partie/score_detaille.h"
+#include "contract/poignee.h"
+#include "partie/pilote.h"
+#include "ui/reglages.h"
+#include "partie/reglages.h"
+#include "partie/poignee.h"
+#include "ui/textes.h"
 
 using namespace quarvel;
 
@@ -119,10 +130,20 @@ TEST(Clavier, TheDiscardsMarkSelectsReleasesAndTabReachesTheConfirmButton) {
     }
     ASSERT_TRUE(p.f().PanelConfirmeEcart.visible);
     // Tab to the confirm button and back, then to it again; Enter confirms.
+    // The mark gives way to the button's frame and comes back where it was.
+    const int marquee = CarteMarquee(p.jeu());
     EXPECT_TRUE(p.Touche(TTouche::Tab));
     EXPECT_EQ(p.f().focus, &p.f().PanelConfirmeEcart);
+    EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     EXPECT_TRUE(p.Touche(TTouche::TabArriere));
     EXPECT_EQ(p.f().focus, nullptr);
+    EXPECT_EQ(CarteMarquee(p.jeu()), marquee);
+    // An arrow leaves the button too, the mark moving on from its card.
+    EXPECT_TRUE(p.Touche(TTouche::Tab));
+    EXPECT_EQ(CarteMarquee(p.jeu()), 0);
+    EXPECT_TRUE(p.Touche(TTouche::Gauche));
+    EXPECT_EQ(p.f().focus, nullptr);
+    EXPECT_EQ(CarteMarquee(p.jeu()), marquee == 1 ? 24 : marquee - 1);
     EXPECT_TRUE(p.Touche(TTouche::Tab));
     EXPECT_TRUE(p.Touche(TTouche::Entree));
     EXPECT_FALSE(p.d().ecartEnCours);
@@ -202,5 +223,244 @@ TEST(Clavier, TheStartUpWindowsKeysChooseTheLanguage) {
         EXPECT_EQ(t.jeu.options.langue, langue);
         EXPECT_FALSE(t.jeu.splash.visible);
         EXPECT_TRUE(t.jeu.fenetre.visible);
+    }
+}
+
+TEST(Clavier, TheMarkStartsOnTheCardTheAdviceRaised) {
+    Partie p;
+    p.VersEcart();
+    auto& e = p.jeu().contrat;
+    for (int k = 1; k <= 24 && e.nbCartesEcart < 6; ++k)
+        if (p.f().Carte3D[k].curseur == TCurseur::Main) ChoisirCarteEcart(p.jeu(), k);
+    ValiderEcart(p.jeu());
+    p.jeu().options.optionProposePoignee = false;
+    p.jeu().options.optionConseilCarte = 1;
+    Continuer(p.jeu());
+    ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
+    const int conseillee = p.f().carteConseillee;
+    ASSERT_NE(conseillee, 0);
+    std::vector<int> jouables;
+    for (int k = 1; k <= 18; ++k)
+        if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
+    const auto ici = std::find(jouables.begin(), jouables.end(), conseillee);
+    ASSERT_NE(ici, jouables.end());
+    const int suivante = ici + 1 == jouables.end() ? jouables.front() : *(ici + 1);
+    // Either arrow first marks the advised card; the next one moves on from it.
+    for (TTouche premiere : {TTouche::Gauche, TTouche::Droite}) {
+        EffacerMarque(p.jeu());
+        EXPECT_TRUE(p.Touche(premiere));
+        EXPECT_EQ(CarteMarquee(p.jeu()), conseillee);
+    }
+    EXPECT_TRUE(p.Touche(TTouche::Droite));
+    EXPECT_EQ(CarteMarquee(p.jeu()), suivante);
+}
+
+namespace {
+
+// Every window of the program, wired, in French, on a 1024 x 768 screen,
+// with a driver that plays seat 1 as the computer would.
+struct ClavierFenetres : ::testing::Test {
+    ClavierFenetres() : t(5'000'000), pilote(Creer(t.jeu)) {}
+    static TJeu& Creer(TJeu& jeu) {
+        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
+        CreerToutesFenetres(jeu);
+        BrancherFenetre(jeu);
+        jeu.options.langue = 1;
+        ChargerTextes(jeu);
+        jeu.options.optionVitesseJeuDeLaCarte = 5;
+        jeu.options.optionAttenteEntreChaquePli = 0;
+        AppliquerOptions(jeu);
+        return jeu;
+    }
+    void JouerJusquaLaFin() {
+        for (int n = 0; n < 30 && d().numeroPli != 19; ++n) pilote.NouvelleDonneJouee();
+        ASSERT_EQ(d().numeroPli, 19);
+    }
+    TDonne& d() { return t.jeu.donne; }
+    TEtatQuarvel& f() { return t.jeu.fenetre; }
+    TEtatPoignee& p() { return t.jeu.fPoignee; }
+    test::JeuDeTest t;
+    TPilote pilote;
+};
+
+}  // namespace
+
+// The handful window, as the discard: the mark among its cards, Tab on to
+// its buttons and back, and at no moment the mark and a button's focus both.
+TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
+    NouvelleDonne(t.jeu, false);
+    test::DonnerMain(d().mains[1], "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP CP VP 10P 9P 8P 7P");
+    d().numeroPli = 1;
+    d().joueurCourant = 1;
+    d().humainPeutJouer = true;
+    t.jeu.options.optionProposePoignee = 1;
+    ProposerPoignee(t.jeu);
+    // The level from the main window's keys.
+    ASSERT_TRUE(f().PanelPoignee.visible);
+    EXPECT_TRUE(ToucheFenetrePrincipale(t.jeu, TTouche::Droite));
+    EXPECT_EQ(f().focus, &f().PanelPoigneeSimple);
+    EXPECT_TRUE(ToucheFenetrePrincipale(t.jeu, TTouche::Entree));
+    ASSERT_TRUE(p().visible);
+    ASSERT_TRUE(p().FormKeyDown);
+    auto& c = t.jeu.contrat;
+    struct Cas {
+        TTouche touche;
+        int marque;            // the marked card, 0 none
+        const char* focus;     // the focused button, "-" none
+        int selection;         // cards selected after the key
+    };
+    const std::vector<Cas> cas = {
+        {TTouche::Droite, 1, "-", 0},   {TTouche::Gauche, 10, "-", 0},   // round the end of the ten cards
+        {TTouche::Entree, 10, "-", 1},  {TTouche::Espace, 10, "-", 0},   // the Excuse as tenth card, and back
+        {TTouche::Gauche, 9, "-", 0},   {TTouche::Espace, 9, "-", 1},
+        {TTouche::Tab, 0, "PanelBoutonParesseux", 1},
+        {TTouche::Tab, 0, "PanelAnnulerPoignee", 1},                      // OK not shown yet
+        {TTouche::Tab, 9, "-", 1},                                        // back to the card it left
+        {TTouche::TabArriere, 0, "PanelAnnulerPoignee", 1},
+        {TTouche::TabArriere, 0, "PanelBoutonParesseux", 1},
+        {TTouche::Entree, 0, "PanelBoutonParesseux", 10},                 // the lazy button: OK shows
+        {TTouche::Tab, 0, "PanelOkPoignee", 10},
+        {TTouche::Droite, 10, "-", 10},                                   // an arrow leaves the buttons
+        {TTouche::TabArriere, 0, "PanelAnnulerPoignee", 10},
+        {TTouche::TabArriere, 0, "PanelOkPoignee", 10},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(static_cast<int>(&k - cas.data()));
+        EXPECT_TRUE(p().FormKeyDown(t.jeu, k.touche));
+        int marques = 0, marquee = 0;
+        for (int j = 1; j <= 18; ++j)
+            if (p().CartePoignee[j].marque) ++marques, marquee = j;
+        EXPECT_LE(marques, 1);
+        EXPECT_EQ(marquee, k.marque);
+        EXPECT_STREQ(NomFocus(p()), k.focus);
+        EXPECT_EQ(c.nbCartesPoignee, k.selection);
+    }
+    // Enter on OK declares the handful and gives the game back.
+    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::Entree));
+    EXPECT_FALSE(p().visible);
+    EXPECT_EQ(c.poignee, 1);
+    EXPECT_FALSE(c.propositionPoignee);
+    EXPECT_TRUE(f().enabled);
+}
+
+TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) {
+    NouvelleDonne(t.jeu, false);
+    test::DonnerMain(d().mains[1], "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 EX DP CP VP 10P 9P");
+    d().numeroPli = 1;
+    t.jeu.options.optionProposePoignee = 1;
+    ProposerPoignee(t.jeu);
+    ChoisirNiveauPoignee(t.jeu, 2);
+    ASSERT_TRUE(p().FormKeyDown);
+    p().FormKeyDown(t.jeu, TTouche::Droite);
+    p().FormKeyDown(t.jeu, TTouche::Tab);
+    EXPECT_EQ(p().focus, &p().PanelBoutonParesseux);
+    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::Echap));
+    EXPECT_FALSE(p().visible);
+    EXPECT_EQ(t.jeu.contrat.poignee, 0);
+    EXPECT_TRUE(f().enabled);
+    // Opened again (as a test may): neither the mark nor the focus is left over.
+    ChoisirNiveauPoignee(t.jeu, 1);
+    EXPECT_EQ(p().focus, nullptr);
+    for (int j = 1; j <= 18; ++j) EXPECT_FALSE(p().CartePoignee[j].marque);
+    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::TabArriere));
+    EXPECT_EQ(p().focus, &p().PanelAnnulerPoignee);
+}
+
+// At the deal's end the score sheet's button holds the focus; the arrows
+// and Tab go round the five buttons, Enter opens what the focused one does.
+TEST_F(ClavierFenetres, TheResultPanelsButtonsTakeTheFocusAndEnter) {
+    JouerJusquaLaFin();
+    ASSERT_TRUE(f().PanelResultat.visible);
+    EXPECT_STREQ(NomFocus(f()), "PanelScoreDetaille");
+    const std::vector<std::pair<TTouche, const char*>> cas = {
+        {TTouche::Droite, "panelRejouerDonne"}, {TTouche::Tab, "PanelPanelNewPartie"},
+        {TTouche::Droite, "PanelVoirMains"},    {TTouche::TabArriere, "PanelPanelNewPartie"},
+        {TTouche::Gauche, "panelRejouerDonne"}, {TTouche::Gauche, "PanelScoreDetaille"},
+        {TTouche::Gauche, "PanelVoirPlis"}};
+    for (const auto& [touche, focus] : cas) {
+        EXPECT_TRUE(ToucheFenetrePrincipale(t.jeu, touche));
+        EXPECT_STREQ(NomFocus(f()), focus);
+    }
+    struct Vue {
+        const char* bouton;
+        TFenetre* fenetre;
+    };
+    for (const Vue& v : {Vue{"PanelVoirPlis", &t.jeu.fTousPlis}, Vue{"PanelVoirMains", &t.jeu.fMains},
+                         Vue{"PanelScoreDetaille", &t.jeu.fScoreDetaille}}) {
+        SCOPED_TRACE(v.bouton);
+        f().focus = f().Controle(v.bouton);
+        EXPECT_TRUE(ToucheFenetrePrincipale(t.jeu, TTouche::Entree));
+        EXPECT_TRUE(v.fenetre->visible);
+    }
+    // NEW DEAL: a deal begins, the panel and its focus gone.
+    f().focus = &f().PanelPanelNewPartie;
+    EXPECT_TRUE(ToucheFenetrePrincipale(t.jeu, TTouche::Entree));
+    EXPECT_FALSE(f().PanelResultat.visible);
+    EXPECT_EQ(d().numeroPli, 0);
+    EXPECT_NE(f().focus, &f().PanelPanelNewPartie);
+}
+
+// Each review window opens with its OK (or step) button focused; Tab goes
+// through its buttons in their order; Escape closes it as its own close does.
+TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem) {
+    JouerJusquaLaFin();
+    struct Vue {
+        const char* nom;
+        TFenetre* fenetre;
+        std::function<void(TJeu&)> ouvrir;
+        std::vector<const char*> tabs;   // the focus after each Tab from the opening
+    };
+    auto& j = t.jeu;
+    const std::vector<Vue> vues = {
+        {"previous trick", &j.fPliPrecedent, menuPreviousTrickClick, {"ButtonOkPreviousTrick"}},
+        {"hands", &j.fMains, f().PanelVoirMains.surClic, {"SBColor", "buttonImprimerMains", "PanelMainsOK"}},
+        {"score sheet", &j.fScoreDetaille, f().PanelScoreDetaille.surClic,
+         {"SBColor", "buttonImprimer", "panelFeuilleScore"}},
+        {"all tricks", &j.fTousPlis, f().PanelVoirPlis.surClic,
+         {"PanelVoirTout", "PanelPlisOk", "buttonImprimerPlis", "SBColor", "PanelEffacer", "panelEnArriere",
+          "panelLecture", "PanelPasApas"}},
+    };
+    for (const Vue& v : vues) {
+        SCOPED_TRACE(v.nom);
+        ASSERT_TRUE(v.fenetre->FormKeyDown);
+        v.ouvrir(j);
+        ASSERT_TRUE(v.fenetre->visible);
+        const std::string ouverture = NomFocus(*v.fenetre);
+        EXPECT_EQ(ouverture, v.tabs.back());
+        for (const char* focus : v.tabs) {
+            EXPECT_TRUE(v.fenetre->FormKeyDown(j, TTouche::Tab));
+            EXPECT_STREQ(NomFocus(*v.fenetre), focus);
+        }
+        EXPECT_TRUE(v.fenetre->FormKeyDown(j, TTouche::Echap));
+        EXPECT_FALSE(v.fenetre->visible);
+    }
+    // The replay running: Enter on the step button starts it, Escape stops it with the window.
+    PanelVoirPlisClick(j);
+    EXPECT_TRUE(j.fTousPlis.FormKeyDown(j, TTouche::Entree));
+    EXPECT_TRUE(j.fTousPlis.timerTousPlis.actif);
+    EXPECT_TRUE(j.fTousPlis.FormKeyDown(j, TTouche::Echap));
+    EXPECT_FALSE(j.fTousPlis.visible);
+    EXPECT_FALSE(j.fTousPlis.timerTousPlis.actif);
+    // Escape leaves the main window alone.
+    EXPECT_FALSE(ToucheFenetrePrincipale(j, TTouche::Echap));
+    EXPECT_TRUE(f().PanelResultat.visible);
+}
+
+// At the deal's end the information bar says so, in both languages, and a
+// continue leaves the line there.
+TEST_F(ClavierFenetres, TheInformationBarSaysTheDealIsOver) {
+    for (const auto& [langue, ligne] : std::vector<std::pair<int, std::string>>{
+             {1, "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."},
+             {2, "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."}}) {
+        SCOPED_TRACE(langue);
+        t.jeu.options.langue = langue;
+        ChargerTextes(t.jeu);
+        t.jeu.options.optionConseilCarte = langue == 2;   // the advice line gives way too
+        JouerJusquaLaFin();
+        EXPECT_EQ(f().info.caption, ligne);
+        Continuer(t.jeu);
+        EXPECT_EQ(f().info.caption, ligne);
+        // The next deal's auction has its own line.
+        NouvelleDonne(t.jeu, false);
     }
 }

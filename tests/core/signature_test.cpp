@@ -36,7 +36,14 @@ std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT
     Empreinte e;
     for (int n = 0; n < donnes; ++n) {
         NouvelleDonne(t.jeu, false);
-        if (pilote.JouerDonne() != TFinDonne::Jouee) return 0;
+        // Expert may pass a hand the rules would take: four passes count
+        // as such; below it, a deal with a hand to take is never thrown in.
+        const TFinDonne fin = pilote.JouerDonne();
+        if (fin == TFinDonne::Jetee) {
+            e.Ajouter(-1);
+            continue;
+        }
+        if (fin != TFinDonne::Jouee) return 0;
         const auto& d = t.jeu.donne;
         e.Ajouter(d.preneur * 10 + d.contrat);
         for (int p = 1; p <= 18; ++p)
@@ -63,7 +70,7 @@ TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
 TEST(Signature, ExpertAtASmallBudgetIsExactlyAsPinned) {
     const std::uint64_t premiere = Signature(NIVEAU_EXPERT, 8, 4);
     EXPECT_EQ(premiere, Signature(NIVEAU_EXPERT, 8, 4)) << "Expert is not repeatable";
-    EXPECT_EQ(premiere, 15774194167388381950ull) << "Expert signature " << premiere;
+    EXPECT_EQ(premiere, 6552894698586239934ull) << "Expert signature " << premiere;
 }
 
 }  // namespace

@@ -1,10 +1,20 @@
 // A deal from the keyboard alone, in the program's windows: the language by
 // the start-up window's keys, the bids by the arrows and Enter, the discard
-// by the mark and Tab, the tricks by the mark and the space bar.
+// by the mark and Tab, the tricks by the mark and the space bar, then the
+// result panel's buttons and the review windows, closed by Escape; and a
+// handful declared from the keyboard.
+#include <QDir>
+#include <QScreen>
 #include <QtTest>
 
+#include "contract/poignee.h"
 #include "fixture_hote.h"
 #include "partie/clavier.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
+#include "ui/reglages.h"
+#include "partie/reglages.h"
+#include "partie/poignee.h"
 
 using namespace quarvel;
 
@@ -12,12 +22,28 @@ class TestClavier : public QObject {
     Q_OBJECT
 private slots:
     void uneDonneAuClavier();
+    void unePoigneeAuClavier();
 };
 
 namespace {
 QColor Pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
 // The widget that holds its window's focus (offscreen, no window is active).
 bool Focus(QWidget* w) { return w->window()->focusWidget() == w; }
+// A key as the user types it in `fenetre`: to the widget with its focus.
+void Taper(QWidget* fenetre, Qt::Key k) {
+    QWidget* focus = fenetre->focusWidget();
+    QTest::keyClick(focus ? focus : fenetre, k);
+}
+// The blue of the keyboard's mark on the left edge of a card.
+bool MarqueDessinee(QWidget* carte) { return Pixel(carte, QPoint(1, carte->height() / 2)) == QColor(0, 0, 255); }
+// On a real display, with QUARVEL_CAPTURES naming a folder: the screen as
+// the player sees it, to look at.
+void Capturer(QWidget* fenetre, const char* nom) {
+    const char* dossier = getenv("QUARVEL_CAPTURES");
+    if (!dossier) return;
+    QTest::qWait(300);   // lets a real display draw the window
+    if (QScreen* e = fenetre->screen()) e->grabWindow(0).save(QDir(dossier).filePath(nom));
+}
 }  // namespace
 
 void TestClavier::uneDonneAuClavier() {
@@ -110,6 +136,98 @@ void TestClavier::uneDonneAuClavier() {
     QCOMPARE(cartesAuClavier, 18);
     QCOMPARE(d.demiPointsPreneur + d.demiPointsDefense, 182);
     QVERIFY(w->Widget("PanelResultat")->isVisible());
+    QCOMPARE(QString::fromStdString(f.info.caption),
+             QString("La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."));
+
+    // The result panel: the score sheet's button has the focus; Enter opens
+    // the sheet, Escape closes it; the arrows reach the other views.
+    QVERIFY(Focus(w->Widget("PanelScoreDetaille")));
+    struct Vue {
+        int droites;    // Right presses from the score sheet's button
+        const char* bouton;
+        qt::TfrmFenetre* fenetre;
+    };
+    for (const Vue& v : {Vue{0, "PanelScoreDetaille", b.fenetres.frmScoreDetaille.get()},
+                         Vue{3, "PanelVoirMains", b.fenetres.frmMains.get()},
+                         Vue{1, "PanelVoirPlis", b.fenetres.frmTousPlis.get()}}) {
+        for (int n = 0; n < v.droites; ++n) touche(Qt::Key_Right);
+        QVERIFY2(Focus(w->Widget(v.bouton)), v.bouton);
+        touche(Qt::Key_Return);
+        QVERIFY2(v.fenetre->isVisible(), v.bouton);
+        // Tab moves the focus among the window's own buttons, drawn where Enter goes.
+        Taper(v.fenetre, Qt::Key_Tab);
+        QVERIFY(qobject_cast<qt::WidgetControle*>(v.fenetre->focusWidget()));
+        // Escape closes it, and the keys go back to the main window.
+        v.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v.fenetre));
+        Taper(v.fenetre, Qt::Key_Escape);
+        QVERIFY2(!v.fenetre->isVisible(), v.bouton);
+        QTRY_VERIFY2(w->isActiveWindow(), v.bouton);
+    }
+    // SAME DEAL from the keys: the deal begins again.
+    touche(Qt::Key_Right);
+    touche(Qt::Key_Right);
+    QVERIFY(Focus(w->Widget("panelRejouerDonne")));
+    touche(Qt::Key_Return);
+    QVERIFY(!w->Widget("PanelResultat")->isVisible());
+    QVERIFY(d.donneRejouee);
+}
+
+void TestClavier::unePoigneeAuClavier() {
+    test::BancHote b(4'000'000);
+    b.Francais();
+    auto& jeu = b.jeu;
+    jeu.options.optionVitesseJeuDeLaCarte = 5;
+    jeu.options.optionAttenteEntreChaquePli = 0;
+    jeu.options.optionForceMain = 6;   // strong hands for the user
+    AppliquerOptions(jeu);
+    TPilote pilote(jeu);
+    bool offre = false;
+    for (int n = 0; n < 40 && !offre; ++n) {
+        NouvelleDonne(jeu, false);
+        while (!jeu.contrat.propositionPoignee && jeu.donne.numeroPli < 2 && pilote.Pas()) {
+        }
+        offre = jeu.contrat.propositionPoignee;
+    }
+    QVERIFY(offre);
+    b.hote->Rafraichir();
+    auto* p = b.principale;
+    // The level by the main window's keys.
+    QTest::keyClick(p, Qt::Key_Right);
+    QVERIFY(Focus(p->Widget("PanelPoigneeSimple")));
+    QTest::keyClick(p, Qt::Key_Return);
+    auto* w = b.fenetres.frmPoignee.get();
+    QVERIFY(w->isVisible());
+    const int n = NombreAtoutsPoignee(jeu);
+    // The mark walks the cards, round the end; Enter picks the marked card.
+    auto* premiere = w->Widget("CartePoignee1");
+    auto* derniere = w->Widget(QString("CartePoignee%1").arg(n));
+    Taper(w, Qt::Key_Right);
+    QVERIFY(MarqueDessinee(premiere));
+    Taper(w, Qt::Key_Left);
+    QVERIFY(MarqueDessinee(derniere));
+    QVERIFY(!MarqueDessinee(premiere));
+    Taper(w, Qt::Key_Right);
+    const int haut = premiere->y();
+    Taper(w, Qt::Key_Return);
+    QVERIFY(jeu.contrat.selectionPoignee[1]);
+    QVERIFY(premiere->y() < haut);
+    Taper(w, Qt::Key_Right);
+    Capturer(w, "poignee-marque.png");
+    Taper(w, Qt::Key_Left);
+    // Tab: the lazy button's frame, and the mark gone from the card.
+    Taper(w, Qt::Key_Tab);
+    QVERIFY(Focus(w->Widget("PanelBoutonParesseux")));
+    QVERIFY(!MarqueDessinee(premiere));
+    Taper(w, Qt::Key_Space);
+    QVERIFY(w->Widget("PanelOkPoignee")->isVisible());
+    Taper(w, Qt::Key_Tab);
+    QVERIFY(Focus(w->Widget("PanelOkPoignee")));
+    Capturer(w, "poignee-ok.png");
+    Taper(w, Qt::Key_Return);
+    QVERIFY(!w->isVisible());
+    QVERIFY(p->isEnabled());
+    QCOMPARE(jeu.contrat.poignee, 1);
 }
 
 QTEST_MAIN(TestClavier)

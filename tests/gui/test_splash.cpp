@@ -101,6 +101,14 @@ void TestSplash::aideDansUneFenetre() {
     // A file that cannot be read leaves the window as it was.
     QVERIFY(!b.plateforme.OuvrirAide("absent.html"));
     QVERIFY(aide->toPlainText().contains("Excuse"));
+
+    // Escape closes it, as a dialog; the help opens again after.
+    aide->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(aide));
+    QTest::keyClick(aide, Qt::Key_Escape);
+    QVERIFY(!aide->isVisible());
+    b.fenetres.frmQuarvel->Action("menuSommaire")->trigger();
+    QVERIFY(aide->isVisible());
 }
 
 // Run last: it runs the application's event loop to its end.

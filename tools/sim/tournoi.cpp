@@ -95,10 +95,19 @@ void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::ve
         NouvelleDonne(b->jeu, true);
         b->jeu.hasard.graine = a->jeu.hasard.graine;
         TResultat& res = resultats[k];
+        // Four passes (a level that may pass a taking hand) score nothing for
+        // that side, and deal A's next hand at once.
         const bool jouee = JouerBras(*a, !l.sansApprentissage, res, 0);
-        // Four passes deal A's next hand at once.
-        if (!jouee) dejaDistribuee = a->jeu.donne.numeroPli == 0;
-        res.joue = jouee && JouerBras(*b, !l.sansApprentissage, res, 1);
+        const bool jeteeA = !jouee && a->jeu.donne.numeroPli == 0;
+        if (jeteeA) {
+            dejaDistribuee = true;
+            res.score[0] = 0;
+        }
+        if (!jouee && !jeteeA) continue;
+        const bool joueeB = JouerBras(*b, !l.sansApprentissage, res, 1);
+        const bool jeteeB = !joueeB && b->jeu.donne.numeroPli == 0;
+        if (jeteeB) res.score[1] = 0;
+        res.joue = joueeB || jeteeB;
     }
 }
 

@@ -91,6 +91,7 @@ bool VersTouche(const QKeyEvent* e, TTouche& t) {
         case Qt::Key_Enter: t = TTouche::Entree; return true;
         case Qt::Key_Space: t = TTouche::Espace; return true;
         case Qt::Key_F11: t = TTouche::F11; return true;
+        case Qt::Key_Escape: t = TTouche::Echap; return true;
         default: return false;
     }
 }
@@ -243,7 +244,11 @@ void TfrmFenetre::Rafraichir() {
             raise();
             activateWindow();
         } else {
+            // The keys go back to the window this one belongs to, even
+            // where no window manager hands them on.
+            const bool active = isActiveWindow();
             hide();
+            if (active && parentWidget()) parentWidget()->window()->activateWindow();
         }
     }
     if (etat_.activations != activations_) {
@@ -407,6 +412,11 @@ void WidgetControle::paintEvent(QPaintEvent*) {
                 p.setOpacity(1);
             }
             dessinerTexte(Qt::black);
+            if (hasFocus()) {
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(1, 1, -2, -2));
+            }
             break;
         }
         case TGenre::Groupe: {

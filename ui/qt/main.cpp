@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -13,8 +15,10 @@
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
+#include "ui/qt/reflexion_qt.h"
 #include "ui/textes.h"
 #include "partie/textes.h"
+#include "partie/reflexion_expert.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "99"
@@ -103,7 +107,15 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
+    // Expert thinks on every core, away from the interface thread.
+    qt::ReflexionQt reflexion(*fenetres.hote);
+    jeu.reflexion = &reflexion;
+    jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
-    // 4. Events until the last window closes.
-    return app.exec();
+    // 4. Events until the last window closes; a choice still being thought
+    // over is dropped.
+    const int fin = app.exec();
+    AnnulerReflexion(jeu);
+    jeu.reflexion = &jeu.reflexionImmediate;
+    return fin;
 }

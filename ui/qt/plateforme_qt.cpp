@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -72,6 +73,13 @@ bool PlateformeQt::OuvrirAide(const std::string& fichier) {
         if (QScreen* s = fenetrePrincipale ? fenetrePrincipale->screen() : QGuiApplication::primaryScreen())
             zone.moveCenter(s->availableGeometry().center());
         aide_->setGeometry(zone);
+        // Escape closes it, as it closes the desktop's dialogs.
+        auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), aide_);
+        echap->setContext(Qt::WindowShortcut);
+        QObject::connect(echap, &QShortcut::activated, aide_, [this] {
+            aide_->close();
+            if (fenetrePrincipale) fenetrePrincipale->activateWindow();
+        });
     }
     aide_->setWindowTitle(QString::fromUtf8(titreProduit));
     aide_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));

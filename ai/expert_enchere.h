@@ -1,0 +1,57 @@
+// Expert and the auction: what the bids made tell of the hands, and Expert's
+// own bid and discard, each chosen as its card is, by dealing the hidden
+// cards consistently with what the seat knows and playing every sample out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/expert.h"
+
+namespace quarvel {
+
+// Reads the bids made so far into k. A seat that bids by its evaluation bid
+// exactly what its hand was worth, or passed with a hand worth no more than
+// the best bid before it; a seat that bids by search (`parRecherche`) stays
+// within one step of its evaluation. The user's bids are a person's and k.s
+// knows its own hand: neither is read.
+void LireEncheres(const TDonne& d, const ParSiege<bool>& parRecherche, TConnaissance& k);
+
+// After a deal of k's cards into `lieux`: swaps cards between places they may
+// go until every hand fits the auction, then swaps on among fitting hands so
+// that the deal does not stay next to the first one. No draw when the auction
+// says nothing. Should no fitting deal be found, the nearest one is kept.
+bool AjusterAuxEncheres(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
+
+// The bids Expert weighs with a hand worth `evaluation` after the best bid
+// `meilleure`: the level-4 bid first, then the others that beat `meilleure`
+// within one step of the evaluation, and PASSE while the evaluation is at
+// most one step above it. Returns how many.
+int CandidatsEnchere(TEnchere evaluation, TEnchere meilleure, std::array<TEnchere, 5>& candidats);
+
+struct TAvisEnchere {
+    TEnchere enchere = PASSE;
+    std::int32_t echantillons = 0;
+    std::int32_t nbCandidats = 0;
+    std::array<TEnchere, 5> candidats{};
+    std::array<std::int64_t, 5> somme{};  // [candidate]: the seat's own total score over the samples
+};
+
+// The bid of seat s, whose turn it is after the bids in d.encheres with the
+// best `meilleure`: PASSE or a bid above it. The same deal and seed give the
+// same bid, whatever the threads.
+TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+                              std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisEnchere* avis = nullptr);
+
+struct TAvisEcart {
+    std::int32_t echantillons = 0;
+    std::int32_t nbCandidats = 0;
+    std::int32_t choisi = 0;  // the candidate kept, 0 the level-4 discard
+};
+
+// The six cards [1..6], in hand order, that the taker d.preneur discards,
+// holding its 18 cards and the dog in d.chien: only cards a discard may hold.
+std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
+                                         const TReglagesExpert& reglages = {}, TAvisEcart* avis = nullptr);
+
+}  // namespace quarvel
