@@ -38,6 +38,7 @@ struct TOptions {
     bool attenteAutomatique = false;  // derived by AppliquerOptions; never stored
     std::uint8_t verif = 0;           // the store's "initialised" marker
     bool lectureSignalee = false;     // never stored: a damaged store is told once per run
+    bool ecritureSignalee = false;    // never stored: a failed save is told once until one works
 };
 
 }  // namespace quarvel

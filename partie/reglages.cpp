@@ -1,6 +1,8 @@
 #include "partie/reglages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <span>
 
 #include "partie/conseil_carte.h"
@@ -25,33 +27,102 @@ void Signaler(TJeu& jeu, const std::string& fr, const std::string& en) {
     jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
-void SignalerEcriture(TJeu& jeu, const std::string& nom) {
-    const std::string v = "\"" + nom + "\"";
-    Signaler(jeu, "Impossible d'enregistrer la valeur " + v + " : les réglages n'ont pas été enregistrés.",
-             "The setting " + v + " could not be written: the settings were not saved.");
+// The folder on a line of its own: a path is not to be broken.
+void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec) {
+    std::string fr = "Les réglages n'ont pas pu être enregistrés : ", en = "The settings could not be saved: ";
+    switch (echec.raison) {
+        case TRaisonEchec::PlusDePlace:
+            fr += "il n'y a plus de place sur le disque.";
+            en += "there is no space left on the disk.";
+            break;
+        case TRaisonEchec::LectureSeule:
+            fr += "leur dossier est en lecture seule.";
+            en += "their folder is read-only.";
+            break;
+        case TRaisonEchec::Autre:
+            fr += "leur fichier n'a pas pu être écrit.";
+            en += "their file could not be written.";
+            break;
+    }
+    const std::string entre = echec.dossier.empty() ? " " : "\n" + echec.dossier + "\n";
+    Signaler(jeu, fr + entre + "Le jeu continue et les enregistrera dès que possible.",
+             en + entre + "The game goes on and will save them as soon as it can.");
+}
+
+// Control characters of a damaged line are shown as escapes, and a long
+// line is cut.
+std::string Montrer(const std::string& ligne) {
+    constexpr std::size_t montres = 32;
+    static const char hexa[] = "0123456789abcdef";
+    std::string m;
+    for (std::size_t k = 0; k < ligne.size() && k < montres; ++k) {
+        const auto c = static_cast<unsigned char>(ligne[k]);
+        if (c < 0x20 || c == 0x7F) m += std::string("\\x") + hexa[c >> 4] + hexa[c & 15];
+        else m += static_cast<char>(c);
+    }
+    return ligne.size() > montres ? m + "..." : m;
 }
 
 // A long list is cut: the box must stay readable.
-std::string ListeNoms(const std::vector<std::string>& noms) {
+std::string ListeNoms(const std::vector<std::string>& noms, std::size_t total) {
     constexpr std::size_t montres = 8;
     std::string liste;
-    for (std::size_t i = 0; i < noms.size() && i < montres; ++i) liste += (i ? ", \"" : "\"") + noms[i] + "\"";
-    if (noms.size() > montres) liste += " (+" + std::to_string(noms.size() - montres) + ")";
+    for (std::size_t i = 0; i < noms.size() && i < montres; ++i)
+        liste += (i ? ", \"" : "\"") + Montrer(noms[i]) + "\"";
+    if (total > montres) liste += " (+" + std::to_string(total - montres) + ")";
     return liste;
 }
 
-void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms) {
-    const std::string liste = ListeNoms(noms);
-    Signaler(jeu,
-             "Des réglages enregistrés étaient abîmés et reprennent une valeur correcte : " + liste +
-                 ". Une copie des réglages abîmés a été gardée.",
-             "Some stored settings were damaged and were given a valid value: " + liste +
-                 ". A copy of the damaged settings was kept.");
+// The values that took a valid value, then the lines that held none.
+void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms, const std::vector<std::string>& lignes,
+                     std::size_t nbLignes, bool neuf) {
+    std::string fr, en;
+    if (!noms.empty()) {
+        const std::string liste = ListeNoms(noms, noms.size());
+        fr = "Des réglages enregistrés étaient abîmés et reprennent une valeur correcte : " + liste + ".";
+        en = "Some stored settings were damaged and were given a valid value: " + liste + ".";
+    }
+    if (nbLignes > 0) {
+        const std::string liste = ListeNoms(lignes, nbLignes);
+        fr += std::string(fr.empty() ? "" : " ") + "Lignes abîmées des réglages enregistrés : " + liste + ".";
+        en += std::string(en.empty() ? "" : " ") + "Damaged lines of the stored settings: " + liste + ".";
+        if (neuf) {
+            fr += " Aucun réglage n'a pu être lu : le jeu reprend les réglages par défaut.";
+            en += " No setting could be read: the game starts from the default settings.";
+        } else if (noms.empty()) {
+            fr += " Tous les réglages ont été lus.";
+            en += " Every setting was read.";
+        }
+    }
+    Signaler(jeu, fr + " Une copie des réglages abîmés a été gardée.", en + " A copy of the damaged settings was kept.");
 }
 
 void SignalerIllisible(TJeu& jeu) {
     Signaler(jeu, "Les réglages enregistrés ne peuvent pas être lus : le jeu reprend les réglages par défaut.",
              "The stored settings cannot be read: the game starts from the default settings.");
+}
+
+// In binary units, rounded, as a file manager shows it.
+std::string Taille(std::uint64_t octets, bool francais) {
+    static const char* const fr[] = {"o", "ko", "Mo", "Go", "To", "Po"};
+    static const char* const en[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    int unite = 0;
+    double x = static_cast<double>(octets);
+    while (x >= 1024 && unite < 5) {
+        x /= 1024;
+        ++unite;
+    }
+    return std::to_string(std::llround(x)) + " " + (francais ? fr : en)[unite];
+}
+
+void SignalerTropGrand(TJeu& jeu, std::uint64_t octets) {
+    Signaler(jeu,
+             "Les réglages enregistrés sont abîmés : leur fichier fait " + Taille(octets, true) +
+                 ", bien plus que ce que le jeu écrit. Il n'a pas été lu et le jeu reprend les réglages par défaut. "
+                 "Une copie de son début a été gardée.",
+             "The stored settings are damaged: their file holds " + Taille(octets, false) +
+                 ", far more than the game writes. It was not read and the game starts from the default settings. "
+                 "A copy of its beginning was kept.");
 }
 
 // ---- Reading and writing one value
@@ -167,13 +238,19 @@ void ChargerOptions(TJeu& jeu) {
     auto& o = jeu.options;
     // 1. A store that exists but cannot be read reads as empty.
     const bool lisible = jeu.magasin.Ouvrir();
+    const TDommages dommages = jeu.magasin.Dommages();
+    std::vector<std::string> lignes = dommages.lignes;
+    std::size_t nbLignes = dommages.nbLignes;
     // 2-3. Every value is read; a damaged one takes its default alone.
+    const auto& table = ValeursStockees();
+    std::vector<TIssue> issues;
     int presentes = 0;
-    std::vector<std::string> abimees;
-    for (const TValeurStockee& v : ValeursStockees()) {
-        const TIssue issue = LireValeur(jeu, v);
-        if (issue != TIssue::Absente && !v.marqueur) ++presentes;
-        if (issue == TIssue::Abimee) abimees.push_back(v.nom);
+    bool absentes = false, abimee = false;
+    for (const TValeurStockee& v : table) {
+        issues.push_back(LireValeur(jeu, v));
+        if (issues.back() != TIssue::Absente && !v.marqueur) ++presentes;
+        if (issues.back() == TIssue::Absente && !v.marqueur && !v.recente) absentes = true;
+        if (issues.back() == TIssue::Abimee) abimee = true;
     }
     // 4. Only a store holding none of its values (the marker aside: alone,
     //    it holds nothing to keep) is new. A marker lost or unreadable (a
@@ -181,19 +258,43 @@ void ChargerOptions(TJeu& jeu) {
     //    value, and is written back with the next save.
     const bool neuf = presentes == 0;
     if (!neuf && o.verif != 1) {
-        if (std::find(abimees.begin(), abimees.end(), "verif") == abimees.end())
-            abimees.insert(abimees.begin(), "verif");
+        issues.front() = TIssue::Abimee;
+        abimee = true;
         o.verif = 1;
     }
+    if (!neuf && absentes) {
+        // Names the game does not know beside a value it misses are most
+        // likely that value's name, damaged.
+        std::set<std::string> connus;
+        for (const TValeurStockee& v : table) connus.insert(v.nom);
+        for (std::string& nom : jeu.magasin.Noms()) {
+            if (connus.count(nom)) continue;
+            if (lignes.size() < 32) lignes.push_back(std::move(nom));
+            ++nbLignes;
+        }
+        // In a damaged store a missing value was lost to the damage: it
+        // takes its default, as a damaged value does. In a whole one it is
+        // simply absent and leaves its field as it is.
+        if (abimee || nbLignes > 0)
+            for (std::size_t k = 0; k < table.size(); ++k)
+                if (issues[k] == TIssue::Absente && !table[k].marqueur && !table[k].recente) {
+                    RemettreDefaut(o, table[k]);
+                    issues[k] = TIssue::Abimee;
+                }
+    }
+    std::vector<std::string> abimees;
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (issues[k] == TIssue::Abimee) abimees.push_back(table[k].nom);
     // Told once per run, however many windows read the store; the damaged
     // store is kept aside before any save writes over it.
-    if (!o.lectureSignalee && (!lisible || !abimees.empty())) {
+    if (!o.lectureSignalee && (!lisible || dommages.tropGrand || !abimees.empty() || nbLignes > 0)) {
         o.lectureSignalee = true;
         if (!lisible) {
             SignalerIllisible(jeu);
         } else {
             jeu.magasin.GarderCopieAbimee();
-            SignalerAbimees(jeu, abimees);
+            if (dommages.tropGrand) SignalerTropGrand(jeu, dommages.tropGrand);
+            else SignalerAbimees(jeu, abimees, lignes, nbLignes, neuf);
         }
     }
     if (neuf) {
@@ -207,10 +308,17 @@ void ChargerOptions(TJeu& jeu) {
 void SauverOptions(TJeu& jeu) {
     jeu.magasin.Ouvrir();
     for (const TValeurStockee& v : ValeursStockees()) EcrireValeur(jeu, v);
-    // The whole record lands at once or not at all; a failure is told and
-    // the game goes on with the record it has.
-    std::string enEchec;
-    if (!jeu.magasin.Valider(enEchec)) SignalerEcriture(jeu, enEchec);
+    // The whole record lands at once or not at all. A failure is told once
+    // and the game goes on with the record it has, saving it silently at
+    // every change until a save works again.
+    TEchecEcriture echec;
+    if (jeu.magasin.Valider(echec)) {
+        jeu.options.ecritureSignalee = false;
+        return;
+    }
+    if (jeu.options.ecritureSignalee) return;
+    jeu.options.ecritureSignalee = true;
+    SignalerEcriture(jeu, echec);
 }
 
 void OptionsParDefaut(TJeu& jeu) {

@@ -11,10 +11,11 @@ namespace quarvel {
 struct TJeu;
 
 // Reads the store into the record (writing the defaults on a fresh store),
-// then shows it. A damaged value costs that value alone: it takes its
-// default and the user is told once per run.
+// then shows it. A damaged value or line costs that value or line alone:
+// the value takes its default and the user is told once per run.
 void ChargerOptions(TJeu& jeu);
-// Writes every stored value, whatever changed.
+// Writes every stored value, whatever changed. A failure is told once,
+// then again only after a save that worked.
 void SauverOptions(TJeu& jeu);
 // Every stored field but the marker to its default, then saves.
 void OptionsParDefaut(TJeu& jeu);

@@ -16,6 +16,22 @@ namespace quarvel {
 // the store does not accept), or bytes longer than the reader can hold.
 enum class TLecture { Ok, Absente, MauvaisType, TropLongue };
 
+// What a read found beside the values: lines that hold no value of the
+// store, and a file far too large to be one, of which nothing was read.
+struct TDommages {
+    std::vector<std::string> lignes;   // the first of those lines, as written (cut short)
+    std::size_t nbLignes = 0;          // how many in all
+    std::uint64_t tropGrand = 0;       // the size of a file too large to be a store
+    bool operator==(const TDommages&) const = default;
+};
+
+// Why a save failed, told to the user with the folder of the store.
+enum class TRaisonEchec { PlusDePlace, LectureSeule, Autre };
+struct TEchecEcriture {
+    TRaisonEchec raison = TRaisonEchec::Autre;
+    std::string dossier;   // empty when the store is no file
+};
+
 class IMagasin {
 public:
     virtual ~IMagasin() = default;
@@ -23,6 +39,10 @@ public:
     // another run may have written since. False when the store exists but
     // cannot be read: it then reads as empty.
     virtual bool Ouvrir() = 0;
+    // What the last read found that was no value: a damaged store.
+    virtual const TDommages& Dommages() const = 0;
+    // The name of every value the store holds, known or not.
+    virtual std::vector<std::string> Noms() const = 0;
     // At most `largeurMax` bytes are copied: a longer value is TropLongue,
     // told before anything of it is copied.
     virtual TLecture LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) = 0;
@@ -34,9 +54,8 @@ public:
     virtual void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) = 0;
     virtual void EcrireTexte(const std::string& nom, const std::string& texte) = 0;
     // Makes the writes since the last Valider durable, all or nothing: on
-    // failure the store keeps what it held before, and `valeurEnEchec` names
-    // the value that could not be written.
-    virtual bool Valider(std::string& valeurEnEchec) = 0;
+    // failure the store keeps what it held before, and `echec` says why.
+    virtual bool Valider(TEchecEcriture& echec) = 0;
     // Keeps a copy of the store as it was last read, before a save writes
     // over it: the user may want back what a damaged store held.
     virtual void GarderCopieAbimee() = 0;
@@ -51,6 +70,12 @@ public:
     bool Ouvrir() override {
         ++ouvertures;
         return lisible;
+    }
+    const TDommages& Dommages() const override { return dommages; }
+    std::vector<std::string> Noms() const override {
+        std::vector<std::string> noms;
+        for (const auto& [nom, v] : valeurs) noms.push_back(nom);
+        return noms;
     }
     TLecture LireBinaire(const std::string& nom, std::size_t largeurMax,
                          std::vector<std::uint8_t>& octets) override {
@@ -78,7 +103,7 @@ public:
         Ecrire(nom, octets);
     }
     void EcrireTexte(const std::string& nom, const std::string& texte) override { Ecrire(nom, texte); }
-    bool Valider(std::string& valeurEnEchec) override {
+    bool Valider(TEchecEcriture& echec) override {
         const bool ok = echec_.empty();
         if (ok) {
             for (auto& [nom, v] : enAttente_) {
@@ -87,7 +112,7 @@ public:
             }
             lisible = true;
         } else {
-            valeurEnEchec = echec_;
+            echec.raison = raisonEchec;
         }
         enAttente_.clear();
         echec_.clear();
@@ -102,6 +127,8 @@ public:
     std::set<std::string> illisibles;    // tests: values the store itself cannot decode
     bool lisible = true;                      // tests: false for a store that cannot be read
     std::string ecritureEnEchec;              // tests: the write of this value fails
+    TRaisonEchec raisonEchec = TRaisonEchec::Autre;   // tests: and why
+    TDommages dommages;                       // tests: what the read found beside the values
     std::map<std::string, TValeur> copieAbimee;
     int ouvertures = 0;
     int copies = 0;

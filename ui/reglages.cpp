@@ -109,6 +109,7 @@ std::vector<TValeurStockee> Construire() {
     // Added after the first 148: a store written before it lacks it and
     // keeps the advice off.
     t.push_back(Octet("optionConseilCarte", &TOptions::optionConseilCarte, 0));
+    t.back().recente = true;
     return t;
 }
 

@@ -34,6 +34,7 @@ struct TValeurStockee {
     std::uint32_t defaut = 0;
     std::string defautTexte;
     bool marqueur = false;   // "verif": the defaults leave it alone
+    bool recente = false;    // added after the first version: a store may lack it unharmed
     bool signe = false;      // a 4-byte value read as a signed integer
     std::optional<TPlage> plage;
 };

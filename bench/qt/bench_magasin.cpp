@@ -1,6 +1,7 @@
 // One save of the settings to the INI file: a normal store, one that carries
-// a 50 MB value it does not know, and one with 3 million keys it does not
-// know (both kept as they are at every save).
+// a 900 KB value it does not know, and one with 30,000 keys it does not know
+// (both kept as they are at every save, and just under the 1 MB beyond
+// which a store is damaged).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ void BM_Sauvegarde(benchmark::State& state) {
     }
     state.counters["octets"] = static_cast<double>(QFile(banc.fichier).size());
 }
-BENCHMARK(BM_Sauvegarde)->Arg(0)->Arg(50 << 20)->Arg(-3'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sauvegarde)->Arg(0)->Arg(900 << 10)->Arg(-30'000)->Unit(benchmark::kMillisecond);
 
 // The first read of a run, which parses the whole file.
 void BM_Chargement(benchmark::State& state) {
@@ -61,6 +62,6 @@ void BM_Chargement(benchmark::State& state) {
         benchmark::DoNotOptimize(jeu.options.niveau);
     }
 }
-BENCHMARK(BM_Chargement)->Arg(0)->Arg(50 << 20)->Arg(-3'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chargement)->Arg(0)->Arg(900 << 10)->Arg(-30'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

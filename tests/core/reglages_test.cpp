@@ -299,6 +299,111 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"ScoreLimiteBasse", "scoreTotal3", Quatre(0x80000000u), -1'000'000'000}),
     [](const auto& info) { return std::string(info.param.cas); });
 
+// Lines that hold no value, and names the game does not know beside a value
+// it misses (most likely that value's name, damaged), are named in the box;
+// the missing values take their default. A name not known beside a whole
+// store is another program's value: left alone, and not told.
+struct CasLignes {
+    const char* cas;
+    std::vector<std::string> lignes;      // what the store found that is no value
+    const char* enleve;                   // a value lost to the damage, or none
+    const char* inconnue;                 // a name the game does not know, or none
+    std::vector<std::string> nommes;      // what the box must name; none: no box
+};
+
+class MagasinLignesTest : public ::testing::TestWithParam<CasLignes> {};
+
+TEST_P(MagasinLignesTest, DamagedLinesAreNamedAndCostTheirValueAlone) {
+    const CasLignes& c = GetParam();
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    if (c.enleve) t.magasin.valeurs.erase(c.enleve);
+    if (c.inconnue) t.magasin.valeurs[c.inconnue] = Quatre(1);
+    t.magasin.dommages.lignes = c.lignes;
+    t.magasin.dommages.nbLignes = c.lignes.size();
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    autre.options.langue = 2;
+    ChargerOptions(autre);
+
+    ExpectMemesValeurs(autre.options, t.jeu.options, c.enleve ? c.enleve : "");
+    if (c.enleve) {
+        TOptions defauts;
+        for (const TValeurStockee& v : ValeursStockees())
+            if (v.nom == c.enleve) RemettreDefaut(defauts, v);
+        EXPECT_EQ(Valeur(autre.options, c.enleve), Valeur(defauts, c.enleve));
+    }
+    if (c.nommes.empty()) {
+        EXPECT_TRUE(t.plateforme.messages.empty());
+        EXPECT_EQ(t.magasin.copies, 0);
+        return;
+    }
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    for (const std::string& n : c.nommes)
+        EXPECT_NE(t.plateforme.messages[0].find("\"" + n + "\""), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.magasin.copies, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, MagasinLignesTest,
+    ::testing::Values(
+        CasLignes{"EnTeteAbime", {"[Genebal]"}, nullptr, nullptr, {"[Genebal]"}},
+        CasLignes{"EnTeteSansCrochet", {"[General"}, nullptr, nullptr, {"[General"}},
+        CasLignes{"LigneSansEgal", {"niveau@ByteArray(\\x1\\0\\0\\0)"}, "niveau", nullptr,
+                  {"niveau", "niveau@ByteArray(\\x1\\0\\0\\0)"}},
+        CasLignes{"NomAbime", {}, "niveau", "nivgau", {"niveau", "nivgau"}},
+        CasLignes{"NomAvecCaractereDeControle", {}, "fr37", "fr3\x17", {"fr37", "fr3\\x17"}},
+        CasLignes{"ValeurDUnAutreProgramme", {}, nullptr, "notes", {}},
+        // A store of the first version lacks the card advice unharmed.
+        CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "notes", {}},
+        CasLignes{"LigneLongue", {std::string(100, 'x')}, nullptr, nullptr, {std::string(32, 'x') + "..."}}),
+    [](const auto& info) { return std::string(info.param.cas); });
+
+// A store of nothing but damaged lines: told, and the defaults are written.
+TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
+    test::JeuDeTest t;
+    t.magasin.dommages.lignes = {"\x01\x02garbage"};
+    t.magasin.dommages.nbLignes = 1;
+    t.jeu.options.langue = 2;
+    ChargerOptions(t.jeu);
+    ExpectDefauts(t.jeu.options);
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_NE(t.plateforme.messages[0].find("\"\\x01\\x02garbage\""), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_NE(t.plateforme.messages[0].find("No setting could be read"), std::string::npos);
+    EXPECT_EQ(t.magasin.copies, 1);
+}
+
+// A valid store with a value missing and no other damage: the value is
+// absent, not damaged, and its field stays as it was.
+TEST(Magasin, MissingValueOfAWholeStoreIsNoDamage) {
+    test::JeuDeTest t;
+    RemplirMagasin(t);
+    t.magasin.valeurs.erase("fr12");
+    TJeu autre(t.horloge, t.plateforme, t.magasin);
+    ChargerOptions(autre);
+    EXPECT_EQ(autre.options.frequences[12], 0);
+    EXPECT_TRUE(t.plateforme.messages.empty());
+}
+
+// A file far too large to be a store: told with its size, kept aside, and
+// the game starts from the defaults, which the first save writes.
+TEST(Magasin, StoreFarTooLargeStartsFromTheDefaults) {
+    for (const int langue : {1, 2}) {
+        test::JeuDeTest t;
+        t.magasin.valeurs.clear();
+        t.magasin.dommages.tropGrand = std::uint64_t{64} << 30;
+        t.jeu.options.langue = langue;
+        ChargerOptions(t.jeu);
+        ExpectDefauts(t.jeu.options);
+        ASSERT_EQ(t.plateforme.messages.size(), 1u);
+        EXPECT_NE(t.plateforme.messages[0].find(langue == 1 ? "leur fichier fait 64 Go" : "their file holds 64 GB"),
+                  std::string::npos)
+            << t.plateforme.messages[0];
+        EXPECT_EQ(t.magasin.copies, 1);
+        EXPECT_EQ(Binaire(t.magasin, "verif"), Octets{1});
+        EXPECT_EQ(t.magasin.valeurs.size(), ValeursStockees().size());
+    }
+}
+
 TEST(Magasin, ValueTheStoreCannotDecodeIsDamaged) {
     // The row above stores a good byte; here the store itself refuses it.
     test::JeuDeTest t;
@@ -410,27 +515,68 @@ TEST(AppliquerOptions, UnknownCodesMarkNothingAndLeaveTheTimers) {
     EXPECT_TRUE(f.menuBarreOutils.checked);
 }
 
-TEST(Magasin, FailedWriteIsToldAndLeavesThePreviousStore) {
+struct CasEchec {
+    const char* cas;
+    TRaisonEchec raison;
+    int langue;
+    const char* texte;   // what the box must say
+};
+
+class EchecEcritureTest : public ::testing::TestWithParam<CasEchec> {};
+
+// A save that fails is told once, with its reason, and leaves the store as
+// it was; the saves after it are silent until one works, and a failure
+// after that is told again.
+TEST_P(EchecEcritureTest, ToldOnceWithItsReasonUntilASaveWorks) {
+    const CasEchec& c = GetParam();
     test::JeuDeTest t;
     RemplirMagasin(t);
     const auto avant = t.magasin.valeurs;
     t.magasin.ecritureEnEchec = "fr50";
-    t.jeu.options.langue = 1;
+    t.magasin.raisonEchec = c.raison;
+    t.jeu.options.langue = c.langue;
     ReglerOption(t.jeu, &TOptions::optionForceMain, 6);
 
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
-    EXPECT_NE(t.plateforme.messages[0].find("\"fr50\""), std::string::npos);
-    EXPECT_NE(t.plateforme.messages[0].find("Impossible d'enregistrer"), std::string::npos);
+    EXPECT_NE(t.plateforme.messages[0].find(c.texte), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.plateforme.messages[0].find("fr50"), std::string::npos) << t.plateforme.messages[0];
     EXPECT_EQ(t.magasin.valeurs, avant);
-    // The game goes on with the new setting.
+    // The game goes on with the new setting, and saves it silently.
     EXPECT_EQ(t.jeu.options.optionForceMain, 6);
     EXPECT_TRUE(t.jeu.fenetre.menuForceGardeContre.checked);
+    ReglerOption(t.jeu, &TOptions::optionForceMain, 5);
+    BasculerDeductions(t.jeu);
+    EXPECT_EQ(t.plateforme.messages.size(), 1u);
+    EXPECT_EQ(t.magasin.valeurs, avant);
 
     t.magasin.ecritureEnEchec.clear();
     SauverOptions(t.jeu);
     EXPECT_EQ(t.plateforme.messages.size(), 1u);
-    EXPECT_EQ(Binaire(t.magasin, "optionForceMain"), Quatre(6));
+    EXPECT_EQ(Binaire(t.magasin, "optionForceMain"), Quatre(5));
+
+    t.magasin.ecritureEnEchec = "niveau";
+    SauverOptions(t.jeu);
+    SauverOptions(t.jeu);
+    ASSERT_EQ(t.plateforme.messages.size(), 2u);
+    EXPECT_EQ(t.plateforme.messages[1], t.plateforme.messages[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Raisons, EchecEcritureTest,
+    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, 1,
+                               "Les réglages n'ont pas pu être enregistrés : il n'y a plus de place sur le disque."},
+                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, 2,
+                               "The settings could not be saved: there is no space left on the disk."},
+                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, 1,
+                               "Les réglages n'ont pas pu être enregistrés : leur dossier est en lecture seule."},
+                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, 2,
+                               "The settings could not be saved: their folder is read-only."},
+                      CasEchec{"AutreEn", TRaisonEchec::Autre, 2,
+                               "The settings could not be saved: their file could not be written."},
+                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, 0,
+                               "disque. Le jeu continue et les enregistrera dès que possible.\n\nThe settings could not "
+                               "be saved: there is no space left on the disk. The game goes on"}),
+    [](const auto& info) { return std::string(info.param.cas); });
 
 // ---- What AppliquerOptions shows
 

@@ -11,7 +11,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <map>
+#include <random>
+#include <set>
+
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -122,13 +127,215 @@ QByteArray Remplacer(QByteArray fichier, const QByteArray& cle, const QByteArray
     return fichier.replace(debut, fin - debut + 1, ligne.isEmpty() ? QByteArray() : ligne + "\n");
 }
 
+// The damaged file `abime` costs the value `perdue` alone (which takes
+// `attendu`, or its default when empty): every other value is read, the box
+// names each of `nommes`, the damaged file is kept beside the store, and
+// the next save mends the store and leaves the copy as it was.
+void VerifierAbime(const QString& fichier, const QByteArray& abime, const QByteArray& perdue, const QString& attendu,
+                   const QStringList& nommes) {
+    EcrireTout(fichier, abime);
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    TOptions marque, defauts;
+    Marquer(marque);
+    for (const TValeurStockee& v : ValeursStockees()) {
+        if (v.nom == perdue.toStdString()) {
+            if (v.marqueur) continue;
+            RemettreDefaut(defauts, v);
+            QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
+        } else {
+            QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
+        }
+    }
+    QCOMPARE(j.jeu.options.verif, std::uint8_t(1));
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    for (const QString& n : nommes) QVERIFY2(message.contains(n), qPrintable(message));
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+
+    SauverOptions(j.jeu);
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+    qt::MagasinQt repare(fichier);
+    JeuSur k(repare);
+    ChargerOptions(k.jeu);
+    QVERIFY2(k.plateforme.messages.empty(), k.plateforme.messages.empty() ? "" : k.plateforme.messages[0].c_str());
+    for (const TValeurStockee& v : ValeursStockees())
+        QVERIFY2(Texte(k.jeu.options, v) == Texte(j.jeu.options, v), v.nom.c_str());
+}
+
+// ---- Damaging a real store many ways
+
+// A damaged copy of the store, each byte knowing the line of the original
+// it came from: a value whose line no damage touched must read as it was.
+struct CopieAbimee {
+    QByteArray octets;
+    std::vector<int> origine;   // line of the original, per byte
+    std::set<int> touchees;     // lines of the original some damage touched
+
+    explicit CopieAbimee(const QByteArray& original) : octets(original) {
+        int ligne = 0;
+        for (char c : original) {
+            origine.push_back(ligne);
+            if (c == '\n') ++ligne;
+        }
+    }
+    std::vector<qsizetype> DebutsDeLigne() const {
+        std::vector<qsizetype> d;
+        for (qsizetype k = 0; k < octets.size(); ++k)
+            if (k == 0 || octets[k - 1] == '\n') d.push_back(k);
+        return d;
+    }
+    qsizetype FinDeLigne(qsizetype debut) const {
+        const qsizetype fin = octets.indexOf('\n', debut);
+        return fin < 0 ? octets.size() : fin + 1;
+    }
+    void Inserer(qsizetype k, const QByteArray& b, const std::vector<int>& origines) {
+        octets.insert(k, b);
+        origine.insert(origine.begin() + k, origines.begin(), origines.end());
+    }
+    // A flipped newline joins the next line to this one.
+    void InverserBit(qsizetype k, int bit) {
+        touchees.insert(origine[k]);
+        if (octets[k] == '\n' && k + 1 < octets.size()) touchees.insert(origine[k + 1]);
+        octets[k] = static_cast<char>(octets[k] ^ (1 << bit));
+    }
+    // The stray byte belongs to the line it lands in.
+    void Parasite(qsizetype k, char c) {
+        int o = -1;
+        if (k < octets.size()) o = origine[k];
+        else if (k > 0 && octets[k - 1] != '\n') o = origine[k - 1];
+        if (o >= 0) touchees.insert(o);
+        Inserer(k, QByteArray(1, c), {o});
+    }
+    void EnleverLigne(qsizetype debut) {
+        const qsizetype fin = FinDeLigne(debut);
+        for (qsizetype k = debut; k < fin; ++k) touchees.insert(origine[k]);
+        octets.remove(debut, fin - debut);
+        origine.erase(origine.begin() + debut, origine.begin() + fin);
+    }
+    // The copy comes from the same line: it damages nothing by itself.
+    void DoublerLigne(qsizetype debut, qsizetype ou) {
+        const qsizetype fin = FinDeLigne(debut);
+        QByteArray ligne = octets.mid(debut, fin - debut);
+        std::vector<int> o(origine.begin() + debut, origine.begin() + fin);
+        if (!ligne.endsWith('\n')) {
+            ligne += '\n';
+            o.push_back(o.back());
+        }
+        Inserer(ou, ligne, o);
+    }
+};
+
+struct Bilan {
+    int copies = 0, copiesPerdantDuSain = 0, copiesPerdantTout = 0, sainesPerdues = 0;
+    int pertesTues = 0, signaleesSansCopie = 0;
+};
+
+// The bytes of a field, and the field as the file would hold it.
+QByteArray Octets(TOptions& o, const TValeurStockee& v) {
+    const TChamp c = v.champ(o);
+    if (auto* t = std::get_if<std::string*>(&c)) return QByteArray::fromStdString(**t);
+    if (auto* b = std::get_if<std::uint8_t*>(&c)) return QByteArray(1, static_cast<char>(**b));
+    const std::uint32_t x = *std::get<std::uint32_t*>(c);
+    return QByteArray(reinterpret_cast<const char*>(&x), 4);
+}
+
+QByteArray Encodage(TOptions& o, const TValeurStockee& v) {
+    const QByteArray b = Octets(o, v);
+    if (v.genre == TGenreValeur::Texte) return qt::EcrireTexteIni(b.toStdString());
+    return qt::EcrireBinaireIni({b.begin(), b.end()});
+}
+
+// Damages the store of `fichier` (every value marked) `nombre` ways: bit
+// flips, stray bytes, lines lost or doubled, one to three at a time.
+Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
+    const QByteArray original = EcrireMagasinMarque(fichier);
+    TOptions marque;
+    Marquer(marque);
+    std::map<std::string, int> ligneDe;
+    {
+        int ligne = 0;
+        for (const QByteArray& l : original.split('\n')) {
+            if (l.contains('=')) ligneDe[l.left(l.indexOf('=')).toStdString()] = ligne;
+            ++ligne;
+        }
+    }
+    std::mt19937 alea(graine);
+    auto tirer = [&alea](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea); };
+    Bilan b;
+    for (int essai = 0; essai < nombre; ++essai) {
+        CopieAbimee copie(original);
+        const int dommages = std::array{1, 1, 1, 1, 1, 1, 1, 2, 2, 3}[tirer(10)];
+        for (int d = 0; d < dommages && !copie.octets.isEmpty(); ++d) {
+            const auto debuts = copie.DebutsDeLigne();
+            switch (tirer(4)) {
+                case 0: copie.InverserBit(static_cast<qsizetype>(tirer(copie.octets.size())), static_cast<int>(tirer(8))); break;
+                case 1: copie.Parasite(static_cast<qsizetype>(tirer(copie.octets.size() + 1)), static_cast<char>(tirer(256))); break;
+                case 2: copie.EnleverLigne(debuts[tirer(debuts.size())]); break;
+                default: copie.DoublerLigne(debuts[tirer(debuts.size())], debuts[tirer(debuts.size())]); break;
+            }
+        }
+        QFile::remove(fichier + ".damaged");
+        EcrireTout(fichier, copie.octets);
+        // What the file says, read before the load may save over it.
+        qt::MagasinQt temoin(fichier);
+        temoin.Ouvrir();
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);
+
+        int perdues = 0, saines = 0, nbValeurs = 0, nonTues = 0;
+        for (const TValeurStockee& v : ValeursStockees()) {
+            if (v.marqueur) continue;
+            ++nbValeurs;
+            if (Texte(j.jeu.options, v) == Texte(marque, v)) continue;
+            ++perdues;
+            const auto it = ligneDe.find(v.nom);
+            if (it != ligneDe.end() && !copie.touchees.count(it->second)) ++saines;
+            // A value damaged into another valid one cannot be seen, and
+            // one simply absent from a store that shows no other damage
+            // leaves its field alone. The user must be told of any other.
+            const QByteArray cle = QByteArray::fromStdString(v.nom) + "=";
+            std::vector<std::uint8_t> octets;
+            std::string texte;
+            QByteArray lu;
+            // (A shorter value replaces the low-order bytes alone.)
+            if (v.genre == TGenreValeur::Texte ? temoin.LireTexte(v.nom, texte) == TLecture::Ok
+                                               : temoin.LireBinaire(v.nom, octets) == TLecture::Ok)
+                lu = v.genre == TGenreValeur::Texte ? qt::EcrireTexteIni(texte) : qt::EcrireBinaireIni(octets);
+            QByteArray attendu = Encodage(j.jeu.options, v);
+            if (v.genre != TGenreValeur::Texte && octets.size() < (v.genre == TGenreValeur::Binaire1 ? 1u : 4u)) {
+                const QByteArray complet = Octets(j.jeu.options, v);
+                attendu = qt::EcrireBinaireIni({complet.begin(), complet.begin() + static_cast<qsizetype>(octets.size())});
+            }
+            const bool presente = copie.octets.startsWith(cle) || copie.octets.contains("\n" + cle);
+            if (presente && lu != attendu) ++nonTues;
+        }
+        ++b.copies;
+        if (saines > 0) ++b.copiesPerdantDuSain;
+        if (perdues == nbValeurs) ++b.copiesPerdantTout;
+        b.sainesPerdues += saines;
+        if (nonTues > 0 && j.plateforme.messages.empty()) ++b.pertesTues;
+        if (!j.plateforme.messages.empty() && LireTout(fichier + ".damaged") != copie.octets) ++b.signaleesSansCopie;
+    }
+    return b;
+}
+
 }  // namespace
 
 class TestMagasin : public QObject {
     Q_OBJECT
 private slots:
+    void abimeDeMilleFacons();
     void valeurAbimee_data();
     void valeurAbimee();
+    void ligneAbimee_data();
+    void ligneAbimee();
+    void magasinGeant_data();
+    void magasinGeant();
+    void ecritureImpossible_data();
+    void ecritureImpossible();
     void fichierQuiNEnEstPasUn_data();
     void fichierQuiNEnEstPasUn();
     void nomEnWindows1252();
@@ -139,6 +346,23 @@ private slots:
     void boutonFermerSauve();
     void traductionsDeQt();
 };
+
+// Thousands of damaged copies of a real store: a damage costs the values of
+// the lines it touched and no other, and a lost value is told with the
+// damaged copy kept. QUARVEL_DOMMAGES sets how many copies.
+void TestMagasin::abimeDeMilleFacons() {
+    QTemporaryDir dossier(QDir("/dev/shm").exists() ? "/dev/shm/quarvel-XXXXXX" : QString());
+    const int nombre = qEnvironmentVariableIsSet("QUARVEL_DOMMAGES") ? qEnvironmentVariableIntValue("QUARVEL_DOMMAGES")
+                                                                      : 3000;
+    const Bilan b = AbimerEnNombre(dossier.filePath("QUARVEL 99.ini"), nombre, 20261219);
+    qInfo("%d copies: %d lost values no damage touched (%d values), %d lost everything, %d lost a value "
+          "silently, %d told without the damaged copy",
+          b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.copiesPerdantTout, b.pertesTues, b.signaleesSansCopie);
+    QCOMPARE(b.sainesPerdues, 0);
+    QCOMPARE(b.copiesPerdantTout, 0);
+    QCOMPARE(b.pertesTues, 0);
+    QCOMPARE(b.signaleesSansCopie, 0);
+}
 
 void TestMagasin::valeurAbimee_data() {
     QTest::addColumn<QByteArray>("cle");
@@ -174,38 +398,187 @@ void TestMagasin::valeurAbimee() {
     QFETCH(QString, attendu);
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
-    const QByteArray abime = Remplacer(EcrireMagasinMarque(fichier), cle, ligne);
-    EcrireTout(fichier, abime);
+    VerifierAbime(fichier, Remplacer(EcrireMagasinMarque(fichier), cle, ligne), cle, attendu, {"\"" + cle + "\""});
+}
 
+void TestMagasin::ligneAbimee_data() {
+    QTest::addColumn<QByteArray>("avant");   // the line damaged
+    QTest::addColumn<QByteArray>("apres");   // as it reads once damaged
+    QTest::addColumn<QString>("perdue");     // the value it cost, if any
+    QTest::addColumn<QString>("nommee");     // as the box names it
+    QTest::newRow("en-tête abîmé") << QByteArray("[General]") << QByteArray("[Genebal]") << QString() << "[Genebal]";
+    QTest::newRow("en-tête sans crochet") << QByteArray("[General]") << QByteArray("[General") << QString()
+                                          << "[General";
+    QTest::newRow("en-tête à blancs") << QByteArray("[General]") << QByteArray("[ General ]") << QString()
+                                      << "[ General ]";
+    QTest::newRow("crochet au milieu") << QByteArray("fr5=") << QByteArray("[fr5=") << "fr5" << "[fr5=@ByteArray(";
+    QTest::newRow("section au milieu") << QByteArray("fr5=") << QByteArray("[Autre]\nfr5=") << QString() << "[Autre]";
+    QTest::newRow("nom abîmé") << QByteArray("niveau=") << QByteArray("nivgau=") << "niveau" << "nivgau";
+    QTest::newRow("sans égal") << QByteArray("niveau=") << QByteArray("niveau") << "niveau" << "niveau@ByteArray(";
+    QTest::newRow("commentaire") << QByteArray("fr70=") << QByteArray(";fr70=") << "fr70" << ";fr70=@ByteArray(";
+    // The damaged name became the name of another value: the line out of
+    // the order of the names is the damaged one, the other is kept.
+    QTest::newRow("nom d'une autre") << QByteArray("fr95=") << QByteArray("fr15=") << "fr95" << "fr15";
+    QTest::newRow("nom d'une autre à blanc") << QByteArray("fr10=") << QByteArray("fr1 =") << "fr10" << "fr1";
+    // Side by side, both in order: the name gone missing tells which.
+    QTest::newRow("nom de la voisine d'avant") << QByteArray("fr95=") << QByteArray("fr94=") << "fr95" << "fr94";
+    QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14" << "fr15";
+}
+
+// A damaged line costs that line alone: every value the damage did not touch
+// is read, the line is named, the damaged file is kept, and the next save
+// mends the store.
+void TestMagasin::ligneAbimee() {
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QFETCH(QString, perdue);
+    QFETCH(QString, nommee);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray abime = EcrireMagasinMarque(fichier);
+    const qsizetype ou = abime.startsWith(avant) ? 0 : abime.indexOf("\n" + avant) + 1;
+    QVERIFY(ou == 0 || ou > 1);
+    abime.replace(ou, avant.size(), apres);
+    QStringList nommes{"\"" + nommee};
+    if (!perdue.isEmpty()) nommes << "\"" + perdue + "\"";
+    VerifierAbime(fichier, abime, perdue.toUtf8(), QString(), nommes);
+    QVERIFY(LireTout(fichier).startsWith("[General]\n"));
+}
+
+void TestMagasin::magasinGeant_data() {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("abime");
+    QTest::newRow("64 Go creux") << (qint64(64) << 30) << true;
+    QTest::newRow("un octet de trop") << qint64(qt::MagasinQt::TAILLE_MAX + 1) << true;
+    QTest::newRow("juste assez") << qint64(qt::MagasinQt::TAILLE_MAX) << false;
+}
+
+// A store far larger than the game writes is damage: no more than the limit
+// is read or kept, the user is told, and the game starts from the defaults.
+// One at the limit is read as any other.
+void TestMagasin::magasinGeant() {
+    QFETCH(qint64, taille);
+    QFETCH(bool, abime);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray debut = EcrireMagasinMarque(fichier);
+    // A value the game does not know fills the file up to its size.
+    debut += "notes=";
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(debut);
+        const qint64 reste = taille - debut.size() - 1;
+        if (taille <= qt::MagasinQt::TAILLE_MAX) f.write(QByteArray(reste, 'a'));
+        else QVERIFY(f.resize(taille - 1));   // sparse: the holes read as zeros
+        QVERIFY(f.seek(taille - 1));
+        f.write("\n");
+    }
+    QCOMPARE(QFileInfo(fichier).size(), taille);
+    rusage avant {};
+    ::getrusage(RUSAGE_SELF, &avant);
+
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin, 1);
+    ChargerOptions(j.jeu);
+    rusage apres {};
+    ::getrusage(RUSAGE_SELF, &apres);
+    QVERIFY2(apres.ru_maxrss - avant.ru_maxrss < 64 * 1024, "the store was read into memory");
+    TOptions marque;
+    Marquer(marque);
+    if (!abime) {
+        QVERIFY(j.plateforme.messages.empty());
+        QCOMPARE(j.jeu.options.scoresTotaux[3], marque.scoresTotaux[3]);
+        return;
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.contains(taille > (qint64(1) << 30) ? "leur fichier fait 64 Go" : "leur fichier fait 1 Mo"),
+             qPrintable(message));
+    QCOMPARE(j.jeu.options.niveau, 4);
+    QCOMPARE(j.jeu.options.scoresTotaux[3], 0);
+    // The copy holds the file's beginning, no more than the limit.
+    const QByteArray copie = LireTout(fichier + ".damaged");
+    QCOMPARE(copie.size(), qt::MagasinQt::TAILLE_MAX);
+    QVERIFY(copie.startsWith(debut));
+    // The defaults took the store's place.
+    QVERIFY(QFileInfo(fichier).size() < 16 * 1024);
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
+    ChargerOptions(k.jeu);
+    QVERIFY(k.plateforme.messages.empty());
+    QCOMPARE(k.jeu.options.frequences[7], 100);
+}
+
+namespace {
+ssize_t DisquePlein(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+}  // namespace
+
+void TestMagasin::ecritureImpossible_data() {
+    QTest::addColumn<bool>("plein");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("disque plein") << true << "there is no space left on the disk.";
+    QTest::newRow("dossier en lecture seule") << false << "their folder is read-only.";
+}
+
+// A save that cannot be written says so once, with its reason and the
+// store's folder on a line of its own; the saves after it are silent and
+// leave the store as it was, until one works; a failure after that is told
+// again. No temporary file is left behind.
+void TestMagasin::ecritureImpossible() {
+    QFETCH(bool, plein);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString rep = dossier.filePath("Mervane");
+    QVERIFY(QDir().mkdir(rep));
+    const QString fichier = rep + "/QUARVEL 99.ini";
+    const QByteArray avant = EcrireMagasinMarque(fichier);
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin);
     ChargerOptions(j.jeu);
-    TOptions marque, defauts;
-    Marquer(marque);
-    for (const TValeurStockee& v : ValeursStockees()) {
-        if (v.nom == cle.toStdString()) {
-            if (v.marqueur) continue;
-            RemettreDefaut(defauts, v);
-            QCOMPARE(Texte(j.jeu.options, v), attendu.isEmpty() ? Texte(defauts, v) : attendu);
-        } else {
-            QVERIFY2(Texte(j.jeu.options, v) == Texte(marque, v), v.nom.c_str());
-        }
-    }
-    QCOMPARE(j.jeu.options.verif, std::uint8_t(1));
-    QCOMPARE(j.plateforme.messages.size(), size_t(1));
-    QVERIFY2(QString::fromStdString(j.plateforme.messages[0]).contains("\"" + cle + "\""),
-             j.plateforme.messages[0].c_str());
-    QCOMPARE(LireTout(fichier + ".damaged"), abime);
+    QVERIFY(j.plateforme.messages.empty());
 
-    // The next save mends the store and leaves the copy as it was.
+    auto bloquer = [&](bool oui) {
+        if (plein) magasin.ecriture = oui ? DisquePlein : ::write;
+        else QVERIFY(QFile::setPermissions(rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner));
+    };
+    {
+        SansPasseDroit droits;
+        bloquer(true);
+        ReglerOption(j.jeu, &TOptions::optionForceMain, 6);
+        ReglerOption(j.jeu, &TOptions::optionForceMain, 5);
+        j.jeu.options.scoresTotaux[1] = 77;
+        SauverOptions(j.jeu);
+        bloquer(false);
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.startsWith("The settings could not be saved: " + raison), qPrintable(message));
+    QVERIFY2(message.contains("\n" + QDir::toNativeSeparators(rep) + "\n"), qPrintable(message));
+    QCOMPARE(LireTout(fichier), avant);
+    QCOMPARE(QDir(rep).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // It works again: silent, and the record as it now is lands whole.
     SauverOptions(j.jeu);
-    QCOMPARE(LireTout(fichier + ".damaged"), abime);
-    qt::MagasinQt repare(fichier);
-    JeuSur k(repare);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
     ChargerOptions(k.jeu);
-    QVERIFY(k.plateforme.messages.empty());
-    for (const TValeurStockee& v : ValeursStockees())
-        QVERIFY2(Texte(k.jeu.options, v) == Texte(j.jeu.options, v), v.nom.c_str());
+    QCOMPARE(k.jeu.options.optionForceMain, 5);
+    QCOMPARE(k.jeu.options.scoresTotaux[1], 77);
+
+    {
+        SansPasseDroit droits;
+        bloquer(true);
+        SauverOptions(j.jeu);
+        bloquer(false);
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(2));
 }
 
 void TestMagasin::fichierQuiNEnEstPasUn_data() {
@@ -325,7 +698,7 @@ void TestMagasin::valeurEnormeRefuseeSansEtreCopiee() {
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
     QByteArray octets = "[General]\nniveau=@ByteArray(";
-    octets += QByteArray(8 << 20, 'a');
+    octets += QByteArray(512 << 10, 'a');
     octets += ")\nverif=@ByteArray(\\x1)\n";
     EcrireTout(fichier, octets);
     qt::MagasinQt magasin(fichier);
@@ -334,7 +707,7 @@ void TestMagasin::valeurEnormeRefuseeSansEtreCopiee() {
     QCOMPARE(magasin.LireBinaire("niveau", 4, lus), TLecture::TropLongue);
     QCOMPARE(lus, std::vector<std::uint8_t>{9});
     QCOMPARE(magasin.LireBinaire("niveau", lus), TLecture::Ok);
-    QCOMPARE(lus.size(), size_t(8 << 20));
+    QCOMPARE(lus.size(), size_t(512 << 10));
 }
 
 // A file QSettings wrote reads the same here, and the reverse: the store
@@ -383,7 +756,7 @@ void TestMagasin::memeFormatQueQSettings() {
             ecrit.EcrireBinaire("b" + std::to_string(i), std::vector<std::uint8_t>(d, d + binaires[i].size()));
         }
         for (size_t i = 0; i < textes.size(); ++i) ecrit.EcrireTexte("s" + std::to_string(i), textes[i].toStdString());
-        std::string enEchec;
+        TEchecEcriture enEchec;
         QVERIFY(ecrit.Valider(enEchec));
     }
     QSettings s(deNous, QSettings::IniFormat);

@@ -165,18 +165,26 @@ void TestReglages::ecritureImpossibleSignalee() {
     j.jeu.options.langue = 1;
     ChargerOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
-    QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("\"verif\""));
-    // The game goes on with the defaults, and every later save is told too.
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.startsWith("Les réglages n'ont pas pu être enregistrés"), qPrintable(message));
+    QVERIFY2(message.contains("\n" + QDir::toNativeSeparators(obstacle) + "\n"), qPrintable(message));
+    // The game goes on with the defaults, and the later saves are silent.
     QCOMPARE(j.jeu.options.niveau, 4);
     SauverOptions(j.jeu);
-    QCOMPARE(j.plateforme.messages.size(), size_t(2));
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
 
-    // A store that can be written again reports success once more.
+    // A store that can be written again says nothing either; a failure after
+    // it is told again.
     QFile::remove(obstacle);
     QVERIFY(QDir(dossier.path()).mkdir("obstacle"));
     SauverOptions(j.jeu);
-    QCOMPARE(j.plateforme.messages.size(), size_t(2));
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
     QVERIFY(QFile::exists(obstacle + "/QUARVEL 99.ini"));
+    QVERIFY(QDir(obstacle).removeRecursively());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    SauverOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(2));
 }
 
 void TestReglages::menuEtBoutonBasculentPareil() {

@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "ui/reglages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -259,16 +262,31 @@ bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
 struct TLu {
     bool lisible = true;
     QByteArray octets;
+    std::uint64_t tropGrand = 0;   // the size of a file larger than the limit
 };
 
-TLu LireFichier(const QString& fichier) {
+// At most `limite` bytes are read: a larger file is no store, and only its
+// beginning is kept, for the damaged copy.
+TLu LireFichier(const QString& fichier, qsizetype limite) {
     TLu lu;
     bool existe = false;
-    lu.lisible = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype taille) {
-        if (taille > 0) lu.octets.reserve(taille);
-        lu.octets.append(b);
-        return true;
+    std::uint64_t taille = 0;
+    const bool fini = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype t) {
+        if (t > 0) {
+            taille = static_cast<std::uint64_t>(t);
+            lu.octets.reserve(std::min(t, limite));
+        }
+        const qsizetype place = limite - lu.octets.size();
+        lu.octets.append(b.first(std::min(b.size(), place)));
+        // A file that grew while it was read counts what was seen of it.
+        if (b.size() > place) taille = std::max<std::uint64_t>(taille, static_cast<std::uint64_t>(limite) + 1);
+        return lu.octets.size() < limite || taille <= static_cast<std::uint64_t>(limite);
     });
+    if (taille > static_cast<std::uint64_t>(limite)) {
+        lu.tropGrand = taille;
+        return lu;
+    }
+    lu.lisible = fini;
     if (!lu.lisible) lu.octets.clear();
     return lu;
 }
@@ -345,36 +363,109 @@ bool MagasinQt::Ouvrir() {
     return lisible_;
 }
 
-// Lines of the [General] section are split at their first '=' and kept as
-// text; every other section is kept as it stands.
+namespace {
+
+// A damaged line as the user is shown it: its beginning.
+std::string Extrait(QByteArrayView ligne) {
+    constexpr qsizetype montre = 48;
+    return ligne.first(std::min(ligne.size(), montre)).toByteArray().toStdString();
+}
+
+std::string_view Vue(QByteArrayView v) { return {v.data(), static_cast<std::size_t>(v.size())}; }
+
+}  // namespace
+
+// The store is one [General] section, whose lines are split at their first
+// '=' and kept as text. Every other line, a header that is not [General]
+// among them, is damage that costs that line alone: the lines after it
+// still belong to the section.
 void MagasinQt::Lire() {
     general_.clear();
-    autresSections_.clear();
-    const TLu lu = LireFichier(fichier_);
+    dommages_ = {};
+    TLu lu = LireFichier(fichier_, TAILLE_MAX);
     lisible_ = lu.lisible;
-    lu_ = lu.octets;
-    bool general = true;
+    lu_ = std::move(lu.octets);
+    if (lu.tropGrand) {
+        dommages_.tropGrand = lu.tropGrand;
+        return;
+    }
+    auto abimee = [this](QByteArrayView ligne) {
+        if (dommages_.lignes.size() < LIGNES_GARDEES) dommages_.lignes.push_back(Extrait(ligne));
+        ++dommages_.nbLignes;
+    };
+    struct TLigne {
+        QByteArrayView cle, valeur;
+        bool propre;   // as the store writes it: no blank about the '='
+    };
+    std::vector<TLigne> lignes;
     QByteArrayView reste(lu_);
     while (!reste.isEmpty()) {
         const qsizetype fin = reste.indexOf('\n');
         const QByteArrayView ligne = SansBlancs(fin < 0 ? reste : reste.first(fin));
         reste = fin < 0 ? QByteArrayView() : reste.sliced(fin + 1);
-        if (ligne.isEmpty()) continue;
-        if (ligne.front() == '[') {
-            general = ligne == QByteArrayView("[General]");
-            if (!general) autresSections_ += '\n' + ligne.toByteArray() + '\n';
-            continue;
-        }
-        if (!general) {
-            autresSections_ += ligne.toByteArray() + '\n';
-            continue;
-        }
-        if (ligne.front() == ';') continue;
+        if (ligne.isEmpty() || ligne == QByteArrayView("[General]")) continue;
         const qsizetype egal = ligne.indexOf('=');
-        if (egal <= 0) continue;
-        const QByteArrayView cle = SansBlancs(ligne.first(egal));
-        if (!cle.isEmpty()) general_[cle.toByteArray()] = SansBlancs(ligne.sliced(egal + 1)).toByteArray();
+        const QByteArrayView cle = egal > 0 ? SansBlancs(ligne.first(egal)) : QByteArrayView();
+        // The store writes neither other sections nor comments.
+        if (ligne.front() == '[' || ligne.front() == ';' || cle.isEmpty()) {
+            abimee(ligne);
+            continue;
+        }
+        const QByteArrayView valeur = SansBlancs(ligne.sliced(egal + 1));
+        lignes.push_back({cle, valeur, cle.size() + valeur.size() + 1 == ligne.size()});
     }
+    // A name twice with two values: one of the lines is damaged, most likely
+    // a damaged name that became another. The file is written in the order
+    // of the names and without blanks, so the line out of that order, or
+    // else the one with blanks, is the damaged one; when that tells nothing,
+    // the name that went missing may, else the later one wins, as QSettings
+    // has it.
+    auto credit = [&lignes](std::size_t i) {
+        const std::string_view cle = Vue(lignes[i].cle);
+        const bool enPlace =
+            (i == 0 || Vue(lignes[i - 1].cle) <= cle) && (i + 1 == lignes.size() || cle <= Vue(lignes[i + 1].cle));
+        return (enPlace ? 2 : 0) + (lignes[i].propre ? 1 : 0);
+    };
+    std::map<QByteArrayView, std::size_t, decltype([](QByteArrayView a, QByteArrayView b) { return Vue(a) < Vue(b); })>
+        retenue;
+    std::vector<std::pair<std::size_t, std::size_t>> indecises;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        auto [it, nouvelle] = retenue.try_emplace(lignes[i].cle, i);
+        if (nouvelle) continue;
+        const std::size_t j = it->second;
+        if (lignes[j].valeur == lignes[i].valeur) {
+            it->second = i;
+            continue;
+        }
+        abimee(lignes[i].cle);
+        if (credit(j) > credit(i)) continue;
+        if (credit(j) == credit(i)) indecises.emplace_back(j, i);
+        it->second = i;
+    }
+    // Two lines side by side in their place: the damaged one was the line of
+    // a name now missing, which sorted after the name when the later line is
+    // the damaged one, before it otherwise.
+    for (const auto& [j, i] : indecises) {
+        const std::string_view cle = Vue(lignes[i].cle);
+        bool avant = false, apres = false;
+        for (const TValeurStockee& v : ValeursStockees()) {
+            if (retenue.count(QByteArrayView(v.nom.data(), static_cast<qsizetype>(v.nom.size())))) continue;
+            const std::string_view nom = v.nom;
+            if (nom < cle && (j == 0 || Vue(lignes[j - 1].cle) < nom)) avant = true;
+            if (cle < nom && (i + 1 == lignes.size() || nom < Vue(lignes[i + 1].cle))) apres = true;
+        }
+        if (apres && !avant) retenue[lignes[i].cle] = j;
+    }
+    for (const auto& [cle, i] : retenue) general_.emplace(cle.toByteArray(), lignes[i].valeur.toByteArray());
+}
+
+const TDommages& MagasinQt::Dommages() const { return dommages_; }
+
+std::vector<std::string> MagasinQt::Noms() const {
+    std::vector<std::string> noms;
+    noms.reserve(general_.size());
+    for (const auto& [cle, valeur] : general_) noms.push_back(cle.toStdString());
+    return noms;
 }
 
 TLecture MagasinQt::LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) {
@@ -402,19 +493,17 @@ TLecture MagasinQt::LireTexte(const std::string& nom, std::string& texte) {
 }
 
 void MagasinQt::EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) {
-    if (enAttente_.empty()) premiereEnAttente_ = QByteArray::fromStdString(nom);
     enAttente_[QByteArray::fromStdString(nom)] = EcrireBinaireIni(octets);
 }
 
 void MagasinQt::EcrireTexte(const std::string& nom, const std::string& texte) {
-    if (enAttente_.empty()) premiereEnAttente_ = QByteArray::fromStdString(nom);
     enAttente_[QByteArray::fromStdString(nom)] = EcrireTexteIni(texte);
 }
 
 // As QSettings lays it out: [General] first, its keys in sorted order.
 QByteArray MagasinQt::Contenu(const std::map<QByteArray, QByteArray>& general) const {
     QByteArray c;
-    std::size_t taille = static_cast<std::size_t>(autresSections_.size()) + 10;
+    std::size_t taille = 10;
     for (const auto& [cle, valeur] : general) taille += static_cast<std::size_t>(cle.size() + valeur.size()) + 2;
     c.reserve(static_cast<qsizetype>(taille));
     if (!general.empty()) c += "[General]\n";
@@ -424,15 +513,92 @@ QByteArray MagasinQt::Contenu(const std::map<QByteArray, QByteArray>& general) c
         c += valeur;
         c += '\n';
     }
-    c += autresSections_;
     return c;
 }
 
-// The batch is written through a temporary file renamed over the old one,
-// so the file holds either the whole batch or what it held before. The
+namespace {
+
+TRaisonEchec Raison(int erreur) {
+    switch (erreur) {
+        case ENOSPC: case EDQUOT: return TRaisonEchec::PlusDePlace;
+        case EROFS: case EACCES: case EPERM: return TRaisonEchec::LectureSeule;
+        default: return TRaisonEchec::Autre;
+    }
+}
+
+// The folder and those above it, as mkdir -p: 0, or why one could not be made.
+int CreerDossiers(const QByteArray& dossier) {
+    if (::mkdir(dossier.constData(), 0777) == 0) return 0;
+    int erreur = errno;
+    if (erreur == ENOENT) {
+        const qsizetype barre = dossier.lastIndexOf('/');
+        if (barre <= 0) return erreur;
+        if (const int e = CreerDossiers(dossier.first(barre))) return e;
+        if (::mkdir(dossier.constData(), 0777) == 0) return 0;
+        erreur = errno;
+    }
+    struct stat st {};
+    return erreur == EEXIST && ::stat(dossier.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : erreur;
+}
+
+// The path a save replaces: a link to a file is followed, as QSaveFile does.
+QString Cible(const QString& fichier) {
+    QFileInfo info(fichier);
+    for (int profondeur = 0; profondeur < 128 && info.isSymLink(); ++profondeur) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? fichier : info.filePath();
+}
+
+}  // namespace
+
+// The batch is written to a temporary file beside the store, renamed over
+// it, so the file holds either the whole batch or what it held before. The
 // check reads the file back and compares it with what was meant, byte for
-// byte; nothing goes through the temporary folder.
-bool MagasinQt::Valider(std::string& valeurEnEchec) {
+// byte; nothing goes through the temporary folder. 0, or the errno of the
+// step that failed.
+int MagasinQt::Ecrire(const QByteArray& contenu) {
+    if (const int e = CreerDossiers(Chemin(QFileInfo(fichier_).absolutePath()))) return e;
+    // A FIFO, a device or a link to one holds no settings: it is replaced by
+    // the file.
+    struct stat lien {}, cible {};
+    const QByteArray chemin = Chemin(fichier_);
+    if (::lstat(chemin.constData(), &lien) == 0 && !S_ISDIR(lien.st_mode) &&
+        (::stat(chemin.constData(), &cible) != 0 || (!S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode))) &&
+        ::unlink(chemin.constData()) != 0)
+        return errno;
+    const QByteArray final = Chemin(Cible(fichier_));
+    // "QUARVEL 99.ini." and six letters or digits, as QSaveFile names it.
+    static constexpr char signes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporaire;
+    int fd = -1;
+    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+        temporaire = final + '.';
+        for (int k = 0; k < 6; ++k) temporaire += signes[QRandomGenerator::global()->bounded(62)];
+        fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return errno;
+    }
+    if (fd < 0) return EEXIST;
+    int erreur = 0;
+    // The store keeps the rights it had.
+    struct stat avant {};
+    if (::stat(final.constData(), &avant) == 0 && S_ISREG(avant.st_mode) && ::fchmod(fd, avant.st_mode & 07777) != 0)
+        erreur = errno;
+    for (qsizetype ecrits = 0; !erreur && ecrits < contenu.size();) {
+        const ssize_t n = ecriture(fd, contenu.constData() + ecrits, static_cast<std::size_t>(contenu.size() - ecrits));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) erreur = n < 0 ? errno : EIO;
+        else ecrits += n;
+    }
+    if (!erreur && ::fdatasync(fd) != 0) erreur = errno;
+    if (::close(fd) != 0 && !erreur) erreur = errno;
+    if (!erreur && ::rename(temporaire.constData(), final.constData()) != 0) erreur = errno;
+    if (erreur) {
+        ::unlink(temporaire.constData());
+        return erreur;
+    }
+    return FichierEgal(fichier_, contenu) ? 0 : EIO;
+}
+
+bool MagasinQt::Valider(TEchecEcriture& echec) {
     if (enAttente_.empty()) return true;
     // The batch goes into the section in place; what it replaced is kept to
     // put back should the write fail.
@@ -448,36 +614,24 @@ bool MagasinQt::Valider(std::string& valeurEnEchec) {
 
     // No lock: the rename is atomic, so two runs saving at once each leave
     // a whole file, the last one's.
-    bool ok = QDir().mkpath(QFileInfo(fichier_).absolutePath());
-    if (ok) {
-        // A FIFO, a device or a link to one holds no settings: it is
-        // replaced by the file.
-        struct stat lien {}, cible {};
-        const QByteArray chemin = Chemin(fichier_);
-        if (::lstat(chemin.constData(), &lien) == 0 && !S_ISDIR(lien.st_mode) &&
-            (::stat(chemin.constData(), &cible) != 0 || (!S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode))))
-            ok = ::unlink(chemin.constData()) == 0;
-    }
-    if (ok) {
-        QSaveFile f(fichier_);
-        ok = f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.commit();
-    }
-    ok = ok && FichierEgal(fichier_, contenu);
-    if (!ok) {
+    if (const int erreur = Ecrire(contenu)) {
         for (auto& [cle, ancienne] : remplaces) {
             if (ancienne) general_[cle] = std::move(*ancienne);
             else general_.erase(cle);
         }
-        valeurEnEchec = premiereEnAttente_.toStdString();
+        echec.raison = Raison(erreur);
+        echec.dossier = QDir::toNativeSeparators(QFileInfo(fichier_).absolutePath()).toStdString();
         return false;
     }
     lu_ = contenu;
     lisible_ = true;
+    dommages_ = {};
     empreinte_ = Empreinte<TEmpreinte>(fichier_);
     luUneFois_ = true;
     return true;
 }
 
+// The file as last read, of which at most TAILLE_MAX bytes were kept.
 void MagasinQt::GarderCopieAbimee() {
     if (!lisible_ || lu_.isEmpty()) return;
     QSaveFile copie(fichier_ + ".damaged");

@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 
@@ -28,26 +30,37 @@ public:
     ~MagasinQt() override;
 
     bool Ouvrir() override;
+    const TDommages& Dommages() const override;
+    std::vector<std::string> Noms() const override;
     TLecture LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) override;
     TLecture LireTexte(const std::string& nom, std::string& texte) override;
     void EcrireBinaire(const std::string& nom, const std::vector<std::uint8_t>& octets) override;
     void EcrireTexte(const std::string& nom, const std::string& texte) override;
-    bool Valider(std::string& valeurEnEchec) override;
+    bool Valider(TEchecEcriture& echec) override;
     // The file as last read, to "QUARVEL 99.ini.damaged" beside it.
     void GarderCopieAbimee() override;
 
     QString fichier() const;
 
+    // The game writes some 6 KB: a file larger than this is no store, and
+    // nothing of it is read.
+    static constexpr qsizetype TAILLE_MAX = 1 << 20;
+    // Tests: stands for write(2) in a save, to play a full disk.
+    ssize_t (*ecriture)(int, const void*, std::size_t) = ::write;
+
 private:
+    static constexpr std::size_t LIGNES_GARDEES = 32;
+
     void Lire();
+    int Ecrire(const QByteArray& contenu);
     QByteArray Contenu(const std::map<QByteArray, QByteArray>& general) const;
     void EnleverTemporairesOrphelins();
 
     QString fichier_;
     // The [General] section, key to the value's text as it stands in the
-    // file (decoded only when asked for); the other sections verbatim.
+    // file (decoded only when asked for).
     std::map<QByteArray, QByteArray> general_;
-    QByteArray autresSections_;
+    TDommages dommages_;
     QByteArray lu_;            // the file as read, for the damaged copy
     bool lisible_ = true;
     // What the file looked like when read or written: Ouvrir reads it again
@@ -61,7 +74,6 @@ private:
     TEmpreinte empreinte_;
     bool luUneFois_ = false;
     std::map<QByteArray, QByteArray> enAttente_;
-    QByteArray premiereEnAttente_;   // named when the batch cannot be written
 };
 
 // The escaped text of a value as the file holds it, and back. Exposed for
