@@ -194,13 +194,13 @@ TEtatQuarvel::TEtatQuarvel() {
         auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 141});
         b.couleur = ARGENT;
         b.biseau = 1;
-        const std::array<TControle*, 5> boutons = {&SBNewGame, &SBGameAgain, &SBVoirDeductions, &SBVoirScoresGlobaux,
-                                                   &SBAide};
-        const std::array<const char*, 5> noms = {"SBNewGame", "SBGameAgain", "SBVoirDeductions", "SBVoirScoresGlobaux",
-                                                 "SBAide"};
-        const std::array<const char*, 5> dessins = {"sb_newgame", "sb_gameagain", "", "sb_scores", "sb_aide"};
-        const std::array<int, 5> hauts = {4, 26, 48, 70, 114};
-        for (int i = 0; i < 5; ++i) {
+        const std::array<TControle*, 6> boutons = {&SBNewGame, &SBGameAgain, &SBVoirDeductions, &SBVoirScoresGlobaux,
+                                                   &SBStatistiques, &SBAide};
+        const std::array<const char*, 6> noms = {"SBNewGame", "SBGameAgain", "SBVoirDeductions", "SBVoirScoresGlobaux",
+                                                 "SBStatistiques", "SBAide"};
+        const std::array<const char*, 6> dessins = {"sb_newgame", "sb_gameagain", "", "sb_scores", "sb_stats", "sb_aide"};
+        const std::array<int, 6> hauts = {4, 26, 48, 70, 92, 114};
+        for (int i = 0; i < 6; ++i) {
             auto& x = ajouter(*boutons[i], noms[i], TGenre::BoutonOutil, {5, hauts[i], 22, 22}, &PanelBarreOutils);
             x.visible = true;
             x.image = dessins[i];
@@ -277,6 +277,7 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuForceGardeContre, "menuForceGardeContre", "", 4), regle(),
         &item(menuForceDefense, "menuForceDefense", "", 4), regle(), &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
+                                          &item(menuStatistiques, "menuStatistiques"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
                                           &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),

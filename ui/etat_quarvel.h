@@ -51,7 +51,7 @@ struct TEtatQuarvel : TFenetre {
     std::array<TControle, 5> celluleCompte;                   // [suit 1..4]
 
     // Tool bar and information bar
-    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBAide;
+    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBStatistiques, SBAide;
     TControle panelBarreInfo, info;
 
     // Timers
@@ -64,7 +64,7 @@ struct TEtatQuarvel : TFenetre {
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
     TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans,
         menuForceGardeContre, menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
+    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
         menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;

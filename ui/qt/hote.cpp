@@ -8,6 +8,7 @@
 
 #include "game/contexte.h"
 #include "ui/qt/couleurs.h"
+#include "ui/qt/graphique.h"
 
 namespace quarvel::qt {
 
@@ -301,7 +302,7 @@ void WidgetControle::Rafraichir() {
     // are painted again (a moved or resized one repaints by itself).
     const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
                               c_.police,       c_.taillePolice, c_.gras, c_.enabled,   c_.presse,
-                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord};
+                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord, c_.points};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -423,6 +424,9 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             }
             break;
         }
+        case TGenre::Courbe:
+            DessinerCourbe(p, r, c_);
+            break;
         case TGenre::Panel:
         case TGenre::Label:
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "game/contexte.h"
+#include "ui/carnet.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
+#include "ui/qt/fichiers_qt.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
@@ -45,7 +47,7 @@ int Aide(int argc, char* argv[]) {
     std::string s = std::string(kUsage) + "\n" + titreProduit +
                     ": French Tarot against three computer players, in French or English.\n\n"
                     "Settings and running scores: " +
-                    qt::MagasinQt().fichier().toStdString() + "\nHelp (F1 in the game):\n";
+                    qt::MagasinQt().fichier().toStdString() + "\nStatistics and the deal in progress: beside it\nHelp (F1 in the game):\n";
     for (int langue : {1, 2}) {
         t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
         std::string trouvee;
@@ -88,10 +90,17 @@ int main(int argc, char* argv[]) {
     qt::InstallerPolices();
     QApplication::setWindowIcon(QIcon(":/ui/icon.svg"));
 
+    // The game reaches its clock, platform and store through relays, so
+    // that the journal of the deal in progress hears the clock and replays
+    // a deal in silence.
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
-    TJeu jeu(horloge, plateforme, magasin);
+    qt::FichiersQt fichiers(magasin.fichier());
+    THorlogeJournal horlogeJournal(horloge);
+    TPlateformeRelais plateformeRelais(plateforme);
+    TMagasinRelais magasinRelais(magasin);
+    TJeu jeu(horlogeJournal, plateformeRelais, magasinRelais);
     PlacerAide(jeu.textes);
     plateforme.langue = &jeu.options.langue;
 
@@ -101,7 +110,11 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
+    // 4. The statistics and the journal of the deal, once every input is wired.
+    TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
+    carnet.Brancher();
+    fenetres.hote->Rafraichir();
 
-    // 4. Events until the last window closes.
+    // 5. Events until the last window closes.
     return app.exec();
 }
