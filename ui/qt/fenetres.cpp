@@ -3,6 +3,7 @@
 #include "game/contexte.h"
 #include "game/demarrage.h"
 #include "ui/branchements.h"
+#include "ui/qt/accessibilite.h"
 #include "ui/fenetres_vues.h"
 
 namespace quarvel::qt {
@@ -21,6 +22,7 @@ TFenetres::~TFenetres() {
 
 TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     TFenetres f;
+    InstallerAccessibilite();
     f.hote = std::make_unique<Hote>(jeu);
     Hote& hote = *f.hote;
     plateforme.hote = &hote;

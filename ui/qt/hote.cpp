@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/contexte.h"
+#include "ui/qt/accessibilite.h"
 #include "ui/qt/couleurs.h"
 #include "ui/qt/graphique.h"
 
@@ -298,6 +299,7 @@ void WidgetControle::Rafraichir() {
     const QString hint = QString::fromStdString(c_.hint);
     if (toolTip() != hint) setToolTip(hint);
     if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
+    RafraichirAccessibilite(*this, hote_.jeu(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
     const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
