@@ -12,7 +12,7 @@ namespace quarvel {
 namespace {
 
 constexpr std::int64_t ARGENT = 0x00C0C0C0, TITRE = 0x00E9BF81, NIVEAU = 0x0094EBEB, TOTAL = 0x00E2E27E;
-constexpr int GAUCHE = 12, LARGEUR_NIVEAU = 110, LARGEUR = 64, HAUT = 10, HAUTEUR_TITRE = 36, HAUTEUR = 22;
+constexpr int GAUCHE = 12, LARGEUR_NIVEAU = 110, LARGEUR = 64, HAUT = 10, HAUTEUR_TITRE = 44, HAUTEUR = 22;
 
 std::string NomCellule(int r, int c) { return "celluleStats" + std::to_string(r) + "_" + std::to_string(c); }
 
