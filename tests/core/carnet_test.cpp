@@ -183,6 +183,67 @@ TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
 INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
                          [](const auto& i) { return std::string(i.param.nom); });
 
+// Four passes: quit before the click that throws the deal in, or just after
+// it, when the next deal is at its auction; either comes back as it was and
+// goes on as if never stopped.
+bool QuatrePasses(const TJeu& j) {
+    for (int s = 1; s <= 4; ++s)
+        if (j.donne.encheres[s] != PASSE) return false;
+    return j.donne.numeroPli == 0 && j.donne.etatSuite == 1;
+}
+
+TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
+    // A clock whose first deal, with a weak hand for the user, all pass.
+    std::int64_t horloge = -1;
+    for (std::int64_t h = 1000; h < 1000 + 200 * 7919 && horloge < 0; h += 7919) {
+        FichiersMemoire f;
+        Partie p(f, h);
+        p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        if (p.JouerJusqua([](const TJeu& j) { return QuatrePasses(j) || j.donne.numeroPli >= 1; }, 500) &&
+            QuatrePasses(p.jeu))
+            horloge = h;
+    }
+    ASSERT_GE(horloge, 0) << "no clock throws the first deal in";
+    // The deal to come ends, or is thrown in too: a deal dealt after the
+    // restart reads the clock of the new run.
+    auto finOuPasses = [](const TJeu& j) { return Fini(j) || (QuatrePasses(j) && j.contrat.nbEncheres > 0); };
+    for (bool apres : {false, true}) {
+        auto commencer = [&](Partie& p) {
+            p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
+            p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+            ASSERT_TRUE(p.JouerJusqua(QuatrePasses));
+            if (apres) p.jeu.fenetre.FormClick(p.jeu);
+        };
+        FichiersMemoire fichiersSuivie, fichiers;
+        Partie suivie(fichiersSuivie, horloge);
+        commencer(suivie);
+        Partie quittee(fichiers, horloge);
+        commencer(quittee);
+        EXPECT_EQ(QuatrePasses(quittee.jeu), !apres);
+        const std::string table = Table(quittee.jeu);
+        quittee.Fermer();
+        Partie reprise(fichiers, 777, &quittee.magasin);
+        EXPECT_EQ(reprise.plateforme.questions.size(), 1u);
+        EXPECT_TRUE(reprise.plateforme.messages.empty());
+        EXPECT_EQ(Table(reprise.jeu), table);
+        if (!apres) {
+            // The click throws it in and deals the next one, with its journal.
+            reprise.jeu.fenetre.FormClick(reprise.jeu);
+            EXPECT_EQ(reprise.jeu.donne.numeroPli, 0);
+            EXPECT_FALSE(QuatrePasses(reprise.jeu));
+            ASSERT_NE(reprise.carnet.journal(), nullptr);
+            EXPECT_EQ(reprise.carnet.journal()->entrees.size(), 0u);
+            continue;
+        }
+        ASSERT_TRUE(suivie.JouerJusqua(finOuPasses));
+        ASSERT_TRUE(reprise.JouerJusqua(finOuPasses));
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+        EXPECT_EQ(Table(reprise.jeu), Table(suivie.jeu));
+        EXPECT_EQ(reprise.carnet.statistiques(), suivie.carnet.statistiques());
+    }
+}
+
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
