@@ -120,8 +120,10 @@ void TCarnet::Envelopper(TFenetre& f) {
 
 void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // An input inside another (a key that clicks a button) is part of it;
-    // a replayed input is already in the journal.
-    if (profondeur_ > 0 || rejeu_) {
+    // a replayed input is already in the journal. A tick inside another
+    // input came while a box of that input was open: it is kept on its own,
+    // as the box is not shown again when the deal is replayed.
+    if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
         action();
         return;
     }

@@ -244,6 +244,34 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
     }
 }
 
+// The computer plays on while the About box is open: that card is in the
+// journal, though the box itself is never shown again.
+TEST(Reprise, ACardPlayedWhileABoxIsOpenComesBack) {
+    auto jouer = [](Partie& p) {
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) {
+            return j.donne.numeroPli == 3 && j.fenetre.TimerEntreCarte.actif;
+        }));
+        p.plateforme.pendantMessage = [&p] { p.jeu.fenetre.TimerEntreCarte.surTick(p.jeu); };
+        p.jeu.fenetre.menuApropos.surClic(p.jeu);
+        p.plateforme.pendantMessage = nullptr;
+    };
+    FichiersMemoire fichiersSuivie, fichiers;
+    Partie suivie(fichiersSuivie, 4242);
+    jouer(suivie);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    Partie quittee(fichiers, 4242);
+    jouer(quittee);
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 8; }));
+    const std::string table = Table(quittee.jeu);
+    quittee.Fermer();
+    Partie reprise(fichiers, 777, &quittee.magasin);
+    EXPECT_TRUE(reprise.plateforme.messages.empty());
+    EXPECT_EQ(Table(reprise.jeu), table);
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+}
+
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
