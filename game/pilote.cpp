@@ -203,7 +203,9 @@ void TPilote::FaireEcart() {
         for (int p = 1; p <= 24; ++p) {
             const auto& c = jeu_.fenetre.Carte3D[p];
             const bool voulue = c.visible && choisies.count(c.image) > 0;
-            if (voulue == choisir && selection[p] != voulue) JeuHumain(jeu_, p);
+            if (voulue != choisir || selection[p] == voulue) continue;
+            if (c.surClic) c.surClic(jeu_);
+            else JeuHumain(jeu_, p);
         }
     if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
 }

@@ -272,6 +272,28 @@ TEST(Reprise, ACardPlayedWhileABoxIsOpenComesBack) {
     EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
 }
 
+// The driver's own user, on many clocks, left at the last card of the
+// seventeenth trick: every deal comes back.
+TEST(Reprise, DealsOfManyClocksComeBack) {
+    int reprises = 0;
+    for (std::int64_t h = 0; h < 30; ++h) {
+        FichiersMemoire fichiers;
+        Partie quittee(fichiers, 1000 + h * 7919);
+        quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+        auto moment = [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; };
+        for (int n = 0; n < 20000 && !moment(quittee.jeu) && quittee.pilote->Pas(); ++n) {
+        }
+        ASSERT_TRUE(moment(quittee.jeu));
+        const std::string table = Table(quittee.jeu);
+        quittee.Fermer();
+        Partie reprise(fichiers, 777, &quittee.magasin);
+        EXPECT_TRUE(reprise.plateforme.messages.empty()) << h;
+        EXPECT_EQ(Table(reprise.jeu), table) << h;
+        reprises += Table(reprise.jeu) == table;
+    }
+    EXPECT_EQ(reprises, 30);
+}
+
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
