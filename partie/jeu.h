@@ -20,6 +20,7 @@
 #include "ui/etat_quarvel.h"
 #include "ui/etat_score_detaille.h"
 #include "ui/etat_splash.h"
+#include "ui/etat_statistiques.h"
 #include "ui/etat_tous_plis.h"
 #include "game/options.h"
 #include "ui/plateforme.h"
@@ -73,10 +74,11 @@ struct TJeu {
     TEtatMains fMains;
     TEtatScoreDetaille fScoreDetaille;
     TEtatTousPlis fTousPlis;
+    TEtatStatistiques fStatistiques;
 
     // Every window record, in the order the windows are created.
     std::vector<TFenetre*> Fenetres() {
-        return {&splash, &fPoignee, &fenetre, &fPliPrecedent, &fMains, &fScoreDetaille, &fTousPlis};
+        return {&splash, &fPoignee, &fenetre, &fPliPrecedent, &fMains, &fScoreDetaille, &fTousPlis, &fStatistiques};
     }
 
     IHorloge& horloge;

@@ -61,36 +61,57 @@ bool TPilote::Pas() {
     const TPhase phase = PhaseDonne(d);
     if (phase == TPhase::EnchereFinie || phase == TPhase::ChienAffiche || phase == TPhase::PretAJouer ||
         phase == TPhase::PliFini) {
-        Continuer(jeu_);
+        if (jeu_.fenetre.FormClick) jeu_.fenetre.FormClick(jeu_);
+        else Continuer(jeu_);
         return true;
     }
     return false;
 }
 
+namespace {
+
+// Seat 1 acts through the control's own handler when the window is wired,
+// so that whatever watches the inputs sees it as a click.
+void Cliquer(TJeu& jeu, const TControle& c, void (*direct)(TJeu&)) {
+    if (c.surClic) c.surClic(jeu);
+    else direct(jeu);
+}
+
+}  // namespace
+
 bool TPilote::ActionHumain() {
     auto& d = jeu_.donne;
     auto& f = jeu_.fenetre;
+    auto& p = jeu_.fPoignee;
     const TPosition h = d.positionHumain;
     // The bid the advice button makes.
     if (f.BarreEnchere.visible) {
-        // At Expert, the bid Expert advises.
-        if (NiveauDuSiege(jeu_, h) == NIVEAU_EXPERT) AnnoncerEnchere(jeu_, ConseilEnchereExpert(jeu_, h));
-        else evMaMainClick(jeu_);
+        // At Expert, the button of the bid Expert advises; else the advice.
+        if (NiveauDuSiege(jeu_, h) == NIVEAU_EXPERT) {
+            const TEnchere e = ConseilEnchereExpert(jeu_, h);
+            const TControle& bouton = f.*boutonsEnchere[e].membre;
+            if (bouton.surClic) bouton.surClic(jeu_);
+            else AnnoncerEnchere(jeu_, e);
+        } else {
+            Cliquer(jeu_, f.evMaMain, evMaMainClick);
+        }
         return true;
     }
     // The offer is declined unless asked otherwise: then the highest
     // handful the hand allows, its cards by the lazy button.
     if (jeu_.contrat.propositionPoignee) {
         if (!declarerPoignee) {
-            PanelPoigneeAucuneClick(jeu_);
+            Cliquer(jeu_, f.PanelPoigneeAucune, PanelPoigneeAucuneClick);
             return true;
         }
         const int n = NombreAtoutsPoignee(jeu_);
         int niveau = 1;
         while (niveau < 3 && n >= cartesPoignee[niveau + 1]) ++niveau;
-        ChoisirNiveauPoignee(jeu_, niveau);
-        PanelBoutonParesseuxClick(jeu_);
-        PanelOkPoigneeClick(jeu_);
+        const TControle& bouton = f.*boutonsPoignee[niveau - 1].membre;
+        if (bouton.surClic) bouton.surClic(jeu_);
+        else ChoisirNiveauPoignee(jeu_, niveau);
+        Cliquer(jeu_, p.PanelBoutonParesseux, PanelBoutonParesseuxClick);
+        Cliquer(jeu_, p.PanelOkPoignee, PanelOkPoigneeClick);
         return true;
     }
     if (d.ecartEnCours) {
@@ -98,8 +119,87 @@ bool TPilote::ActionHumain() {
         return true;
     }
     if (HumainPeutJouer(jeu_)) {
-        JeuHumain(jeu_, EmplacementOrdinateur(jeu_, h));
+        int k = 0;
+        if (premiereJouable) {
+            for (int j = 18; j >= 1; --j)
+                if (d.jouables[h][j] == 1 && d.mains[h][j].enMain) k = j;
+        } else {
+            k = EmplacementOrdinateur(jeu_, h);
+        }
+        if (f.Carte3D[k].surClic) f.Carte3D[k].surClic(jeu_);
+        else JeuHumain(jeu_, k);
         return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The control `nom` of `f` as a window shows it: visible with every
+// parent, enabled, with a handler.
+TControle* ControleVisible(TFenetre& f, const std::string& nom) {
+    TControle* c = f.Controle(nom);
+    if (!c || !c->enabled) return nullptr;
+    for (const TControle* x = c; x; x = x->parent)
+        if (!x->visible) return nullptr;
+    return c;
+}
+
+TMenuItem* Commande(TEtatQuarvel& f, const std::string& nom) {
+    TMenuItem* m = f.Menu(nom);
+    return m && m->enabled && m->visible && m->surClic ? m : nullptr;
+}
+
+}  // namespace
+
+bool TPilote::Appliquer(const TEntree& e) {
+    TFenetre* f = nullptr;
+    for (TFenetre* x : jeu_.Fenetres())
+        if (x->nom == e.fenetre) f = x;
+    if (!f || !f->visible || !f->enabled) return false;
+    NoterArmements();
+    ++nbPas;
+    switch (e.genre) {
+        case TGenreEntree::Clic:
+        case TGenreEntree::Enfoncer:
+        case TGenreEntree::DoubleClic: {
+            TControle* c = ControleVisible(*f, e.nom);
+            if (!c) return false;
+            auto& h = e.genre == TGenreEntree::Clic ? c->surClic
+                      : e.genre == TGenreEntree::Enfoncer ? c->surEnfoncer : c->surDoubleClic;
+            if (!h) return false;
+            h(jeu_);
+            return true;
+        }
+        case TGenreEntree::Menu: {
+            TMenuItem* m = f == &jeu_.fenetre ? Commande(jeu_.fenetre, e.nom) : nullptr;
+            if (!m) return false;
+            m->surClic(jeu_);
+            return true;
+        }
+        case TGenreEntree::Fond:
+            if (!f->FormClick) return false;
+            f->FormClick(jeu_);
+            return true;
+        case TGenreEntree::Caractere:
+            if (!f->FormKeyPress || e.code < 1 || e.code > 127) return false;
+            f->FormKeyPress(jeu_, static_cast<char>(e.code));
+            return true;
+        case TGenreEntree::Touche:
+            if (!f->FormKeyDown || e.code < 0 || e.code > static_cast<int>(TTouche::F11)) return false;
+            f->FormKeyDown(jeu_, static_cast<TTouche>(e.code));
+            return true;
+        case TGenreEntree::Tick:
+            for (auto& x : echeances_) {
+                TMinuterie& m = *x.minuterie;
+                if (m.nom != e.nom || !m.actif || !m.surTick) continue;
+                // The virtual clock moves to the tick, as Pas would.
+                maintenant = std::max(maintenant, x.echeance);
+                m.surTick(jeu_);
+                if (m.actif && m.armements == x.armements) x.echeance = maintenant + m.intervalle;
+                return true;
+            }
+            return false;
     }
     return false;
 }
@@ -107,7 +207,9 @@ bool TPilote::ActionHumain() {
 // The discard the computer would make, chosen card by card in the row the
 // window shows, then confirmed.
 void TPilote::FaireEcart() {
+    const std::uint32_t graine = jeu_.hasard.graine;
     const auto ecart = CartesEcartOrdinateur(jeu_);
+    if (premiereJouable) jeu_.hasard.graine = graine;
     std::set<std::string> choisies;
     for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(ecart[j]));
     // Cards selected by earlier clicks are released first.
@@ -116,7 +218,9 @@ void TPilote::FaireEcart() {
         for (int p = 1; p <= 24; ++p) {
             const auto& c = jeu_.fenetre.Carte3D[p];
             const bool voulue = c.visible && choisies.count(c.image) > 0;
-            if (voulue == choisir && selection[p] != voulue) JeuHumain(jeu_, p);
+            if (voulue != choisir || selection[p] == voulue) continue;
+            if (c.surClic) c.surClic(jeu_);
+            else JeuHumain(jeu_, p);
         }
     if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
 }

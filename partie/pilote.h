@@ -17,6 +17,18 @@ struct TMinuterie;
 
 enum class TFinDonne { Jouee, Jetee, Bloquee };
 
+// One input of a window, as the journal of the deal in progress keeps it:
+// a click, press or double click on a control, a menu command, a click on
+// the window's background, a character or a key, a timer's tick.
+enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick };
+struct TEntree {
+    TGenreEntree genre = TGenreEntree::Clic;
+    std::string fenetre;   // "frmQuarvel"
+    std::string nom;       // the control, menu item or timer; empty otherwise
+    int code = 0;          // the character or the TTouche
+    bool operator==(const TEntree&) const = default;
+};
+
 class TPilote {
 public:
     explicit TPilote(TJeu& jeu);
@@ -31,6 +43,10 @@ public:
     TFinDonne JouerDonne(int pasMax = 100000);
     // Deals a new hand as the start button does, then plays it.
     TFinDonne NouvelleDonneJouee();
+    // Gives one recorded input to its handler, as the window would: false,
+    // with nothing done, when it could not happen now (a hidden or disabled
+    // control, a stopped timer, an unknown name).
+    bool Appliquer(const TEntree& e);
 
     // Called before each step while the finished auction waits for its
     // continue: the deal is still whole, even when it is about to be thrown in.
@@ -38,6 +54,10 @@ public:
     // Seat 1 declares the highest handful it may when offered one; by
     // default it declines, as a user who never declares.
     bool declarerPoignee = false;
+    // Seat 1 plays its first playable card rather than the computer's
+    // choice, and its discard's choice leaves the random source as it found
+    // it: its turns draw nothing, as a user's clicks draw nothing.
+    bool premiereJouable = false;
 
     std::int64_t maintenant = 0;   // virtual clock, ms
     std::int64_t nbPas = 0;

@@ -14,7 +14,8 @@ namespace quarvel {
 struct TJeu;
 
 // Cadre: a hollow rectangle, only its border drawn (couleurBord, epaisseurBord).
-enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre };
+// Courbe: a line chart of `points`, its caption as title.
+enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre, Courbe };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
 // The keys a window takes besides the plain characters of FormKeyPress.
 enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap };
@@ -60,6 +61,7 @@ struct TControle {
     // window's background during the auction).
     bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
+    std::vector<std::int32_t> points;   // the values of a Courbe, left to right
     std::function<void(TJeu&)> surClic;       // click
     std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
     std::function<void(TJeu&)> surDoubleClic;

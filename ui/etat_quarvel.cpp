@@ -254,6 +254,7 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuForceGardeContre, "menuForceGardeContre", "", 4), regle(),
         &item(menuForceDefense, "menuForceDefense", "", 4), regle(), &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
+                                          &item(menuStatistiques, "menuStatistiques"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
                                           &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),

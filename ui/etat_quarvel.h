@@ -51,7 +51,7 @@ struct TEtatQuarvel : TFenetre {
     std::array<TControle, 5> celluleCompte;                   // [suit 1..4]
 
     // Tool bar and information bar
-    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBAide;
+    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBStatistiques, SBAide;
     TControle panelBarreInfo, info;
 
     // Timers
@@ -65,7 +65,7 @@ struct TEtatQuarvel : TFenetre {
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
     TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans,
         menuForceGardeContre, menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
+    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
         menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;
@@ -134,11 +134,12 @@ std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle
 }
 
 // The tool bar, top to bottom.
-inline constexpr std::array<TLigneControle, 5> boutonsOutils = {{
+inline constexpr std::array<TLigneControle, 6> boutonsOutils = {{
     {&TEtatQuarvel::SBNewGame, "SBNewGame", {5, 4, 22, 22}, "sb_newgame"},
     {&TEtatQuarvel::SBGameAgain, "SBGameAgain", {5, 26, 22, 22}, "sb_gameagain"},
     {&TEtatQuarvel::SBVoirDeductions, "SBVoirDeductions", {5, 48, 22, 22}},
     {&TEtatQuarvel::SBVoirScoresGlobaux, "SBVoirScoresGlobaux", {5, 70, 22, 22}, "sb_scores"},
+    {&TEtatQuarvel::SBStatistiques, "SBStatistiques", {5, 92, 22, 22}, "sb_stats"},
     {&TEtatQuarvel::SBAide, "SBAide", {5, 114, 22, 22}, "sb_aide"},
 }};
 

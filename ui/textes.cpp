@@ -42,6 +42,16 @@ constexpr TTexte messages[] = {
     {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier :",
      "No printer: the page was saved in the file:"},
     {"msgImpressionEchouee", "L'impression a échoué.", "Printing failed."},
+    {"msgReprendreDonne", "Une donne était en cours à la dernière fermeture de Quarvel. Voulez-vous la reprendre ?",
+     "A deal was in progress when Quarvel was last closed. Do you want to go on with it ?"},
+    {"msgRepriseImpossible", "La donne en cours n'a pas pu être reprise : une nouvelle donne commence !",
+     "The deal in progress could not be restored: a new deal begins !"},
+    {"msgStatistiquesAbimees", "Le fichier des statistiques est abîmé : les statistiques repartent de zéro.",
+     "The statistics file is damaged: the statistics start again from zero."},
+    {"msgStatistiquesNonEnregistrees", "Les statistiques n'ont pas pu être enregistrées !",
+     "The statistics could not be saved !"},
+    {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
+     "Do you really want to clear all the statistics ?"},
 };
 
 // Hints of the main window, shown as tool tips. The four count cells of the
@@ -64,6 +74,7 @@ constexpr TTexte bulles[] = {
     {"SBGameAgain", "Redémarrer la partie", "Re-start the deal"},
     {"SBVoirScoresGlobaux", "Scores globaux", "Global scores"},
     {"SBVoirDeductions", "Déductions", "Deductions"},
+    {"SBStatistiques", "Statistiques", "Statistics"},
     {"SBAide", "Aide de Quarvel", "Quarvel Help"},
 };
 
@@ -87,6 +98,25 @@ constexpr TTexteFenetre fenetres[] = {
     {"TfrmScoreDetaille", "panelDefNbBouts", "Nombre de BOUTS", "Oudlers nubmer"},
     {"TfrmScoreDetaille", "panelDefPrimePoignee", "Prime de Poignée", "Bonus of Poignee"},
     {"TfrmScoreDetaille", "buttonImprimer", "IMPRIMER", "PRINT"},
+    {"TfrmStatistiques", "", "Vos statistiques", "Your statistics"},
+    {"TfrmStatistiques", "celluleStats0_1", "Donnes jouées", "Deals played"},
+    {"TfrmStatistiques", "celluleStats0_2", "Donnes prises", "Deals taken"},
+    {"TfrmStatistiques", "celluleStats0_3", "Contrats réussis", "Contracts made"},
+    {"TfrmStatistiques", "celluleStats0_4", "Moyenne par donne", "Mean per deal"},
+    {"TfrmStatistiques", "celluleStats0_5", "Meilleure donne", "Best deal"},
+    {"TfrmStatistiques", "celluleStats0_6", "Pire donne", "Worst deal"},
+    {"TfrmStatistiques", "celluleStats0_7", "Série en cours", "Current run"},
+    {"TfrmStatistiques", "celluleStats0_8", "Plus longue série", "Longest run"},
+    {"TfrmStatistiques", "celluleStats1_0", "Débutant", "Beginner"},
+    {"TfrmStatistiques", "celluleStats2_0", "Amateur", "Medium"},
+    {"TfrmStatistiques", "celluleStats3_0", "Bon", "Advanced"},
+    {"TfrmStatistiques", "celluleStats4_0", "Pro", "Pro"},
+    {"TfrmStatistiques", "celluleStats5_0", "Expert", "Expert"},
+    {"TfrmStatistiques", "celluleStats6_0", "TOUS NIVEAUX", "ALL LEVELS"},
+    {"TfrmStatistiques", "courbeScore", "Votre score global au fil des dernières donnes",
+     "Your global score over the last deals"},
+    {"TfrmStatistiques", "buttonImprimerStats", "IMPRIMER", "PRINT"},
+    {"TfrmStatistiques", "buttonRemettreAZero", "EFFACER", "CLEAR"},
 };
 
 // Menu captions of the main window; "&" marks the access letter.
@@ -97,6 +127,7 @@ constexpr TTexte menus[] = {
     {"menuQuit", "&Quitter", "&Quit"},
     {"menuVoir", "&Voir/Cacher", "Sho&w/Hide"},
     {"menuScoresGlobaux", "Les &Scores globaux", "&Global scores"},
+    {"menuStatistiques", "Les S&tatistiques", "Stat&istics"},
     {"menuConseilEnch", "Le &Conseil d'enchère", "Bid &Advice"},
     {"menuConseilCarte", "Conseil de c&arte (Expert)", "Ca&rd Advice (Expert)"},
     {"menuPointsPartieEnCours", "Les &Points de la partie en cours", "&Scores of current deal"},

@@ -4,6 +4,7 @@
 // "7P" seven of spades (suits P, C, T, K).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@ public:
     void MessageInfo(const std::string& titre, const std::string& texte) override {
         messages.push_back(texte);
         titres.push_back(titre);
+        // What happens while the box is open (a timer of the game ticking).
+        if (pendantMessage) pendantMessage();
     }
     bool Confirmer(const std::string& titre, const std::string& texte) override {
         questions.push_back(texte);
@@ -49,6 +52,7 @@ public:
     void Sablier(bool actif) override { sabliers += actif ? 1 : 0; }
 
     std::vector<std::string> messages, questions, titres, aides, impressions;
+    std::function<void()> pendantMessage;
     std::vector<TRect> ciblesImpression;
     std::vector<bool> zonesClient;
     TImpression impression{true, {}};

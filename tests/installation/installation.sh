@@ -17,6 +17,7 @@ echec() { echo "FAIL $*"; echecs=$((echecs + 1)); }
 
 # 1. The layout, and nothing else.
 tailles="16 22 24 32 48 64 128 256"
+captures="table score statistiques"
 {
     echo "$bindir/quarvel"
     echo "$bindir/quarvel-sim"
@@ -26,6 +27,7 @@ tailles="16 22 24 32 48 64 128 256"
     echo "share/metainfo/$id.metainfo.xml"
     echo "share/quarvel/quarvelfr.html"
     echo "share/quarvel/quarvelus.html"
+    for c in $captures; do echo "share/quarvel/screenshots/$c.png"; done
 } | LC_ALL=C sort >"$t/attendus"
 (cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$t/installes"
 diff -u "$t/attendus" "$t/installes" || echec "installed files differ from the layout"
@@ -40,6 +42,16 @@ for n in $tailles; do
     l=$(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 ))
     h=$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))
     [ "$l" -eq "$n" ] && [ "$h" -eq "$n" ] || echec "$png is $l x $h, not $n x $n"
+done
+
+# The screenshots: pictures of some size, each named by the metainfo.
+for c in $captures; do
+    png=$prefix/share/quarvel/screenshots/$c.png
+    dims=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null | tr -s ' \n' ' ')
+    set -- $dims
+    if [ $# -ne 8 ] || [ $(( ($3 << 8) | $4 )) -lt 600 ]; then echec "$png is not a screenshot"; fi
+    grep -q "<image>https://.*/screenshots/$c.png</image>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        echec "the metainfo does not name $c.png"
 done
 
 # 3. The desktop's own checks.

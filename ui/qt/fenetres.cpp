@@ -7,11 +7,13 @@
 #include "partie/textes.h"
 #include "partie/splash.h"
 #include "partie/fenetre_poignee.h"
+#include "ui/qt/accessibilite.h"
 
 namespace quarvel::qt {
 
 // The windows go before the host they are inscribed on, the last made first.
 TFenetres::~TFenetres() {
+    frmStatistiques.reset();
     frmTousPlis.reset();
     frmScoreDetaille.reset();
     frmMains.reset();
@@ -23,6 +25,7 @@ TFenetres::~TFenetres() {
 
 TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     TFenetres f;
+    InstallerAccessibilite();
     f.hote = std::make_unique<Hote>(jeu);
     Hote& hote = *f.hote;
     plateforme.hote = &hote;
@@ -48,6 +51,8 @@ TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     f.frmMains = std::make_unique<TfrmFenetre>(hote, jeu.fMains, dialogue | Qt::WindowContextHelpButtonHint, principale);
     f.frmScoreDetaille = std::make_unique<TfrmFenetre>(hote, jeu.fScoreDetaille, dialogue, principale);
     f.frmTousPlis = std::make_unique<TfrmFenetre>(hote, jeu.fTousPlis, dialogue, principale);
+    // 5. The statistics window, its record made ready by the carnet.
+    f.frmStatistiques = std::make_unique<TfrmFenetre>(hote, jeu.fStatistiques, dialogue, principale);
 
     // Only the start-up window is shown at first.
     jeu.splash.visible = true;

@@ -12,6 +12,8 @@
 #include "ui/textes.h"
 #include "ui/qt/couleurs.h"
 #include "partie/textes.h"
+#include "ui/qt/accessibilite.h"
+#include "ui/qt/graphique.h"
 
 namespace quarvel::qt {
 
@@ -384,11 +386,12 @@ void WidgetControle::Rafraichir() {
     const QString hint = QString::fromStdString(c_.hint);
     if (toolTip() != hint) setToolTip(hint);
     if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
+    RafraichirAccessibilite(*this, hote_.jeu(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
     const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
                               c_.police,       c_.taillePolice, c_.gras, c_.enabled,   c_.presse,
-                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord};
+                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord, c_.points};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -523,6 +526,9 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             }
             break;
         }
+        case TGenre::Courbe:
+            DessinerCourbe(p, r, c_);
+            break;
         case TGenre::Panel:
         case TGenre::Label:
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));

@@ -228,6 +228,7 @@ private:
         int taillePolice = 0;
         bool gras = false, enabled = false, presse = false, imageNaturelle = false, marque = false;
         int biseau = 0, epaisseurBord = 0;
+        std::vector<std::int32_t> points;
         bool operator==(const Apparence&) const = default;
     };
     bool Cliquable() const;

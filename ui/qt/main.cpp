@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "partie/jeu.h"
+#include "partie/carnet.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
+#include "ui/qt/fichiers_qt.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/polices.h"
@@ -50,7 +52,7 @@ int Aide(int argc, char* argv[]) {
     std::string s = std::string(kUsage) + "\n" + titreProduit +
                     ": French Tarot against three computer players, in French or English.\n\n"
                     "Settings and running scores: " +
-                    qt::MagasinQt().fichier().toStdString() + "\nHelp (F1 in the game):\n";
+                    qt::MagasinQt().fichier().toStdString() + "\nStatistics and the deal in progress: beside it\nHelp (F1 in the game):\n";
     for (int langue : {1, 2}) {
         t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
         std::string trouvee;
@@ -93,10 +95,17 @@ int main(int argc, char* argv[]) {
     qt::InstallerPolices();
     QApplication::setWindowIcon(QIcon(":/ui/icon.svg"));
 
+    // The game reaches its clock, platform and store through relays, so
+    // that the journal of the deal in progress hears the clock and replays
+    // a deal in silence.
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
     qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
-    TJeu jeu(horloge, plateforme, magasin);
+    qt::FichiersQt fichiers(magasin.fichier());
+    THorlogeJournal horlogeJournal(horloge);
+    TPlateformeRelais plateformeRelais(plateforme);
+    TMagasinRelais magasinRelais(magasin);
+    TJeu jeu(horlogeJournal, plateformeRelais, magasinRelais);
     jeu.verifierDonne = true;
     PlacerAide(jeu.textes);
     plateforme.langue = &jeu.options.langue;
@@ -112,7 +121,12 @@ int main(int argc, char* argv[]) {
     jeu.reflexion = &reflexion;
     jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
-    // 4. Events until the last window closes; a choice still being thought
+    // 4. The statistics and the journal of the deal, once every input is wired.
+    TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
+    carnet.Brancher();
+    fenetres.hote->Rafraichir();
+
+    // 5. Events until the last window closes; a choice still being thought
     // over is dropped.
     const int fin = app.exec();
     AnnulerReflexion(jeu);

@@ -1,0 +1,58 @@
+// The journal of the deal in progress: what the deal started from (the
+// random source, the pack, the first bidder, the settings, the clock
+// readings of its dealing) and every input since, in order, with a digest
+// of the deal after the last one. Replayed at the next start, it puts the
+// table back exactly where the user left it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/cartes.h"
+#include "game/options.h"
+#include "partie/pilote.h"
+
+namespace quarvel {
+
+struct TJeu;
+
+inline const std::string fichierJournal = "donne-en-cours.txt";
+
+// What a new deal is made from, taken before the input that dealt it.
+struct TDepartDonne {
+    std::uint32_t graine = 0;
+    std::array<std::int32_t, NB_CARTES + 1> paquet{}, ordreSauve{};
+    bool paquetPret = false;
+    TPosition premierAParler = 3;
+    std::int32_t nbDonnesPasse = 0;
+    TPosition echangeDonne = 0;
+    bool rejouee = false;      // the same deal again
+    TOptions options;          // the stored values; names and running scores are not kept
+};
+
+struct TJournalDonne {
+    TDepartDonne depart;
+    std::vector<std::int64_t> lectures;   // the clock readings of its dealing, in order
+    std::vector<TEntree> entrees;
+    std::uint64_t empreinte = 0;          // EmpreinteDonne after the last input
+};
+
+TDepartDonne PrendreDepart(const TJeu& jeu);
+// Puts the random source, the pack and the first bidder back; the settings
+// are the caller's.
+void RemettreDepart(TJeu& jeu, const TDepartDonne& d);
+// The stored settings of `depart` over `o`, but for the running scores.
+void RemettreOptions(TOptions& o, const TOptions& depart);
+
+// Everything of the deal that the inputs decide: hands, bids, tricks,
+// tallies, the sequencer's flags, the random source and the running timers.
+std::uint64_t EmpreinteDonne(const TJeu& jeu);
+
+// The file's text, with a check sum; Lire is false for anything damaged or
+// foreign, whatever it could read.
+std::string EcrireJournal(const TJournalDonne& j);
+bool LireJournal(const std::string& texte, TJournalDonne& j);
+
+}  // namespace quarvel

@@ -1,0 +1,550 @@
+// The statistics of the deals played and the journal of the deal in
+// progress: a deal quit at any moment comes back at the next start with
+// the same table and the same later cards as if it had never stopped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "contract/chien.h"
+#include "fixture.h"
+#include "partie/pilote.h"
+#include "partie/carnet.h"
+#include "partie/chien.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
+#include "ui/fichiers.h"
+#include "ui/textes.h"
+
+namespace quarvel::test {
+namespace {
+
+// One run of the game on memory files and store, as the program makes it:
+// every window, the carnet over their inputs, the French button.
+struct Partie {
+    Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr)
+        : horloge(depart), ecoute(horloge), magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
+          jeu(ecoute, plateforme, magasin), fichiers(f), carnet(jeu, fichiers, ecoute) {
+        CreerToutesFenetres(jeu);
+        BrancherFenetre(jeu);
+        carnet.Brancher();
+        pilote = std::make_unique<TPilote>(jeu);
+        pilote->premiereJouable = true;
+        jeu.splash.PanelStartFrench.surClic(jeu);
+        // The offer of a deal left in progress comes on the first tick.
+        pilote->Pas();
+    }
+
+    // One step of play; the user's discard goes one card per step.
+    bool Pas() {
+        auto& d = jeu.donne;
+        if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
+            // The computer's choice, taken once, drawing nothing, as the
+            // user's own choice draws nothing.
+            if (ecart.empty()) {
+                const std::uint32_t graine = jeu.hasard.graine;
+                for (const TCarte& c : CartesEcartOrdinateur(jeu))
+                    if (c.couleur != AUCUNE) ecart.insert(NomImageCarte(c));
+                jeu.hasard.graine = graine;
+            }
+            for (int p = 1; p <= 24; ++p) {
+                TControle& c = jeu.fenetre.Carte3D[p];
+                if (c.visible && ecart.count(c.image) && !jeu.contrat.selectionEcart[p]) {
+                    c.surClic(jeu);
+                    return true;
+                }
+            }
+            ecart.clear();
+            jeu.fenetre.PanelConfirmeEcart.surClic(jeu);
+            return true;
+        }
+        return pilote->Pas();
+    }
+    template <class F>
+    bool JouerJusqua(F moment, int pasMax = 20000) {
+        for (int n = 0; n < pasMax; ++n) {
+            if (moment(jeu)) return true;
+            if (!Pas()) return moment(jeu);
+        }
+        return false;
+    }
+    void Fermer() { jeu.fenetre.surFermeture(jeu); }
+
+    HorlogePasAPas horloge;
+    THorlogeJournal ecoute;
+    PlateformeFactice plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu;
+    IFichiers& fichiers;
+    TCarnet carnet;
+    std::unique_ptr<TPilote> pilote;
+    std::set<std::string> ecart;
+};
+
+bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
+
+// What the user sees of the main window: every shown control, its place,
+// picture and text.
+std::string Table(const TJeu& jeu) {
+    std::string s;
+    for (const TControle* c : jeu.fenetre.controles) {
+        bool vu = true;
+        for (const TControle* x = c; x; x = x->parent) vu = vu && x->visible;
+        if (!vu) continue;
+        const TRect& g = c->geometrie;
+        s += c->nom + " " + std::to_string(g.gauche) + "," + std::to_string(g.haut) + " " + c->image + " [" +
+             c->caption + "]\n";
+    }
+    return s;
+}
+
+// A clock whose first deal, with a hand forced to PRISE, the user takes:
+// the dog is shown and the user discards.
+std::int64_t HorlogePreneur() {
+    for (std::int64_t h = 1000; h < 1000 + 40 * 7919; h += 7919) {
+        FichiersMemoire f;
+        Partie p(f, h);
+        p.jeu.fenetre.menuForcePrise.surClic(p.jeu);
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        if (p.JouerJusqua([](const TJeu& j) { return j.donne.chienAffiche; }, 2000) &&
+            p.jeu.donne.preneur == p.jeu.donne.positionHumain)
+            return h;
+    }
+    return -1;
+}
+
+struct Moment {
+    const char* nom;
+    bool rejouee;     // the moment falls in "same deal again" after a first deal
+    bool tuee;        // the program is killed rather than closed
+    bool (*atteint)(const TJeu&);
+};
+
+const Moment moments[] = {
+    {"Enchere", false, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
+    {"ChienMontre", false, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
+    {"MilieuEcart", false, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
+    {"MilieuPli", false, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
+    {"MilieuPliTue", false, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
+    {"DernierPli", false, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
+    {"DonneRejouee", true, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
+};
+
+class Reprise : public ::testing::TestWithParam<Moment> {
+protected:
+    static void SetUpTestSuite() { horloge_ = HorlogePreneur(); }
+    // The user's game up to the start of the deal the moment falls in.
+    static void Commencer(Partie& p, bool rejouee) {
+        p.jeu.fenetre.menuForcePrise.surClic(p.jeu);
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        if (!rejouee) return;
+        ASSERT_TRUE(p.JouerJusqua(Fini));
+        p.jeu.fenetre.panelRejouerDonne.surClic(p.jeu);
+    }
+    static std::int64_t horloge_;
+};
+std::int64_t Reprise::horloge_ = -1;
+
+TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
+    const Moment& m = GetParam();
+    ASSERT_GE(horloge_, 0) << "no clock gives the user the dog";
+    // The deal played without a stop.
+    FichiersMemoire fichiersSuivie;
+    Partie suivie(fichiersSuivie, horloge_);
+    Commencer(suivie, m.rejouee);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    // The same deal, left at the moment.
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, horloge_);
+    Commencer(quittee, m.rejouee);
+    ASSERT_TRUE(quittee.JouerJusqua(m.atteint)) << m.nom;
+    const std::string table = Table(quittee.jeu);
+    const std::uint64_t empreinte = EmpreinteDonne(quittee.jeu);
+    if (!m.tuee) quittee.Fermer();
+    ASSERT_TRUE(fichiers.fichiers.count(fichierJournal));
+
+    // The next start offers it, and going on puts the table back.
+    Partie reprise(fichiers, 777, &quittee.magasin);
+    ASSERT_EQ(reprise.plateforme.questions.size(), 1u);
+    EXPECT_EQ(reprise.plateforme.questions[0], Message(reprise.jeu, "msgReprendreDonne"));
+    EXPECT_TRUE(reprise.plateforme.messages.empty());
+    ASSERT_NE(reprise.carnet.journal(), nullptr);
+    if (!m.tuee) {
+        EXPECT_EQ(Table(reprise.jeu), table);
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), empreinte);
+    }
+    EXPECT_EQ(VerifierInvariants(reprise.jeu), "");
+    // The rest of the deal is the deal that was never stopped.
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+    EXPECT_EQ(Table(reprise.jeu), Table(suivie.jeu));
+    EXPECT_EQ(reprise.jeu.options.scoresTotaux, suivie.jeu.options.scoresTotaux);
+    EXPECT_EQ(reprise.carnet.statistiques(), suivie.carnet.statistiques());
+    EXPECT_FALSE(fichiers.fichiers.count(fichierJournal)) << "a finished deal leaves no journal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// Four passes: quit before the click that throws the deal in, or just after
+// it, when the next deal is at its auction; either comes back as it was and
+// goes on as if never stopped.
+bool QuatrePasses(const TJeu& j) {
+    for (int s = 1; s <= 4; ++s)
+        if (j.donne.encheres[s] != PASSE) return false;
+    return j.donne.numeroPli == 0 && j.donne.etatSuite == 1;
+}
+
+TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
+    // A clock whose first deal, with a weak hand for the user, all pass.
+    std::int64_t horloge = -1;
+    for (std::int64_t h = 1000; h < 1000 + 200 * 7919 && horloge < 0; h += 7919) {
+        FichiersMemoire f;
+        Partie p(f, h);
+        p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        if (p.JouerJusqua([](const TJeu& j) { return QuatrePasses(j) || j.donne.numeroPli >= 1; }, 500) &&
+            QuatrePasses(p.jeu))
+            horloge = h;
+    }
+    ASSERT_GE(horloge, 0) << "no clock throws the first deal in";
+    // The deal to come ends, or is thrown in too: a deal dealt after the
+    // restart reads the clock of the new run.
+    auto finOuPasses = [](const TJeu& j) { return Fini(j) || (QuatrePasses(j) && j.contrat.nbEncheres > 0); };
+    for (bool apres : {false, true}) {
+        auto commencer = [&](Partie& p) {
+            p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
+            p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+            ASSERT_TRUE(p.JouerJusqua(QuatrePasses));
+            if (apres) p.jeu.fenetre.FormClick(p.jeu);
+        };
+        FichiersMemoire fichiersSuivie, fichiers;
+        Partie suivie(fichiersSuivie, horloge);
+        commencer(suivie);
+        Partie quittee(fichiers, horloge);
+        commencer(quittee);
+        EXPECT_EQ(QuatrePasses(quittee.jeu), !apres);
+        const std::string table = Table(quittee.jeu);
+        quittee.Fermer();
+        Partie reprise(fichiers, 777, &quittee.magasin);
+        EXPECT_EQ(reprise.plateforme.questions.size(), 1u);
+        EXPECT_TRUE(reprise.plateforme.messages.empty());
+        EXPECT_EQ(Table(reprise.jeu), table);
+        if (!apres) {
+            // The click throws it in and deals the next one, with its journal.
+            reprise.jeu.fenetre.FormClick(reprise.jeu);
+            EXPECT_EQ(reprise.jeu.donne.numeroPli, 0);
+            EXPECT_FALSE(QuatrePasses(reprise.jeu));
+            ASSERT_NE(reprise.carnet.journal(), nullptr);
+            EXPECT_EQ(reprise.carnet.journal()->entrees.size(), 0u);
+            continue;
+        }
+        ASSERT_TRUE(suivie.JouerJusqua(finOuPasses));
+        ASSERT_TRUE(reprise.JouerJusqua(finOuPasses));
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+        EXPECT_EQ(Table(reprise.jeu), Table(suivie.jeu));
+        EXPECT_EQ(reprise.carnet.statistiques(), suivie.carnet.statistiques());
+    }
+}
+
+// The computer plays on while the About box is open: that card is in the
+// journal, though the box itself is never shown again.
+TEST(Reprise, ACardPlayedWhileABoxIsOpenComesBack) {
+    auto jouer = [](Partie& p) {
+        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) {
+            return j.donne.numeroPli == 3 && j.fenetre.TimerEntreCarte.actif;
+        }));
+        p.plateforme.pendantMessage = [&p] { p.jeu.fenetre.TimerEntreCarte.surTick(p.jeu); };
+        p.jeu.fenetre.menuApropos.surClic(p.jeu);
+        p.plateforme.pendantMessage = nullptr;
+    };
+    FichiersMemoire fichiersSuivie, fichiers;
+    Partie suivie(fichiersSuivie, 4242);
+    jouer(suivie);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    Partie quittee(fichiers, 4242);
+    jouer(quittee);
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 8; }));
+    const std::string table = Table(quittee.jeu);
+    quittee.Fermer();
+    Partie reprise(fichiers, 777, &quittee.magasin);
+    EXPECT_TRUE(reprise.plateforme.messages.empty());
+    EXPECT_EQ(Table(reprise.jeu), table);
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+}
+
+// The driver's own user, on many clocks, left at the last card of the
+// seventeenth trick: every deal comes back.
+TEST(Reprise, DealsOfManyClocksComeBack) {
+    int reprises = 0;
+    for (std::int64_t h = 0; h < 30; ++h) {
+        FichiersMemoire fichiers;
+        Partie quittee(fichiers, 1000 + h * 7919);
+        quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+        auto moment = [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; };
+        for (int n = 0; n < 20000 && !moment(quittee.jeu) && quittee.pilote->Pas(); ++n) {
+        }
+        ASSERT_TRUE(moment(quittee.jeu));
+        const std::string table = Table(quittee.jeu);
+        quittee.Fermer();
+        Partie reprise(fichiers, 777, &quittee.magasin);
+        EXPECT_TRUE(reprise.plateforme.messages.empty()) << h;
+        EXPECT_EQ(Table(reprise.jeu), table) << h;
+        reprises += Table(reprise.jeu) == table;
+    }
+    EXPECT_EQ(reprises, 30);
+}
+
+TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    ASSERT_TRUE(quittee.JouerJusqua(Fini));
+    quittee.Fermer();
+    EXPECT_FALSE(fichiers.fichiers.count(fichierJournal));
+    Partie suivante(fichiers, 5151, &quittee.magasin);
+    EXPECT_TRUE(suivante.plateforme.questions.empty());
+    EXPECT_TRUE(suivante.jeu.fenetre.PanelLancement.visible);
+    EXPECT_EQ(suivante.jeu.options.scoresTotaux, quittee.jeu.options.scoresTotaux);
+    EXPECT_EQ(suivante.carnet.statistiques().parNiveau[0].donnes, 1);
+}
+
+TEST(Reprise, DecliningTheOfferLeavesTheStartButtonAndNoJournal) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3; }));
+    quittee.Fermer();
+    FichiersMemoire copie = fichiers;
+    // The answer No is given by the platform of the next run.
+    struct Non : Partie {
+        using Partie::Partie;
+    };
+    PlateformeFactice non;
+    non.reponseOui = false;
+    HorlogePasAPas h(1);
+    THorlogeJournal ecoute(h);
+    MagasinMemoire magasin = quittee.magasin;
+    TJeu jeu(ecoute, non, magasin);
+    TCarnet carnet(jeu, copie, ecoute);
+    CreerToutesFenetres(jeu);
+    BrancherFenetre(jeu);
+    carnet.Brancher();
+    jeu.splash.PanelStartFrench.surClic(jeu);
+    TPilote(jeu).Pas();
+    EXPECT_EQ(non.questions.size(), 1u);
+    EXPECT_TRUE(jeu.fenetre.PanelLancement.visible);
+    EXPECT_EQ(jeu.donne.numeroPli, 0);
+    EXPECT_FALSE(copie.fichiers.count(fichierJournal));
+}
+
+// A journal that cannot be read, or that does not lead to the deal it
+// describes: a new deal, a message, the running scores as stored.
+struct Abime {
+    const char* nom;
+    void (*abimer)(std::string&);
+};
+
+std::string Reecrire(const std::string& texte, void (*changer)(TJournalDonne&)) {
+    TJournalDonne j;
+    EXPECT_TRUE(LireJournal(texte, j));
+    changer(j);
+    return EcrireJournal(j);
+}
+
+const Abime abimes[] = {
+    {"Tronque", [](std::string& s) { s.resize(s.size() / 2); }},
+    {"Vide", [](std::string& s) { s.clear(); }},
+    {"OctetChange", [](std::string& s) { s[s.size() / 3] ^= 0x01; }},
+    {"AutreVersion", [](std::string& s) { s.replace(s.find("donne 1"), 7, "donne 9"); }},
+    {"AutreEmpreinte",
+     [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { j.empreinte ^= 1; }); }},
+    {"AutrePaquet",
+     [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { std::reverse(j.depart.paquet.begin() + 1, j.depart.paquet.end()); }); }},
+    {"AutreHorloge", [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { j.lectures[0] += 1; }); }},
+    {"EntreeEnMoins", [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { j.entrees.pop_back(); }); }},
+    {"ControleInconnu",
+     [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { j.entrees.front().nom = "PanelInconnu"; }); }},
+    {"PaquetFaux", [](std::string& s) {
+         s = Reecrire(s, [](TJournalDonne& j) {
+             j.depart.paquet[1] = j.depart.paquet[2];
+             j.depart.paquetPret = true;
+         });
+     }},
+};
+
+class JournalAbime : public ::testing::TestWithParam<Abime> {};
+
+TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    ASSERT_TRUE(quittee.JouerJusqua(Fini));
+    quittee.jeu.fenetre.PanelPanelNewPartie.surClic(quittee.jeu);
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 6 && j.donne.nbCartesPli == 1; }));
+    quittee.Fermer();
+    GetParam().abimer(fichiers.fichiers[fichierJournal]);
+    const auto stocke = quittee.magasin.valeurs;
+
+    Partie suivante(fichiers, 5151, &quittee.magasin);
+    ASSERT_EQ(suivante.plateforme.messages.size(), 1u);
+    EXPECT_EQ(suivante.plateforme.messages[0], Message(suivante.jeu, "msgRepriseImpossible"));
+    // A fresh deal at its auction, as the start button deals it.
+    EXPECT_EQ(suivante.jeu.donne.numeroPli, 0);
+    EXPECT_FALSE(suivante.jeu.donne.donneRejouee);
+    EXPECT_FALSE(suivante.jeu.fenetre.PanelLancement.visible);
+    EXPECT_EQ(VerifierInvariants(suivante.jeu), "");
+    EXPECT_EQ(suivante.jeu.options.scoresTotaux, quittee.jeu.options.scoresTotaux);
+    EXPECT_EQ(suivante.magasin.valeurs, stocke);
+    ASSERT_NE(suivante.carnet.journal(), nullptr) << "the new deal has its own journal";
+    EXPECT_TRUE(suivante.JouerJusqua(Fini));
+}
+
+INSTANTIATE_TEST_SUITE_P(Carnet, JournalAbime, ::testing::ValuesIn(abimes),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------- statistics
+
+TEST(Statistiques, FiguresOverScriptedDeals) {
+    struct Ligne {
+        TDonneFinie donne;
+    };
+    const TDonneFinie donnes[] = {
+        {3, true, true, 50, 50},   {3, false, false, -20, 30}, {3, true, false, -60, -30},
+        {3, true, true, 40, 10},   {3, true, true, 70, 80},    {5, false, true, 25, 105},
+    };
+    TStatistiques s;
+    for (const auto& d : donnes) NoterDonne(s, d);
+    const TCompteurs bon{5, 4, 3, 80, 70, -60, 2, 2};
+    const TCompteurs expert{1, 0, 0, 25, 25, 25, 0, 0};
+    const TCompteurs tout{6, 4, 3, 105, 70, -60, 2, 2};
+    EXPECT_EQ(s.parNiveau[3], bon);
+    EXPECT_EQ(s.parNiveau[5], expert);
+    EXPECT_EQ(s.parNiveau[0], tout);
+    EXPECT_EQ(s.parNiveau[1], TCompteurs{});
+    EXPECT_DOUBLE_EQ(Moyenne(s.parNiveau[3]), 16.0);
+    EXPECT_DOUBLE_EQ(Moyenne(s.parNiveau[0]), 17.5);
+    EXPECT_EQ(s.courbe, (std::vector<std::int32_t>{50, 30, -30, 10, 80, 105}));
+    // A failed contract ends the run; the longest stays.
+    NoterDonne(s, {3, true, false, -30, 75});
+    EXPECT_EQ(s.parNiveau[3].serie, 0);
+    EXPECT_EQ(s.parNiveau[3].serieMax, 2);
+
+    TStatistiques relu;
+    ASSERT_TRUE(LireStatistiques(EcrireStatistiques(s), relu));
+    EXPECT_EQ(relu, s);
+}
+
+TEST(Statistiques, TheChartKeepsTheLastDeals) {
+    TStatistiques s;
+    for (int i = 1; i <= static_cast<int>(NB_POINTS_COURBE) + 25; ++i) NoterDonne(s, {1, false, false, 1, i});
+    ASSERT_EQ(s.courbe.size(), NB_POINTS_COURBE);
+    EXPECT_EQ(s.courbe.front(), 26);
+    EXPECT_EQ(s.courbe.back(), static_cast<int>(NB_POINTS_COURBE) + 25);
+    TStatistiques relu;
+    EXPECT_TRUE(LireStatistiques(EcrireStatistiques(s), relu));
+}
+
+TEST(Statistiques, DamagedTextsAreRefused) {
+    TStatistiques s;
+    NoterDonne(s, {2, true, true, 40, 40});
+    NoterDonne(s, {2, false, false, -10, 30});
+    const std::string bon = EcrireStatistiques(s);
+    // A text with a right check sum but figures that cannot be.
+    const std::string entete = "QUARVEL 99 statistiques 1";
+    auto resomme = [&](const std::string& texte) {
+        const std::size_t debut = entete.size() + 1;
+        return Signer(entete, texte.substr(debut, texte.rfind("somme ") - debut));
+    };
+    std::string faitsSansPrise = bon;
+    faitsSansPrise.replace(faitsSansPrise.find("niveau 2 2 1 1"), 14, "niveau 2 2 0 1");
+    std::string niveauxFaux = bon;
+    niveauxFaux.replace(niveauxFaux.find("niveau 0 2"), 10, "niveau 0 3");
+    const std::string corps = bon.substr(0, bon.rfind("somme "));
+    std::string courbeLongue = corps;
+    courbeLongue.replace(courbeLongue.find("courbe 2"), 8, "courbe 3 5");
+    const std::string cas[] = {"", bon.substr(0, bon.size() - 5), "x" + bon, resomme(faitsSansPrise),
+                               resomme(niveauxFaux), resomme(corps + "encore 1\nsomme 0\n"),
+                               resomme(courbeLongue + "somme 0\n")};
+    for (const std::string& t : cas) {
+        TStatistiques lu;
+        lu.courbe = {1};
+        EXPECT_FALSE(LireStatistiques(t, lu)) << t;
+        EXPECT_EQ(lu, TStatistiques{});
+    }
+    ASSERT_EQ(resomme(bon), bon);
+}
+
+TEST(Statistiques, DealsPlayedAreCountedAndKept) {
+    FichiersMemoire fichiers;
+    Partie p(fichiers, 9000);
+    std::vector<std::int32_t> cumuls;
+    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    for (int donne = 0; donne < 3; ++donne) {
+        ASSERT_TRUE(p.JouerJusqua(Fini));
+        cumuls.push_back(p.jeu.options.scoresTotaux[1]);
+        p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+    }
+    // The same deal again is not counted.
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    p.jeu.fenetre.panelRejouerDonne.surClic(p.jeu);
+    const TStatistiques avant = p.carnet.statistiques();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    EXPECT_EQ(p.carnet.statistiques(), avant);
+    ASSERT_EQ(avant.parNiveau[0].donnes, 4);
+    EXPECT_EQ(avant.parNiveau[p.jeu.options.niveau].donnes, 4);
+    cumuls.push_back(avant.courbe.back());
+    EXPECT_EQ(std::vector<std::int32_t>(avant.courbe.begin(), avant.courbe.begin() + 3),
+              std::vector<std::int32_t>(cumuls.begin(), cumuls.begin() + 3));
+    TStatistiques lu;
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu, avant);
+
+    // The window shows them; the reset asks first.
+    p.jeu.fenetre.menuStatistiques.surClic(p.jeu);
+    EXPECT_TRUE(p.jeu.fStatistiques.visible);
+    EXPECT_EQ(p.jeu.fStatistiques.cellules[NB_NIVEAUX + 1][1].caption, "4");
+    EXPECT_EQ(p.jeu.fStatistiques.courbeScore.points, avant.courbe);
+    p.plateforme.reponseOui = false;
+    p.jeu.fStatistiques.buttonRemettreAZero.surClic(p.jeu);
+    EXPECT_EQ(p.carnet.statistiques(), avant);
+    p.plateforme.reponseOui = true;
+    p.jeu.fStatistiques.buttonRemettreAZero.surClic(p.jeu);
+    EXPECT_EQ(p.carnet.statistiques(), TStatistiques{});
+    EXPECT_EQ(p.jeu.fStatistiques.cellules[NB_NIVEAUX + 1][1].caption, "0");
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu, TStatistiques{});
+    EXPECT_EQ(p.plateforme.questions.back(), Message(p.jeu, "msgRemettreStatistiques"));
+}
+
+TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
+    FichiersMemoire fichiers;
+    fichiers.fichiers[fichierStatistiques] = "QUARVEL 99 statistiques 1\nniveau 0 n'importe quoi\n";
+    Partie p(fichiers, 9000);
+    ASSERT_EQ(p.plateforme.messages.size(), 1u);
+    EXPECT_EQ(p.plateforme.messages[0], Message(p.jeu, "msgStatistiquesAbimees"));
+    EXPECT_EQ(p.carnet.statistiques(), TStatistiques{});
+    EXPECT_EQ(fichiers.fichiers[fichierStatistiques + ".abime"], "QUARVEL 99 statistiques 1\nniveau 0 n'importe quoi\n");
+    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    EXPECT_EQ(p.plateforme.messages.size(), 1u) << p.plateforme.messages.back();
+    TStatistiques lu;
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 1);
+
+    // A write that fails is told once, and the game goes on.
+    fichiers.ecrituresRefusees = true;
+    for (int donne = 0; donne < 2; ++donne) {
+        p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+        ASSERT_TRUE(p.JouerJusqua(Fini));
+    }
+    EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);
+    ASSERT_EQ(p.plateforme.messages.size(), 2u);
+    EXPECT_EQ(p.plateforme.messages[1], Message(p.jeu, "msgStatistiquesNonEnregistrees"));
+}
+
+}  // namespace
+}  // namespace quarvel::test
