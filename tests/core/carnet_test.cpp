@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ai/expert.h"
 #include "contract/chien.h"
 #include "fixture.h"
 #include "partie/pilote.h"
@@ -296,6 +297,22 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
         reprises += Table(reprise.jeu) == table;
     }
     EXPECT_EQ(reprises, 30);
+}
+
+// Expert's bids, discards and cards are each seeded by one draw where they
+// are asked for, so a replayed journal meets them again.
+TEST(Reprise, AnExpertDealComesBack) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.menuExpert.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && j.donne.nbCartesPli == 1; }));
+    const std::string table = Table(quittee.jeu);
+    quittee.Fermer();
+    Partie reprise(fichiers, 777, &quittee.magasin);
+    EXPECT_EQ(reprise.jeu.options.niveau, NIVEAU_EXPERT);
+    EXPECT_TRUE(reprise.plateforme.messages.empty());
+    EXPECT_EQ(Table(reprise.jeu), table);
 }
 
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
