@@ -24,9 +24,11 @@ namespace {
 // One run of the game on memory files and store, as the program makes it:
 // every window, the carnet over their inputs, the French button.
 struct Partie {
-    Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr)
+    Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
+           int budgetExpert = BUDGET_EXPERT_DEFAUT)
         : horloge(depart), ecoute(horloge), magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
           jeu(ecoute, plateforme, magasin), fichiers(f), carnet(jeu, fichiers, ecoute) {
+        jeu.reglagesExpert.budget = budgetExpert;
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
         carnet.Brancher();
@@ -303,13 +305,15 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
 // are asked for, so a replayed journal meets them again.
 TEST(Reprise, AnExpertDealComesBack) {
     FichiersMemoire fichiers;
-    Partie quittee(fichiers, 4242);
+    // Both runs think with the same few samples, as two runs of the game
+    // think with the same budget.
+    Partie quittee(fichiers, 4242, nullptr, 6);
     quittee.jeu.fenetre.menuExpert.surClic(quittee.jeu);
     quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && j.donne.nbCartesPli == 1; }));
     const std::string table = Table(quittee.jeu);
     quittee.Fermer();
-    Partie reprise(fichiers, 777, &quittee.magasin);
+    Partie reprise(fichiers, 777, &quittee.magasin, 6);
     EXPECT_EQ(reprise.jeu.options.niveau, NIVEAU_EXPERT);
     EXPECT_TRUE(reprise.plateforme.messages.empty());
     EXPECT_EQ(Table(reprise.jeu), table);

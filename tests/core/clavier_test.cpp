@@ -456,6 +456,7 @@ TEST_F(ClavierFenetres, TheInformationBarSaysTheDealIsOver) {
         t.jeu.options.langue = langue;
         ChargerTextes(t.jeu);
         t.jeu.options.optionConseilCarte = langue == 2;   // the advice line gives way too
+        t.jeu.reglagesExpert.budget = 4;                   // the advice's card does not matter here
         JouerJusquaLaFin();
         EXPECT_EQ(f().info.caption, ligne);
         Continuer(t.jeu);
