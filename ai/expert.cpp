@@ -437,6 +437,32 @@ void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats,
     --nb;
 }
 
+// Two cards of a suit worth the same points, with nothing between them that
+// another seat may hold or that lies on the table, win and lose the same
+// tricks: only the first of them in hand order is weighed, and the samples
+// go to the cards that differ.
+void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int, 19>& candidats, int& nb) {
+    std::array<bool, NB_CARTES + 1> surTable{};
+    for (int x = 1; x <= 4; ++x)
+        if (const int n = NumeroCarte(d.pliEnCours[x]); n != 0) surTable[n] = true;
+    const auto equivalentes = [&](const TCarte& a, const TCarte& b) {
+        if (a.couleur != b.couleur || DemiPoints(a) != DemiPoints(b) || EstBout(a) || EstBout(b)) return false;
+        for (int r = std::min(a.rang, b.rang) + 1; r < std::max(a.rang, b.rang); ++r) {
+            const int n = NumeroCarte(TCarte{r, a.couleur, true});
+            if (k.lieu[n] == PLACE_INCONNUE || surTable[n]) return false;
+        }
+        return true;
+    };
+    int garde = 0;
+    for (int c = 0; c < nb; ++c) {
+        const TCarte& carte = d.mains[k.s][candidats[c]];
+        bool double_ = false;
+        for (int e = 0; e < garde && !double_; ++e) double_ = equivalentes(d.mains[k.s][candidats[e]], carte);
+        if (!double_) candidats[garde++] = candidats[c];
+    }
+    nb = garde;
+}
+
 }  // namespace
 
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
@@ -446,16 +472,21 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     for (int j = 1; j <= 18; ++j)
         if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
     GarderLePetit(d, s, candidats, nb);
+    const bool enJeu = d.numeroPli >= 1 && d.numeroPli <= 18;
+    TConnaissance k;
+    if (nb > 1 && enJeu) {
+        k = ConnaissanceDe(d, suivi, s, poignee);
+        OterLesEquivalentes(d, k, candidats, nb);
+    }
     if (avis) {
         *avis = TAvisExpert{};
         for (int c = 0; c < nb; ++c) avis->candidat[candidats[c]] = true;
     }
     if (nb == 0) return 0;
-    if (nb == 1 || d.numeroPli < 1 || d.numeroPli > 18) {
+    if (nb == 1 || !enJeu) {
         if (avis) avis->emplacement = candidats[0];
         return candidats[0];
     }
-    TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const int budget = std::max(1, reglages.budget);
     const int fils = std::clamp(reglages.fils, 1, budget);

@@ -299,6 +299,48 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     }
 }
 
+// Two playable cards of a suit, both worth the least, with nothing between
+// them another seat may hold, play alike: only the first in hand order is
+// weighed. With a card between them in a hidden hand, both are.
+TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
+    for (const bool cacheeEntre : {false, true}) {
+        int premiere = 0, seconde = 0;
+        const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) {
+            if (d.numeroPli > 14 || !PlusieursJouables(d, s) || d.nbCartesPli != 0) return false;
+            for (int a = 1; a <= 18; ++a)
+                for (int b = a + 1; b <= 18; ++b) {
+                    const TCarte &ca = d.mains[s][a], &cb = d.mains[s][b];
+                    if (d.jouables[s][a] != 1 || d.jouables[s][b] != 1 || ca.couleur != cb.couleur ||
+                        DemiPoints(ca) != 1 || DemiPoints(cb) != 1 || EstBout(ca) || EstBout(cb))
+                        continue;
+                    const int bas = std::min(ca.rang, cb.rang), haut = std::max(ca.rang, cb.rang);
+                    bool ailleurs = false;
+                    for (TPosition x = 1; x <= 4; ++x)
+                        for (int j = 1; j <= 18; ++j) {
+                            const TCarte& c = d.mains[x][j];
+                            ailleurs = ailleurs || (x != s && c.enMain && c.couleur == ca.couleur &&
+                                                    c.rang > bas && c.rang < haut);
+                        }
+                    if ((cacheeEntre && ailleurs) || (!cacheeEntre && haut == bas + 1)) {
+                        premiere = a;
+                        seconde = b;
+                        return true;
+                    }
+                }
+            return false;
+        });
+        ASSERT_NE(premiere, 0);
+        TOptions o;
+        TAvisExpert avis;
+        ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 3, {6, 1}, &avis);
+        EXPECT_TRUE(avis.candidat[premiere]);
+        EXPECT_EQ(avis.candidat[seconde], cacheeEntre) << "trick " << m.donne.numeroPli;
+        if (!cacheeEntre) {
+            EXPECT_EQ(avis.somme[seconde], 0);
+        }
+    }
+}
+
 // Expert never reads the other hands: dealing them otherwise, as the seat's
 // knowledge allows, leaves every total as it was.
 TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
