@@ -23,9 +23,10 @@
 namespace quarvel {
 
 inline constexpr int NIVEAU_EXPERT = 5;
-// Samples per choice when nothing else is asked: a choice then takes well
-// under 100 ms on one core at its median (see bench/bench_expert.cpp).
-inline constexpr int BUDGET_EXPERT_DEFAUT = 48;
+// Samples per choice when nothing else is asked: Expert's strength grows
+// with them, and on the machine's threads a choice still takes some tens of
+// milliseconds at its median (see bench/bench_expert.cpp).
+inline constexpr int BUDGET_EXPERT_DEFAUT = 256;
 
 // Places of a card in the knowledge and in a sample.
 inline constexpr std::int8_t PLACE_INCONNUE = -1;
