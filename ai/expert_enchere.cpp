@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "ai/choix.h"
@@ -170,13 +169,7 @@ TCumul PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon&
     const auto travailler = [&](int f) {
         for (int i = f; i < budget; i += fils) jouer(i, cumuls[static_cast<size_t>(f)]);
     };
-    if (fils == 1) {
-        travailler(0);
-    } else {
-        std::vector<std::thread> travail;
-        for (int f = 0; f < fils; ++f) travail.emplace_back(travailler, f);
-        for (auto& t : travail) t.join();
-    }
+    SurLesFils(fils, travailler);
     TCumul total;
     for (const auto& c : cumuls) {
         total.echantillons += c.echantillons;

@@ -284,14 +284,23 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 100, {12, 1}, &c);
     EXPECT_EQ(k1, k2);
     EXPECT_EQ(a.somme, b.somme);
-    EXPECT_EQ(a.echantillons, 12);
-    int candidats = 0;
-    for (bool c : a.candidat) candidats += c ? 1 : 0;
-    EXPECT_EQ(a.parties, 12 * candidats);
-    EXPECT_NE(a.somme, c.somme);
-    // The chosen card has the best total, the first of equal ones.
+    // Half the samples weigh every card, the play-outs left the better half.
+    int candidats = 0, finalistes = 0;
     for (int j = 1; j <= 18; ++j) {
-        if (!a.candidat[j]) continue;
+        candidats += a.candidat[j] ? 1 : 0;
+        finalistes += a.finaliste[j] ? 1 : 0;
+        EXPECT_TRUE(a.candidat[j] || !a.finaliste[j]);
+    }
+    ASSERT_GE(candidats, 3);
+    EXPECT_EQ(finalistes, (candidats + 1) / 2);
+    EXPECT_EQ(a.echantillons, 6 + 6 * candidats / finalistes);
+    EXPECT_EQ(a.parties, 6 * candidats + (a.echantillons - 6) * finalistes);
+    EXPECT_NE(a.somme, c.somme);
+    // The chosen card has the best total of the finalists, the first of equal
+    // ones; a card left out had a total after the first half no better than theirs.
+    EXPECT_TRUE(a.finaliste[k1]);
+    for (int j = 1; j <= 18; ++j) {
+        if (!a.finaliste[j]) continue;
         EXPECT_LE(a.somme[j], a.somme[k1]);
         if (j < k1) {
             EXPECT_LT(a.somme[j], a.somme[k1]);
