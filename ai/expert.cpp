@@ -1,6 +1,7 @@
 #include "ai/expert.h"
 
 #include <algorithm>
+#include <numeric>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -376,6 +377,16 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
     return DetaillerScore(d, poignee).final;
 }
 
+void SurLesFils(int fils, const std::function<void(int)>& travailler) {
+    if (fils <= 1) {
+        travailler(0);
+        return;
+    }
+    std::vector<std::thread> travail;
+    for (int f = 0; f < fils; ++f) travail.emplace_back(travailler, f);
+    for (auto& t : travail) t.join();
+}
+
 std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
     TGenerateurExpert g{graine * 0x100000001B3ull ^ (i + 1) * 0x9E3779B97F4A7C15ull};
     return g.Suivant();
@@ -437,6 +448,32 @@ void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats,
     --nb;
 }
 
+// Two cards of a suit worth the same points, with nothing between them that
+// another seat may hold or that lies on the table, win and lose the same
+// tricks: only the first of them in hand order is weighed, and the samples
+// go to the cards that differ.
+void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int, 19>& candidats, int& nb) {
+    std::array<bool, NB_CARTES + 1> surTable{};
+    for (int x = 1; x <= 4; ++x)
+        if (const int n = NumeroCarte(d.pliEnCours[x]); n != 0) surTable[n] = true;
+    const auto equivalentes = [&](const TCarte& a, const TCarte& b) {
+        if (a.couleur != b.couleur || DemiPoints(a) != DemiPoints(b) || EstBout(a) || EstBout(b)) return false;
+        for (int r = std::min(a.rang, b.rang) + 1; r < std::max(a.rang, b.rang); ++r) {
+            const int n = NumeroCarte(TCarte{r, a.couleur, true});
+            if (k.lieu[n] == PLACE_INCONNUE || surTable[n]) return false;
+        }
+        return true;
+    };
+    int garde = 0;
+    for (int c = 0; c < nb; ++c) {
+        const TCarte& carte = d.mains[k.s][candidats[c]];
+        bool double_ = false;
+        for (int e = 0; e < garde && !double_; ++e) double_ = equivalentes(d.mains[k.s][candidats[e]], carte);
+        if (!double_) candidats[garde++] = candidats[c];
+    }
+    nb = garde;
+}
+
 }  // namespace
 
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
@@ -446,46 +483,67 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
     for (int j = 1; j <= 18; ++j)
         if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
     GarderLePetit(d, s, candidats, nb);
+    const bool enJeu = d.numeroPli >= 1 && d.numeroPli <= 18;
+    TConnaissance k;
+    if (nb > 1 && enJeu) {
+        k = ConnaissanceDe(d, suivi, s, poignee);
+        OterLesEquivalentes(d, k, candidats, nb);
+    }
     if (avis) {
         *avis = TAvisExpert{};
         for (int c = 0; c < nb; ++c) avis->candidat[candidats[c]] = true;
     }
     if (nb == 0) return 0;
-    if (nb == 1 || d.numeroPli < 1 || d.numeroPli > 18) {
+    if (nb == 1 || !enJeu) {
         if (avis) avis->emplacement = candidats[0];
         return candidats[0];
     }
-    TConnaissance k = ConnaissanceDe(d, suivi, s, poignee);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const int budget = std::max(1, reglages.budget);
-    const int fils = std::clamp(reglages.fils, 1, budget);
-    std::vector<TCumul> cumuls(static_cast<size_t>(fils));
-    if (fils == 1) {
-        JouerEchantillons(d, suivi, options, poignee, k, candidats, nb, graine, 0, 1, budget, cumuls[0]);
-    } else {
-        std::vector<std::thread> travail;
-        for (int f = 0; f < fils; ++f)
-            travail.emplace_back([&, f] {
-                JouerEchantillons(d, suivi, options, poignee, k, candidats, nb, graine, f, fils, budget,
-                                  cumuls[static_cast<size_t>(f)]);
-            });
-        for (auto& t : travail) t.join();
-    }
-    // Whole-number totals: the sum is the same whatever the threads' order.
+    // Samples [debut, fin) for the first nbJoues candidates, shared out among
+    // the threads; whole-number totals add up the same in any order.
     TCumul total;
-    for (const auto& c : cumuls) {
-        total.echantillons += c.echantillons;
-        for (int j = 1; j <= 18; ++j) total.somme[j] += c.somme[j];
+    const auto jouer = [&](int debut, int fin, int nbJoues) {
+        const int fils = std::clamp(reglages.fils, 1, std::max(1, fin - debut));
+        std::vector<TCumul> cumuls(static_cast<size_t>(fils));
+        const auto travailler = [&](int f) {
+            JouerEchantillons(d, suivi, options, poignee, k, candidats, nbJoues, graine, debut + f, fils, fin,
+                              cumuls[static_cast<size_t>(f)]);
+        };
+        SurLesFils(fils, travailler);
+        for (const auto& c : cumuls) {
+            total.echantillons += c.echantillons;
+            for (int j = 1; j <= 18; ++j) total.somme[j] += c.somme[j];
+        }
+        return std::accumulate(cumuls.begin(), cumuls.end(), 0,
+                               [](int n, const TCumul& c) { return n + c.echantillons; });
+    };
+    // 1. Half the samples for every card; 2. the play-outs left to the
+    // better half (two at least), on samples of their own, so that the
+    // cards in contention are told apart on more deals.
+    const int premiers = budget / 2;
+    int parties = nb * jouer(0, premiers, nb);
+    int gardes = nb;
+    if (premiers > 0 && nb > 2) {
+        // The best first, equal ones in hand order; then each part in hand order.
+        std::stable_sort(candidats.begin(), candidats.begin() + nb,
+                         [&](int a, int b) { return total.somme[a] > total.somme[b]; });
+        gardes = (nb + 1) / 2;
+        std::sort(candidats.begin(), candidats.begin() + gardes);
+        std::sort(candidats.begin() + gardes, candidats.begin() + nb);
     }
-    // The best total; equal ones keep the hand's order.
+    const int suite = (budget - premiers) * nb / gardes;
+    parties += gardes * jouer(premiers, premiers + suite, gardes);
+    // The best total among the cards kept; equal ones keep the hand's order.
     int meilleur = candidats[0];
-    for (int c = 1; c < nb; ++c)
+    for (int c = 1; c < gardes; ++c)
         if (total.somme[candidats[c]] > total.somme[meilleur]) meilleur = candidats[c];
     if (avis) {
         avis->emplacement = meilleur;
         avis->echantillons = total.echantillons;
-        avis->parties = total.echantillons * nb;
+        avis->parties = parties;
         avis->somme = total.somme;
+        for (int c = 0; c < gardes; ++c) avis->finaliste[candidats[c]] = true;
     }
     return meilleur;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "ai/suivi.h"
 #include "contract/evaluation.h"
@@ -23,9 +24,10 @@
 namespace quarvel {
 
 inline constexpr int NIVEAU_EXPERT = 5;
-// Samples per choice when nothing else is asked: a choice then takes well
-// under 100 ms on one core at its median (see bench/bench_expert.cpp).
-inline constexpr int BUDGET_EXPERT_DEFAUT = 48;
+// Samples per choice when nothing else is asked: Expert's strength grows
+// with them, and on the machine's threads a choice still takes some tens of
+// milliseconds at its median (see bench/bench_expert.cpp).
+inline constexpr int BUDGET_EXPERT_DEFAUT = 256;
 
 // Places of a card in the knowledge and in a sample.
 inline constexpr std::int8_t PLACE_INCONNUE = -1;
@@ -90,6 +92,10 @@ struct TGenerateurExpert {
 // whichever thread plays it.
 std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i);
 
+// Runs travailler(0) .. travailler(fils - 1), each on a thread of its own
+// when there are several, and returns when all are done.
+void SurLesFils(int fils, const std::function<void(int)>& travailler);
+
 // Deals the unknown cards of `k` to their places: `lieux` gets every card's
 // place (the known ones copied). False when no deal fits the knowledge. With
 // the auction read, the hands fit it too, or come as close as the knowledge
@@ -122,13 +128,16 @@ struct TAvisExpert {
     int emplacement = 0;                       // the slot chosen
     std::int32_t echantillons = 0;             // samples played out
     std::int32_t parties = 0;                  // play-outs (samples x candidates)
-    std::array<std::int64_t, 19> somme{};      // [slot]: the side's total score over the samples
-    std::array<bool, 19> candidat{};           // [slot]: playable
+    std::array<std::int64_t, 19> somme{};      // [slot]: the side's total score over the samples it met
+    std::array<bool, 19> candidat{};           // [slot]: playable, and weighed
+    std::array<bool, 19> finaliste{};          // [slot]: kept for the second half, all its samples played
 };
 
 // The slot Expert plays for seat s, whose playable row is set, from `graine`
 // alone: the same deal, knowledge and seed give the same slot. A forced card
-// is returned at once. Reads of the other hands: none.
+// is returned at once. Half the budget's samples weigh every card; the
+// play-outs left go to the better half of them, on further samples. Reads
+// of the other hands: none.
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
                        TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
                        TAvisExpert* avis = nullptr);

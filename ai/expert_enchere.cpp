@@ -1,8 +1,8 @@
 #include "ai/expert_enchere.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "ai/choix.h"
@@ -159,23 +159,17 @@ struct TCumul {
     std::int32_t echantillons = 0;
 };
 
-// Samples 0..budget-1 shared out among the threads, sample i to thread
+// Samples 0..budget x FACTEUR_BUDGET_CONTRAT - 1 shared out among the threads, sample i to thread
 // i mod fils; whole-number totals add up the same in any order.
 template <class FEchantillon>
 TCumul PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
-    const int budget = std::max(1, reglages.budget);
+    const int budget = std::max(1, reglages.budget) * FACTEUR_BUDGET_CONTRAT;
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumul> cumuls(static_cast<size_t>(fils));
     const auto travailler = [&](int f) {
         for (int i = f; i < budget; i += fils) jouer(i, cumuls[static_cast<size_t>(f)]);
     };
-    if (fils == 1) {
-        travailler(0);
-    } else {
-        std::vector<std::thread> travail;
-        for (int f = 0; f < fils; ++f) travail.emplace_back(travailler, f);
-        for (auto& t : travail) t.join();
-    }
+    SurLesFils(fils, travailler);
     TCumul total;
     for (const auto& c : cumuls) {
         total.echantillons += c.echantillons;
@@ -307,7 +301,8 @@ TEcart EnOrdre(TEcart e) {
 
 // The discards Expert weighs: the level-4 one first, then the same rules
 // under other draws, each plain suit cut with the cheapest cards besides,
-// and the six cheapest cards.
+// the six cheapest cards, two suits cut, and each suit cut or nothing cut
+// with the dearest cards besides.
 std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasard& hasard) {
     std::vector<TEcart> candidats;
     const auto ajouter = [&](const TEcart& e) {
@@ -333,22 +328,39 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
         if (longueur[a.couleur] != longueur[b.couleur]) return longueur[a.couleur] < longueur[b.couleur];
         return VientAvant(a, b);
     });
-    const auto completer = [&](TEcart e, int nb) {
-        for (const TCarte& c : rangee) {
-            if (nb == 6) break;
-            if (std::find(e.begin() + 1, e.begin() + 1 + nb, c) == e.begin() + 1 + nb) e[static_cast<size_t>(++nb)] = c;
-        }
+    // The rest of a discard begun with nb cards, from the cheapest or from
+    // the dearest (points put safe).
+    const auto completer = [&](TEcart e, int nb, bool cheres) {
+        const auto prendre = [&](const TCarte& c) {
+            if (nb < 6 && std::find(e.begin() + 1, e.begin() + 1 + nb, c) == e.begin() + 1 + nb)
+                e[static_cast<size_t>(++nb)] = c;
+        };
+        if (cheres) std::for_each(rangee.rbegin(), rangee.rend(), prendre);
+        else std::for_each(rangee.begin(), rangee.end(), prendre);
         return e;
     };
-    for (TCouleur coupe = PIQUE; coupe <= CARREAU; ++coupe) {
-        if (longueur[coupe] == 0 || longueur[coupe] > 6) continue;
+    // The plain suits in the set `coupes`, cut: their cards first.
+    const auto couper = [&](int coupes, bool cheres) {
         TEcart e{};
         int nb = 0;
         for (const TCarte& c : rangee)
-            if (c.couleur == coupe) e[static_cast<size_t>(++nb)] = c;
-        ajouter(completer(e, nb));
-    }
-    ajouter(completer(TEcart{}, 0));
+            if (coupes & (1 << c.couleur)) e[static_cast<size_t>(++nb)] = c;
+        ajouter(completer(e, nb, cheres));
+    };
+    std::vector<int> coupes;
+    for (TCouleur c = PIQUE; c <= CARREAU; ++c)
+        if (longueur[c] > 0 && longueur[c] <= 6) coupes.push_back(1 << c);
+    const size_t simples = coupes.size();
+    for (size_t i = 0; i < simples; ++i)
+        for (size_t j = i + 1; j < simples; ++j)
+            if (longueur[std::countr_zero(static_cast<unsigned>(coupes[i]))] +
+                    longueur[std::countr_zero(static_cast<unsigned>(coupes[j]))] <= 6)
+                coupes.push_back(coupes[i] | coupes[j]);
+    for (size_t i = 0; i < simples; ++i) couper(coupes[i], false);
+    ajouter(completer(TEcart{}, 0, false));
+    for (size_t i = simples; i < coupes.size(); ++i) couper(coupes[i], false);
+    for (size_t i = 0; i < simples; ++i) couper(coupes[i], true);
+    ajouter(completer(TEcart{}, 0, true));
     return candidats;
 }
 

@@ -10,6 +10,10 @@
 
 namespace quarvel {
 
+// A bid or a discard is made once a deal and weighs more than any card:
+// it plays this many times a card choice's samples.
+inline constexpr int FACTEUR_BUDGET_CONTRAT = 4;
+
 // Reads the bids made so far into k. A seat that bids by its evaluation bid
 // exactly what its hand was worth, or passed with a hand worth no more than
 // the best bid before it; a seat that bids by search (`parRecherche`) stays

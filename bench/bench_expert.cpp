@@ -80,7 +80,8 @@ void Centiles(benchmark::State& state, std::vector<double>& ms) {
     state.counters["max_ms"] = ms.back();
 }
 
-// One Expert choice per iteration at a budget (the default first), on one thread.
+// One Expert choice per iteration at a budget (the default first), on one
+// thread or on all of them.
 void BM_ChoixExpert(benchmark::State& state) {
     const auto& moments = Moments();
     TOptions options;
@@ -109,7 +110,7 @@ BENCHMARK(BM_ChoixExpert)
     ->ArgNames({"budget", "fils"})
     ->Args({BUDGET_EXPERT_DEFAUT, 1})
     ->Args({BUDGET_EXPERT_DEFAUT, Fils()})
-    ->Args({2 * BUDGET_EXPERT_DEFAUT, Fils()})
+    ->Args({BUDGET_EXPERT_DEFAUT / 2, Fils()})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(400)
     ->UseRealTime();

@@ -284,17 +284,68 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 100, {12, 1}, &c);
     EXPECT_EQ(k1, k2);
     EXPECT_EQ(a.somme, b.somme);
-    EXPECT_EQ(a.echantillons, 12);
-    int candidats = 0;
-    for (bool c : a.candidat) candidats += c ? 1 : 0;
-    EXPECT_EQ(a.parties, 12 * candidats);
-    EXPECT_NE(a.somme, c.somme);
-    // The chosen card has the best total, the first of equal ones.
+    // Half the samples weigh every card, the play-outs left the better half.
+    int candidats = 0, finalistes = 0;
     for (int j = 1; j <= 18; ++j) {
-        if (!a.candidat[j]) continue;
+        candidats += a.candidat[j] ? 1 : 0;
+        finalistes += a.finaliste[j] ? 1 : 0;
+        EXPECT_TRUE(a.candidat[j] || !a.finaliste[j]);
+    }
+    ASSERT_GE(candidats, 3);
+    EXPECT_EQ(finalistes, (candidats + 1) / 2);
+    EXPECT_EQ(a.echantillons, 6 + 6 * candidats / finalistes);
+    EXPECT_EQ(a.parties, 6 * candidats + (a.echantillons - 6) * finalistes);
+    EXPECT_NE(a.somme, c.somme);
+    // The chosen card has the best total of the finalists, the first of equal
+    // ones; a card left out had a total after the first half no better than theirs.
+    EXPECT_TRUE(a.finaliste[k1]);
+    for (int j = 1; j <= 18; ++j) {
+        if (!a.finaliste[j]) continue;
         EXPECT_LE(a.somme[j], a.somme[k1]);
         if (j < k1) {
             EXPECT_LT(a.somme[j], a.somme[k1]);
+        }
+    }
+}
+
+// Two playable cards of a suit, both worth the least, with nothing between
+// them another seat may hold, play alike: only the first in hand order is
+// weighed. With a card between them in a hidden hand, both are.
+TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
+    for (const bool cacheeEntre : {false, true}) {
+        int premiere = 0, seconde = 0;
+        const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) {
+            if (d.numeroPli > 14 || !PlusieursJouables(d, s) || d.nbCartesPli != 0) return false;
+            for (int a = 1; a <= 18; ++a)
+                for (int b = a + 1; b <= 18; ++b) {
+                    const TCarte &ca = d.mains[s][a], &cb = d.mains[s][b];
+                    if (d.jouables[s][a] != 1 || d.jouables[s][b] != 1 || ca.couleur != cb.couleur ||
+                        DemiPoints(ca) != 1 || DemiPoints(cb) != 1 || EstBout(ca) || EstBout(cb))
+                        continue;
+                    const int bas = std::min(ca.rang, cb.rang), haut = std::max(ca.rang, cb.rang);
+                    bool ailleurs = false;
+                    for (TPosition x = 1; x <= 4; ++x)
+                        for (int j = 1; j <= 18; ++j) {
+                            const TCarte& c = d.mains[x][j];
+                            ailleurs = ailleurs || (x != s && c.enMain && c.couleur == ca.couleur &&
+                                                    c.rang > bas && c.rang < haut);
+                        }
+                    if ((cacheeEntre && ailleurs) || (!cacheeEntre && haut == bas + 1)) {
+                        premiere = a;
+                        seconde = b;
+                        return true;
+                    }
+                }
+            return false;
+        });
+        ASSERT_NE(premiere, 0);
+        TOptions o;
+        TAvisExpert avis;
+        ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 3, {6, 1}, &avis);
+        EXPECT_TRUE(avis.candidat[premiere]);
+        EXPECT_EQ(avis.candidat[seconde], cacheeEntre) << "trick " << m.donne.numeroPli;
+        if (!cacheeEntre) {
+            EXPECT_EQ(avis.somme[seconde], 0);
         }
     }
 }
