@@ -197,6 +197,36 @@ void Distribuer(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES 
     std::sort(d.chien.begin() + 1, d.chien.begin() + 1 + std::max(nb[0], 0), VientAvant);
 }
 
+// The search of a bid or a discard: each sample of the hidden hands that
+// fits what seat k.s knows plays every candidate c out, from the same draws
+// of the rules; `jouer(c, echantillon, hasard)` returns its score for the
+// seat's side.
+template <class FJouer>
+TCumul PeserCandidats(const TConnaissance& k, const TDonne& d, std::uint32_t graine, const TReglagesExpert& reglages,
+                      int nb, const FJouer& jouer) {
+    return PartagerEchantillons(reglages, [&](int i, TCumul& cumul) {
+        TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
+        std::array<std::int8_t, NB_CARTES + 1> lieux{};
+        if (!TirerEchantillon(k, g, lieux)) return;
+        TDonne echantillon = d;
+        Distribuer(k, lieux, echantillon);
+        const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
+        for (int c = 0; c < nb; ++c) {
+            THasard hasard{graineRegles};
+            cumul.somme[static_cast<size_t>(c)] += jouer(c, echantillon, hasard);
+        }
+        ++cumul.echantillons;
+    });
+}
+
+// The candidate with the best total; equal ones keep the first.
+int MeilleurCandidat(const TCumul& total, int nb) {
+    int meilleur = 0;
+    for (int c = 1; c < nb; ++c)
+        if (total.somme[static_cast<size_t>(c)] > total.somme[static_cast<size_t>(meilleur)]) meilleur = c;
+    return meilleur;
+}
+
 // The deal as its first trick starts, the tracking set up on it; then played
 // out with the level-4 rules. Returns the taker's score.
 int JouerDepuisLeDebut(TDonne& d, const TOptions& options, THasard& hasard) {
@@ -266,22 +296,10 @@ TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPositio
     if (nb == 1) return candidats[0];
     TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
-    const TCumul total = PartagerEchantillons(reglages, [&](int i, TCumul& cumul) {
-        TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
-        std::array<std::int8_t, NB_CARTES + 1> lieux{};
-        if (!TirerEchantillon(k, g, lieux)) return;
-        TDonne echantillon = d;
-        Distribuer(k, lieux, echantillon);
-        const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
-        for (int c = 0; c < nb; ++c) {
-            THasard hasard{graineRegles};
-            cumul.somme[static_cast<size_t>(c)] += JouerEnchere(echantillon, options, s, candidats[c], meilleure, hasard);
-        }
-        ++cumul.echantillons;
+    const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
+        return JouerEnchere(echantillon, options, s, candidats[c], meilleure, h);
     });
-    int meilleur = 0;
-    for (int c = 1; c < nb; ++c)
-        if (total.somme[static_cast<size_t>(c)] > total.somme[static_cast<size_t>(meilleur)]) meilleur = c;
+    const int meilleur = MeilleurCandidat(total, nb);
     if (avis) {
         avis->enchere = candidats[meilleur];
         avis->echantillons = total.echantillons;
@@ -379,25 +397,14 @@ std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& option
     if (nb == 1) return candidats[0];
     TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
-    const TCumul total = PartagerEchantillons(reglages, [&](int i, TCumul& cumul) {
-        TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
-        std::array<std::int8_t, NB_CARTES + 1> lieux{};
-        if (!TirerEchantillon(k, g, lieux)) return;
-        TDonne echantillon = d;
-        Distribuer(k, lieux, echantillon);
-        echantillon.mainsInitiales = echantillon.mains;
-        const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
-        for (int c = 0; c < nb; ++c) {
-            TDonne partie = echantillon;
-            FaireEcart(partie, candidats[static_cast<size_t>(c)]);
-            THasard hasard{graineRegles};
-            cumul.somme[static_cast<size_t>(c)] += JouerDepuisLeDebut(partie, options, hasard);
-        }
-        ++cumul.echantillons;
+    const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
+        // The hands as dealt are the sample's, before the discard.
+        TDonne partie = echantillon;
+        partie.mainsInitiales = partie.mains;
+        FaireEcart(partie, candidats[static_cast<size_t>(c)]);
+        return JouerDepuisLeDebut(partie, options, h);
     });
-    int meilleur = 0;
-    for (int c = 1; c < nb; ++c)
-        if (total.somme[static_cast<size_t>(c)] > total.somme[static_cast<size_t>(meilleur)]) meilleur = c;
+    const int meilleur = MeilleurCandidat(total, nb);
     if (avis) {
         avis->echantillons = total.echantillons;
         avis->choisi = meilleur;
