@@ -6,6 +6,7 @@ set -e
 cd "$(dirname "$0")"
 ./tools/check_includes.sh
 ./tools/setup.sh
+./tools/check_format.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON

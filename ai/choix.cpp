@@ -8,10 +8,9 @@
 
 namespace quarvel {
 
-TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o,
-                               std::int32_t poig, TPosition siege)
-    : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege),
-      jouables(d.jouables[siege]) {
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
+                               TPosition siege)
+    : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
     niveau = o.niveau;
     preneur = d.preneur;
     entame = d.entame;
@@ -96,10 +95,10 @@ void TContexteChoix::EviterCarte(TCouleur c, std::int32_t r) {
 bool TContexteChoix::JoueApres(TPosition x) const {
     if (x == s) return false;
     switch (rangDansPli) {
-    case 1: return true;
-    case 2: return x != PositionPrecedente(s);
-    case 3: return x == PositionSuivante(s);
-    default: return false;
+        case 1: return true;
+        case 2: return x != PositionPrecedente(s);
+        case 3: return x == PositionSuivante(s);
+        default: return false;
     }
 }
 
@@ -128,8 +127,7 @@ int TContexteChoix::PlusPetiteCarte() const {
 }
 
 namespace {
-template <class F>
-int PlusPetitAtoutSi(const TContexteChoix& c, F garder) {
+template <class F> int PlusPetitAtoutSi(const TContexteChoix& c, F garder) {
     int meilleur = -1;
     for (int k = 1; k <= 18; ++k) {
         const TCarte& carte = c.donne.mains[c.s][k];
@@ -194,19 +192,19 @@ std::int32_t TContexteChoix::LongueurCouleur(TCouleur c) const {
 
 bool TContexteChoix::HonneurVoisin(TCouleur c, std::int32_t r) const {
     switch (r) {
-    case VALET: return Tient(c, CAVALIER);
-    case CAVALIER: return Tient(c, VALET) || Tient(c, DAME);
-    case DAME: return Tient(c, CAVALIER) || Tient(c, ROI);
-    case ROI: return Tient(c, DAME);
-    default: return false;
+        case VALET: return Tient(c, CAVALIER);
+        case CAVALIER: return Tient(c, VALET) || Tient(c, DAME);
+        case DAME: return Tient(c, CAVALIER) || Tient(c, ROI);
+        case ROI: return Tient(c, DAME);
+        default: return false;
     }
 }
 
 bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
     switch (regle.porte) {
-    case TPorte::Toujours: return true;
-    case TPorte::HorsNiveau1: return niveau != 1;
-    case TPorte::DesLe: return niveau >= regle.niveau;
+        case TPorte::Toujours: return true;
+        case TPorte::HorsNiveau1: return niveau != 1;
+        case TPorte::DesLe: return niveau >= regle.niveau;
     }
     return true;
 }

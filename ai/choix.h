@@ -28,10 +28,10 @@ struct TEntreeJournal {
 // The state of the choice: what lives for one choice (etatRegles is read
 // afterwards by the tracking until the next choice) and the log of the deal.
 struct TEtatChoix {
-    std::array<std::int32_t, NB_ETATS_REGLES + 1> etatRegles{};   // [1..100]: 1 may be tried, 0 off, 2 retained
-    std::array<bool, NB_ETATS_REGLES + 1> regleAleatoire{};       // [1..100]
+    std::array<std::int32_t, NB_ETATS_REGLES + 1> etatRegles{};  // [1..100]: 1 may be tried, 0 off, 2 retained
+    std::array<bool, NB_ETATS_REGLES + 1> regleAleatoire{};      // [1..100]
     bool carteRetenue = false;
-    std::array<TEntreeJournal, 73> journalRegles{};               // [1..72]
+    std::array<TEntreeJournal, 73> journalRegles{};  // [1..72]
     std::int32_t nbJournal = 0;
 
     TEtatChoix() { etatRegles.fill(1); }
@@ -54,9 +54,9 @@ struct TContexteChoix {
     TEtatChoix& etat;
     THasard& hasard;
     const TOptions& options;
-    const std::int32_t poignee;                  // the user's handful, 0 none
+    const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
-    std::array<std::int32_t, 19>& jouables;      // s's playable row, [1..18]
+    std::array<std::int32_t, 19>& jouables;  // s's playable row, [1..18]
 
     // The level the rules are gated by: the settings' level, unless the
     // simulator gives this seat a level of its own.
@@ -65,9 +65,9 @@ struct TContexteChoix {
     // Values of the context, fixed at the start of the choice
     TPosition preneur = 0, entame = 0;
     TPosition defenseur1 = 0, defenseur2 = 0, defenseur3 = 0;
-    std::int32_t rangDansPli = 0;               // 1 when s leads
+    std::int32_t rangDansPli = 0;  // 1 when s leads
     TPosition gagnantProvisoire = 0;
-    std::int32_t cartePrenante = -1;            // slot, -1 none, 100 a defender wins
+    std::int32_t cartePrenante = -1;  // slot, -1 none, 100 a defender wins
 
     // --- The deal as the rules read it ---
     bool Defenseur() const { return s != preneur; }

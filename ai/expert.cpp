@@ -1,16 +1,16 @@
 #include "ai/expert.h"
 
 #include <algorithm>
-#include <numeric>
 #include <limits>
+#include <numeric>
 #include <thread>
 #include <vector>
 
 #include "ai/choix.h"
+#include "ai/coup.h"
 #include "ai/expert_enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
-#include "ai/coup.h"
 #include "game/jeu_carte.h"
 
 namespace quarvel {
@@ -163,7 +163,8 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
                     if (x != s && su.possible[s][x][c][r] == 0) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
                 const std::int32_t lieu = su.lieuCarte[s][c][r];
                 // A card placed by elimination may still lie in the discard.
-                if (lieu >= 1 && lieu <= 4 && lieu != s) k.permis[n] &= static_cast<std::uint8_t>(Bit(lieu) | Bit(PLACE_CHIEN));
+                if (lieu >= 1 && lieu <= 4 && lieu != s)
+                    k.permis[n] &= static_cast<std::uint8_t>(Bit(lieu) | Bit(PLACE_CHIEN));
                 if (lieu == LIEU_ECART) k.permis[n] &= Bit(PLACE_CHIEN);
             }
     }
@@ -172,7 +173,8 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
         if (k.lieu[n] != PLACE_INCONNUE) continue;
         const TCarte& c = jeuDeCartes[n];
         for (int x = 1; x <= 4; ++x) {
-            const bool exclu = c.couleur == ATOUT ? (c.rang >= 1 && c.rang > k.atoutMaxPossible[x]) : k.coupe[x][c.couleur];
+            const bool exclu =
+                c.couleur == ATOUT ? (c.rang >= 1 && c.rang > k.atoutMaxPossible[x]) : k.coupe[x][c.couleur];
             if (exclu) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
         }
     }
@@ -350,8 +352,8 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         }
 }
 
-int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard,
-                     int premier, std::int32_t niveau) {
+int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard, int premier,
+                     std::int32_t niveau) {
     TEtatChoix etat;
     while (d.numeroPli >= 1 && d.numeroPli <= 18) {
         const TPosition x = d.joueurCourant;
@@ -476,8 +478,8 @@ void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int
 
 }  // namespace
 
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
-                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
+                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
     std::array<int, 19> candidats{};
     int nb = 0;
     for (int j = 1; j <= 18; ++j)

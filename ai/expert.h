@@ -31,8 +31,8 @@ inline constexpr int BUDGET_EXPERT_DEFAUT = 256;
 
 // Places of a card in the knowledge and in a sample.
 inline constexpr std::int8_t PLACE_INCONNUE = -1;
-inline constexpr std::int8_t PLACE_CHIEN = 0;     // the dog, or the discard made from it
-inline constexpr std::int8_t PLACE_JOUEE = 10;    // played, on the table or in a trick
+inline constexpr std::int8_t PLACE_CHIEN = 0;   // the dog, or the discard made from it
+inline constexpr std::int8_t PLACE_JOUEE = 10;  // played, on the table or in a trick
 
 // What seat s knows of where the 78 cards are.
 struct TConnaissance {
@@ -125,12 +125,12 @@ struct TReglagesExpert {
 
 // What a choice weighed, for tests, the bench and card advice.
 struct TAvisExpert {
-    int emplacement = 0;                       // the slot chosen
-    std::int32_t echantillons = 0;             // samples played out
-    std::int32_t parties = 0;                  // play-outs (samples x candidates)
-    std::array<std::int64_t, 19> somme{};      // [slot]: the side's total score over the samples it met
-    std::array<bool, 19> candidat{};           // [slot]: playable, and weighed
-    std::array<bool, 19> finaliste{};          // [slot]: kept for the second half, all its samples played
+    int emplacement = 0;                   // the slot chosen
+    std::int32_t echantillons = 0;         // samples played out
+    std::int32_t parties = 0;              // play-outs (samples x candidates)
+    std::array<std::int64_t, 19> somme{};  // [slot]: the side's total score over the samples it met
+    std::array<bool, 19> candidat{};       // [slot]: playable, and weighed
+    std::array<bool, 19> finaliste{};      // [slot]: kept for the second half, all its samples played
 };
 
 // The slot Expert plays for seat s, whose playable row is set, from `graine`
@@ -138,8 +138,7 @@ struct TAvisExpert {
 // is returned at once. Half the budget's samples weigh every card; the
 // play-outs left go to the better half of them, on further samples. Reads
 // of the other hands: none.
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
-                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
-                       TAvisExpert* avis = nullptr);
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
+                       std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisExpert* avis = nullptr);
 
 }  // namespace quarvel

@@ -96,7 +96,8 @@ bool AjusterAuxEncheres(const TConnaissance& k, TGenerateurExpert& g, std::array
         int a = libres[static_cast<size_t>(g.Tirer(nb))];
         if (total > 0) {
             // A card of a hand that is off, most of the time.
-            for (int t = 0; t < 6 && ecart[SiegeDonne(k, a, lieux[a])] == 0; ++t) a = libres[static_cast<size_t>(g.Tirer(nb))];
+            for (int t = 0; t < 6 && ecart[SiegeDonne(k, a, lieux[a])] == 0; ++t)
+                a = libres[static_cast<size_t>(g.Tirer(nb))];
         } else {
             ++apresAccord;
         }
@@ -126,8 +127,9 @@ bool AjusterAuxEncheres(const TConnaissance& k, TGenerateurExpert& g, std::array
             }
             nouveauTotal += nouvel[x];
         }
-        const bool accepte = total > 0 ? nouveauTotal < total || (nouveauTotal == total && (sens > 0 || g.Tirer(8) == 0))
-                                       : nouveauTotal == 0;
+        const bool accepte = total > 0
+                                 ? nouveauTotal < total || (nouveauTotal == total && (sens > 0 || g.Tirer(8) == 0))
+                                 : nouveauTotal == 0;
         if (!accepte) {
             comptes = avant;
             continue;
@@ -146,7 +148,8 @@ int CandidatsEnchere(TEnchere evaluation, TEnchere meilleure, std::array<TEncher
     const auto ajouter = [&](TEnchere e) {
         if (std::find(candidats.begin(), candidats.begin() + nb, e) == candidats.begin() + nb) candidats[nb++] = e;
     };
-    for (TEnchere e = std::max(meilleure + 1, evaluation - 1); e <= std::min(GARDE_CONTRE, evaluation + 1); ++e) ajouter(e);
+    for (TEnchere e = std::max(meilleure + 1, evaluation - 1); e <= std::min(GARDE_CONTRE, evaluation + 1); ++e)
+        ajouter(e);
     if (evaluation <= meilleure + 1) ajouter(PASSE);
     return nb;
 }
@@ -161,8 +164,7 @@ struct TCumul {
 
 // Samples 0..budget x FACTEUR_BUDGET_CONTRAT - 1 shared out among the threads, sample i to thread
 // i mod fils; whole-number totals add up the same in any order.
-template <class FEchantillon>
-TCumul PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
+template <class FEchantillon> TCumul PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
     const int budget = std::max(1, reglages.budget) * FACTEUR_BUDGET_CONTRAT;
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumul> cumuls(static_cast<size_t>(fils));
@@ -201,9 +203,8 @@ void Distribuer(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES 
 // fits what seat k.s knows plays every candidate c out, from the same draws
 // of the rules; `jouer(c, echantillon, hasard)` returns its score for the
 // seat's side.
-template <class FJouer>
-TCumul PeserCandidats(const TConnaissance& k, const TDonne& d, std::uint32_t graine, const TReglagesExpert& reglages,
-                      int nb, const FJouer& jouer) {
+template <class FJouer> TCumul PeserCandidats(const TConnaissance& k, const TDonne& d, std::uint32_t graine,
+                                              const TReglagesExpert& reglages, int nb, const FJouer& jouer) {
     return PartagerEchantillons(reglages, [&](int i, TCumul& cumul) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         std::array<std::int8_t, NB_CARTES + 1> lieux{};
@@ -372,7 +373,8 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
     for (size_t i = 0; i < simples; ++i)
         for (size_t j = i + 1; j < simples; ++j)
             if (longueur[std::countr_zero(static_cast<unsigned>(coupes[i]))] +
-                    longueur[std::countr_zero(static_cast<unsigned>(coupes[j]))] <= 6)
+                    longueur[std::countr_zero(static_cast<unsigned>(coupes[j]))] <=
+                6)
                 coupes.push_back(coupes[i] | coupes[j]);
     for (size_t i = 0; i < simples; ++i) couper(coupes[i], false);
     ajouter(completer(TEcart{}, 0, false));

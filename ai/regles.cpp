@@ -1,14 +1,15 @@
 // The one table of the card choice: number, lowest level, gate, adaptive
 // mark, rule. ChoisirCarte walks it in this order. Rule numbers are stored
 // with their learnt frequencies and must never change.
-#include "ai/choix.h"
 #include "ai/regles.h"
+#include "ai/choix.h"
 
 namespace quarvel {
 
 using enum TPorte;
 using namespace regles;
 
+// clang-format off
 const std::array<TRegle, NB_REGLES> tableRegles = {{
     {1, 1, Toujours, false, Regle1},
     {2, 1, Toujours, false, Regle2},
@@ -85,5 +86,6 @@ const std::array<TRegle, NB_REGLES> tableRegles = {{
     {73, 1, Toujours, false, Regle73},
     {74, 1, Toujours, true, Regle74},
 }};
+// clang-format on
 
 }  // namespace quarvel

@@ -192,8 +192,7 @@ void Regle55(TContexteChoix& c) {
 // defence. The seat nearer the taker's right tries it less often.
 void Regle56(TContexteChoix& c) {
     if (!c.Entame()) return;
-    const bool tente = (c.s == c.defenseur1 && c.HasardDe(100) < 90) ||
-                       (c.s == c.defenseur2 && c.HasardDe(100) < 80) ||
+    const bool tente = (c.s == c.defenseur1 && c.HasardDe(100) < 90) || (c.s == c.defenseur2 && c.HasardDe(100) < 80) ||
                        (c.s == c.defenseur3 && c.HasardDe(100) < 70);
     if (!tente) return;
     const TCouleur j = TirerCouleur(c);

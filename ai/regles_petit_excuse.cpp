@@ -76,9 +76,9 @@ void Regle23(TContexteChoix& c) {
     int dehors = 0;
     for (std::int32_t r = entame.rang + 1; r <= 21; ++r) dehors += su.detenteurAtout[r] != HORS_JEU ? 1 : 0;
     if (dehors <= 3) return;
-    const bool partenaireAtout =
-        c.rangDansPli == 2 ? su.sansAtout[c.s][c.defenseur2] == 0 || su.sansAtout[c.s][c.defenseur3] == 0
-                           : su.sansAtout[c.s][c.defenseur3] == 0;
+    const bool partenaireAtout = c.rangDansPli == 2
+                                     ? su.sansAtout[c.s][c.defenseur2] == 0 || su.sansAtout[c.s][c.defenseur3] == 0
+                                     : su.sansAtout[c.s][c.defenseur3] == 0;
     if (!partenaireAtout) return;
     RetenirPetit(c);
 }
@@ -97,8 +97,7 @@ void Regle26(TContexteChoix& c) {
     const auto& su = c.suivi;
     const TPosition p = c.preneur;
     if (c.s != p) return;
-    if (su.sansAtout[p][c.defenseur1] != 1 || su.sansAtout[p][c.defenseur2] != 1 ||
-        su.sansAtout[p][c.defenseur3] != 1)
+    if (su.sansAtout[p][c.defenseur1] != 1 || su.sansAtout[p][c.defenseur2] != 1 || su.sansAtout[p][c.defenseur3] != 1)
         return;
     if (!c.Tient(p, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 1);
@@ -109,8 +108,7 @@ void Regle27(TContexteChoix& c) {
     if (!c.Tient(c.s, ATOUT, 1)) return;
     const int pos = c.rangDansPli;
     const bool apresPreneur = (c.s == c.preneur && pos == 4) || (c.s == c.defenseur1 && pos != 1) ||
-                              (c.s == c.defenseur2 && (pos == 3 || pos == 4)) ||
-                              (c.s == c.defenseur3 && pos == 4);
+                              (c.s == c.defenseur2 && (pos == 3 || pos == 4)) || (c.s == c.defenseur3 && pos == 4);
     if (!apresPreneur || c.cartePrenante == -1) return;
     RetenirPetit(c);
 }

@@ -12,8 +12,7 @@ bool PreneurEntame(const TContexteChoix& c) { return c.s == c.preneur && c.Entam
 // The defenders that the taker does not know to be out of trumps.
 int DefenseursAvecAtouts(const TContexteChoix& c) {
     int t = 3;
-    for (TPosition d : {c.defenseur1, c.defenseur2, c.defenseur3})
-        t -= c.suivi.sansAtout[c.preneur][d] == 1 ? 1 : 0;
+    for (TPosition d : {c.defenseur1, c.defenseur2, c.defenseur3}) t -= c.suivi.sansAtout[c.preneur][d] == 1 ? 1 : 0;
     return t;
 }
 
@@ -187,8 +186,8 @@ void Regle47(TContexteChoix& c) {
     const TPosition p = c.preneur;
     const TCouleur l = LongueEnMain(c);
     if (l == AUCUNE || su.atoutsInconnus[p] > su.nbAtouts[p]) return;
-    if (!PreneurSeSaitTenir(c, l, VALET) && !PreneurSeSaitTenir(c, l, CAVALIER) &&
-        !PreneurSeSaitTenir(c, l, DAME) && !PreneurSeSaitTenir(c, l, ROI))
+    if (!PreneurSeSaitTenir(c, l, VALET) && !PreneurSeSaitTenir(c, l, CAVALIER) && !PreneurSeSaitTenir(c, l, DAME) &&
+        !PreneurSeSaitTenir(c, l, ROI))
         return;
     c.etat.etatRegles[48] = 0;
     c.etat.etatRegles[49] = 0;

@@ -62,7 +62,8 @@ void Regle13(TContexteChoix& c) {
     if (c.cartePrenante == -1 || c.gagnantProvisoire != c.preneur) return;
     int k = c.PlusGrandHonneur();
     if (k == -1)
-        k = c.DernierJouable([&](const TCarte& carte) { return carte.couleur == prise.couleur && carte.rang > prise.rang; });
+        k = c.DernierJouable(
+            [&](const TCarte& carte) { return carte.couleur == prise.couleur && carte.rang > prise.rang; });
     c.RetenirCarte(k);
 }
 
@@ -87,18 +88,18 @@ void Regle15(TContexteChoix& c) {
         return c.Tient(couleur, rang) && c.HasardDe(100) < seuil && c.RetenirCarte(couleur, rang);
     };
     switch (prise.rang) {
-    case VALET:
-        if (tenter(ROI, 70) || tenter(DAME, 80)) return;
-        tenter(CAVALIER, 80);
-        break;
-    case CAVALIER:
-        if (tenter(ROI, 98)) return;
-        tenter(DAME, 98);
-        break;
-    case DAME:
-        if (c.Tient(couleur, ROI)) c.RetenirCarte(couleur, ROI);
-        break;
-    default: break;
+        case VALET:
+            if (tenter(ROI, 70) || tenter(DAME, 80)) return;
+            tenter(CAVALIER, 80);
+            break;
+        case CAVALIER:
+            if (tenter(ROI, 98)) return;
+            tenter(DAME, 98);
+            break;
+        case DAME:
+            if (c.Tient(couleur, ROI)) c.RetenirCarte(couleur, ROI);
+            break;
+        default: break;
     }
 }
 
@@ -118,17 +119,17 @@ void Regle16(TContexteChoix& c) {
     for (std::int32_t v : {ROI, DAME, CAVALIER, VALET}) c.EviterCarte(x, v);
 }
 
-// Rule 17. A defender has shown a Valet or Cavalier and the suit is still long: the taker takes it with his King or Dame.
+// Rule 17. A defender has shown a Valet or Cavalier and the suit is still long: the taker takes it with his King or
+// Dame.
 void Regle17(TContexteChoix& c) {
     const int pos = c.rangDansPli;
     if (c.s != c.preneur || pos == 1 || c.cartePrenante == -1) return;
     const TCouleur couleur = c.CouleurEntame();
     if (couleur == ATOUT) return;
     // The rank alone is compared, whatever the suit of that card.
-    const bool honneur = ValetOuCavalier(c.CarteEntame()) ||
-                         (pos == 3 && ValetOuCavalier(c.CarteDe(c.defenseur3))) ||
-                         (pos == 4 && (ValetOuCavalier(c.CarteDe(c.defenseur3)) ||
-                                       ValetOuCavalier(c.CarteDe(c.defenseur2))));
+    const bool honneur =
+        ValetOuCavalier(c.CarteEntame()) || (pos == 3 && ValetOuCavalier(c.CarteDe(c.defenseur3))) ||
+        (pos == 4 && (ValetOuCavalier(c.CarteDe(c.defenseur3)) || ValetOuCavalier(c.CarteDe(c.defenseur2))));
     if (!honneur || c.suivi.cartesDehors[c.preneur][couleur] <= 5) return;
     if (c.Tient(couleur, ROI)) c.RetenirCarte(couleur, ROI);
     else if (c.Tient(couleur, DAME)) c.RetenirCarte(couleur, DAME);
@@ -245,10 +246,8 @@ void Regle24(TContexteChoix& c) {
             // 5.3 to 5.7 A partner leads; the taker's card decides.
             if (ouvert && !preneurEntame && simple && r == h && EstAtoutVrai(prise)) decider(false);
             if (ouvert && !preneurEntame && simple && r == h && CarteCouleur(prise)) decider(true);
-            if (ouvert && !preneurEntame && simple && r < h && CarteCouleur(prise) && prise.rang == h)
-                decider(false);
-            if (ouvert && !preneurEntame && simple && r < h && CarteCouleur(prise) && prise.rang < h)
-                decider(true);
+            if (ouvert && !preneurEntame && simple && r < h && CarteCouleur(prise) && prise.rang == h) decider(false);
+            if (ouvert && !preneurEntame && simple && r < h && CarteCouleur(prise) && prise.rang < h) decider(true);
             if (ouvert && !preneurEntame && simple && r < h && prise.couleur == ATOUT) donner = false;
         }
     }
@@ -289,7 +288,8 @@ void Regle24(TContexteChoix& c) {
         }
 }
 
-// Rule 44. The taker second, void in a plain suit a defender can still follow: trump high so the third seat cannot overtrump.
+// Rule 44. The taker second, void in a plain suit a defender can still follow: trump high so the third seat cannot
+// overtrump.
 void Regle44(TContexteChoix& c) {
     if (c.HasardDe(100) >= 60) return;
     const TSuivi& su = c.suivi;
@@ -334,8 +334,8 @@ void Regle67(TContexteChoix& c) {
 void Regle69(TContexteChoix& c) {
     if (c.gagnantProvisoire != c.preneur) return;
     const int pos = c.rangDansPli;
-    const bool place = ((c.s == c.defenseur1 || c.s == c.defenseur2) && (pos == 3 || pos == 4)) ||
-                       (c.s == c.defenseur3 && pos == 4);
+    const bool place =
+        ((c.s == c.defenseur1 || c.s == c.defenseur2) && (pos == 3 || pos == 4)) || (c.s == c.defenseur3 && pos == 4);
     if (!place || c.cartePrenante != -1) return;
     JouerBas(c);
 }

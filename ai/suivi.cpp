@@ -42,11 +42,11 @@ bool CalculerPreneurFort(const TDonne& d, const TSuivi& su) {
     for (int k = 1; k <= 18; ++k) {
         if (main[k].couleur != longue) continue;
         switch (main[k].rang) {
-        case VALET: h += 1; break;
-        case CAVALIER: h += 2; break;
-        case DAME: h += 3; break;
-        case ROI: h += 5; break;
-        default: break;
+            case VALET: h += 1; break;
+            case CAVALIER: h += 2; break;
+            case DAME: h += 3; break;
+            case ROI: h += 5; break;
+            default: break;
         }
     }
     const std::int32_t longueur = su.nbCartesInitial[p][longue];

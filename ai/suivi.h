@@ -24,18 +24,18 @@ inline constexpr std::int32_t HORS_JEU = 10;  // also in detenteur, siegePetit, 
 
 struct TSuivi {
     // --- What each observer o knows (first index o) ---
-    ParSiege<ParCouleur<ParRang<std::int32_t>>> lieuCarte{};            // [o][suit 1..4][rank]
-    ParSiege<ParAtout<std::int32_t>> lieuAtout{};                       // [o][rank 0..21]
-    ParSiege<ParSiege<ParCouleur<ParRang<std::int32_t>>>> possible{};   // [o][x][suit][rank]: -1 may hold, 0 cannot
+    ParSiege<ParCouleur<ParRang<std::int32_t>>> lieuCarte{};           // [o][suit 1..4][rank]
+    ParSiege<ParAtout<std::int32_t>> lieuAtout{};                      // [o][rank 0..21]
+    ParSiege<ParSiege<ParCouleur<ParRang<std::int32_t>>>> possible{};  // [o][x][suit][rank]: -1 may hold, 0 cannot
     ParSiege<bool> ecartConnu{};
-    ParSiege<ParSiege<ParCouleur<std::int32_t>>> coupe{};               // [o][x][suit]: 1 x lacks the suit
-    ParSiege<ParSiege<std::int32_t>> sansAtout{};                       // [o][x]: 1 x has no trump
-    ParSiege<ParCouleur<std::int32_t>> cartesDehors{};                  // [o][suit]
-    ParSiege<ParCouleur<std::int32_t>> cartesInconnues{};               // [o][suit]
+    ParSiege<ParSiege<ParCouleur<std::int32_t>>> coupe{};  // [o][x][suit]: 1 x lacks the suit
+    ParSiege<ParSiege<std::int32_t>> sansAtout{};          // [o][x]: 1 x has no trump
+    ParSiege<ParCouleur<std::int32_t>> cartesDehors{};     // [o][suit]
+    ParSiege<ParCouleur<std::int32_t>> cartesInconnues{};  // [o][suit]
     ParSiege<std::int32_t> atoutsInconnus{};
     ParSiege<std::int32_t> atoutsDehors{};
-    ParSiege<std::int32_t> atoutMaxDehors{};                            // refreshed at trick ends only
-    ParCouleur<std::int32_t> hauteurCouleur{};                          // as the user's seat sees it
+    ParSiege<std::int32_t> atoutMaxDehors{};    // refreshed at trick ends only
+    ParCouleur<std::int32_t> hauteurCouleur{};  // as the user's seat sees it
 
     // --- Where every card really is ---
     ParCouleur<ParRang<std::int32_t>> detenteur{};         // seat, 0 in chien, 10 played
@@ -44,9 +44,9 @@ struct TSuivi {
     ParAtout<std::int32_t> emplacementAtout{};             // [2..21]
     std::int32_t siegePetit = -1, emplacementPetit = 0;
     std::int32_t siegeExcuse = -1, emplacementExcuse = 0;
-    ParSiege<std::int32_t> nbAtouts{};                     // trumps 1..21 still in hand
+    ParSiege<std::int32_t> nbAtouts{};  // trumps 1..21 still in hand
     ParSiege<std::int32_t> nbAtoutsInitial{};
-    ParSiege<ParCouleur<std::int32_t>> nbCartes{};         // [seat][plain suit]
+    ParSiege<ParCouleur<std::int32_t>> nbCartes{};  // [seat][plain suit]
     ParSiege<ParCouleur<std::int32_t>> nbCartesInitial{};
     ParSiege<TCouleur> couleurLongue{};
     ParCouleur<std::int32_t> roiSec{};
@@ -55,7 +55,7 @@ struct TSuivi {
     bool preneurFort = false;
 
     // --- Memory of the deal ---
-    ParCouleur<std::int32_t> etatCouleur{};       // 1 unplayed, 2 opened this trick, 0 earlier
+    ParCouleur<std::int32_t> etatCouleur{};  // 1 unplayed, 2 opened this trick, 0 earlier
     ParSiege<bool> entameAFaire{};
     std::int32_t atoutsJoues = 0;
     ParCouleur<bool> couleursJoueesPreneur{};

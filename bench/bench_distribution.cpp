@@ -1,11 +1,11 @@
 // Candidate deals per second: shuffle of 1314..1413 exchanges, deal, tests A and B.
 #include <benchmark/benchmark.h>
 
-#include "partie/jeu.h"
 #include "game/distribution.h"
-#include "ui/magasin.h"
-#include "partie/textes.h"
 #include "partie/distribution.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
+#include "ui/magasin.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ void BM_DistribuerDonne(benchmark::State& state) {
         jouables += quarvel::DistribuerDonne(*jeu);
         benchmark::DoNotOptimize(jeu->paquet);
     }
-    state.counters["candidats/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["candidats/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["jouables%"] = 100.0 * jouables / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DistribuerDonne);

@@ -12,20 +12,20 @@
 #include <vector>
 
 #include "ai/expert.h"
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
+#include "ai/expert_enchere.h"
 #include "game/jeu_carte.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/pilote.h"
 #include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/jeu_carte.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/ordinateur.h"
+#include "partie/pilote.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
-#include "partie/ordinateur.h"
-#include "partie/textes.h"
-#include "partie/jeu_carte.h"
-#include "partie/reglages.h"
-#include "ai/expert_enchere.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ void BM_ChoixExpert(benchmark::State& state) {
         ++i;
     }
     Centiles(state, ms);
-    state.counters["echantillons/s"] = benchmark::Counter(static_cast<double>(echantillons), benchmark::Counter::kIsRate);
+    state.counters["echantillons/s"] =
+        benchmark::Counter(static_cast<double>(echantillons), benchmark::Counter::kIsRate);
     state.counters["parties/s"] = benchmark::Counter(static_cast<double>(parties), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChoixExpert)
@@ -128,10 +129,16 @@ void BM_TirerEchantillon(benchmark::State& state) {
     TGenerateurExpert g{1};
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(TirerEchantillon(connaissances[i++ % connaissances.size()], g, lieux));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TirerEchantillon(connaissances[i++ % connaissances.size()], g, lieux));
     state.counters["echantillons/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TirerEchantillon)->ArgNames({"desLePli", "encheres"})->Args({1, 0})->Args({1, 1})->Args({12, 0})->Args({12, 1});
+BENCHMARK(BM_TirerEchantillon)
+    ->ArgNames({"desLePli", "encheres"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({12, 0})
+    ->Args({12, 1});
 
 // A moment of the auction (the second seat to speak) or of the discard (a
 // taker holding the dog), from real deals.
@@ -188,7 +195,13 @@ void BM_EnchereExpert(benchmark::State& state) {
     }
     Centiles(state, ms);
 }
-BENCHMARK(BM_EnchereExpert)->ArgName("fils")->Arg(1)->Arg(Fils())->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+BENCHMARK(BM_EnchereExpert)
+    ->ArgName("fils")
+    ->Arg(1)
+    ->Arg(Fils())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->UseRealTime();
 
 void BM_EcartExpert(benchmark::State& state) {
     const auto& moments = MomentsContrat(true);
@@ -206,7 +219,13 @@ void BM_EcartExpert(benchmark::State& state) {
     }
     Centiles(state, ms);
 }
-BENCHMARK(BM_EcartExpert)->ArgName("fils")->Arg(1)->Arg(Fils())->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+BENCHMARK(BM_EcartExpert)
+    ->ArgName("fils")
+    ->Arg(1)
+    ->Arg(Fils())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->UseRealTime();
 
 // Deals with a defender who played its Petit into a trick the taker won
 // while it held another trump or the Excuse (it played one later, and a

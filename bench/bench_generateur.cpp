@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "contract/evaluation.h"
+#include "game/distribution.h"
+#include "partie/distribution.h"
 #include "partie/generateur.h"
 #include "partie/jeu.h"
-#include "game/distribution.h"
-#include "ui/magasin.h"
 #include "partie/textes.h"
-#include "partie/distribution.h"
+#include "ui/magasin.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ void BM_Candidat(benchmark::State& state) {
         quarvel::EvaluerMains(b->jeu.donne, b->jeu.contrat.evaluations);
         benchmark::DoNotOptimize(b->jeu.contrat.evaluations);
     }
-    state.counters["candidats/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["candidats/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Candidat);
 

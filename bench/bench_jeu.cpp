@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "ai/choix.h"
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/pilote.h"
 #include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/jeu_carte.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/ordinateur.h"
+#include "partie/pilote.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/reglages.h"
-#include "partie/ordinateur.h"
-#include "partie/textes.h"
-#include "partie/jeu_carte.h"
-#include "partie/reglages.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ void BM_DonneComplete(benchmark::State& state) {
         NouvelleDonne(table->jeu, false);
         jouees += pilote.JouerDonne() == TFinDonne::Jouee ? 1 : 0;
     }
-    state.counters["donnes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["donnes/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["jouees%"] = 100.0 * static_cast<double>(jouees) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DonneComplete)->ArgName("auMoinsUnePrise")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -68,7 +69,8 @@ void BM_DonneRejouee(benchmark::State& state) {
         benchmark::DoNotOptimize(pilote.JouerDonne());
         pas += pilote.nbPas - avant;
     }
-    state.counters["donnes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["donnes/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["pas/donne"] = static_cast<double>(pas) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DonneRejouee)->Unit(benchmark::kMicrosecond);

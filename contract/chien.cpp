@@ -63,10 +63,8 @@ bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, 25>& choisi) {
     for (int p = 1; p <= 24; ++p) {
         TCarte c = r.cartes[p];
         c.enMain = true;
-        if (choisi[p])
-            d.chien[j++] = c;
-        else
-            d.mains[d.preneur][k++] = c;
+        if (choisi[p]) d.chien[j++] = c;
+        else d.mains[d.preneur][k++] = c;
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "contract/evaluation.h"
 
-
 namespace quarvel {
 
 namespace {
@@ -45,8 +44,8 @@ int Points(const TComptesMain& n, int nbAtouts) {
 
 // One row of the decision table, chosen by the bouts held.
 struct TLigne {
-    int atoutsMin;        // gate: T at least
-    int seuilDouble;      // gate: 2T + H at least (twice the T + H/2 threshold)
+    int atoutsMin;    // gate: T at least
+    int seuilDouble;  // gate: 2T + H at least (twice the T + H/2 threshold)
     int passeMax, priseMax, gardeMax, hautMax;
     int atoutsGardeSans;  // upper bracket: GARDE SANS from this T, else GARDE
     int atoutsContre;     // top bracket: GARDE CONTRE from this T, else GARDE SANS

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/arrondi.h"
 #include "ai/choix.h"
+#include "game/arrondi.h"
 #include "game/donne.h"
 #include "game/options.h"
 

@@ -5,10 +5,8 @@ namespace quarvel {
 namespace {
 std::array<TCarte, NB_CARTES + 1> RemplirJeu() {
     std::array<TCarte, NB_CARTES + 1> jeu{};
-    for (int n = 1; n <= 56; ++n)
-        jeu[n] = TCarte{(n - 1) % 14 + 1, (n - 1) / 14 + 1, false};
-    for (int n = 57; n <= 78; ++n)
-        jeu[n] = TCarte{n - 57, ATOUT, false};
+    for (int n = 1; n <= 56; ++n) jeu[n] = TCarte{(n - 1) % 14 + 1, (n - 1) / 14 + 1, false};
+    for (int n = 57; n <= 78; ++n) jeu[n] = TCarte{n - 57, ATOUT, false};
     return jeu;
 }
 }  // namespace
@@ -28,9 +26,7 @@ int DemiPoints(const TCarte& c) {
     }
 }
 
-bool EstBout(const TCarte& c) {
-    return c.couleur == ATOUT && (c.rang == 0 || c.rang == 1 || c.rang == 21);
-}
+bool EstBout(const TCarte& c) { return c.couleur == ATOUT && (c.rang == 0 || c.rang == 1 || c.rang == 21); }
 
 TPosition PositionSuivante(TPosition s) { return s % 4 + 1; }
 TPosition PositionPrecedente(TPosition s) { return s == 1 ? 4 : s - 1; }

@@ -22,9 +22,9 @@ inline constexpr std::int32_t CAVALIER = 12;
 inline constexpr std::int32_t VALET = 11;
 
 struct TCarte {
-    std::int32_t rang = 0;        // trumps: 0 Excuse, 1 Petit .. 21; plain: 1..14
+    std::int32_t rang = 0;  // trumps: 0 Excuse, 1 Petit .. 21; plain: 1..14
     TCouleur couleur = AUCUNE;
-    bool enMain = false;          // a played card keeps its slot with enMain false
+    bool enMain = false;  // a played card keeps its slot with enMain false
 
     bool operator==(const TCarte& o) const { return rang == o.rang && couleur == o.couleur; }
 };

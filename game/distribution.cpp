@@ -23,8 +23,7 @@ bool PetitSec(const TMain& main) {
 
 bool EcartablePourTestB(const TCarte& c) { return c.couleur != ATOUT && c.rang < ROI; }
 
-template <std::size_t N>
-void TriSelection(std::array<TCarte, N>& cartes, int n) {
+template <std::size_t N> void TriSelection(std::array<TCarte, N>& cartes, int n) {
     for (int i = 1; i < n; ++i) {
         int premier = i;
         for (int j = i + 1; j <= n; ++j)
@@ -35,8 +34,7 @@ void TriSelection(std::array<TCarte, N>& cartes, int n) {
 
 }  // namespace
 
-bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, TPaquet& ordreSauve,
-                     bool& paquetPret) {
+bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, TPaquet& ordreSauve, bool& paquetPret) {
     // 1. The first deal of the run starts from the sorted pack.
     if (!paquetPret) {
         for (int n = 1; n <= NB_CARTES; ++n) paquet[n] = n;

@@ -19,8 +19,7 @@ using TPaquet = std::array<std::int32_t, NB_CARTES + 1>;
 // `paquetPret` is false) and deals it into mains and chien; a replay deals
 // `ordreSauve` instead, a fresh deal saves its order there. False when the
 // deal is unplayable (a lone Petit, or no room for a discard).
-bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, TPaquet& ordreSauve,
-                     bool& paquetPret);
+bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, TPaquet& ordreSauve, bool& paquetPret);
 // Sorts the hands (the dog) and keeps them as dealt.
 void TrierMains(TDonne& d);
 void TrierChien(TDonne& d);

@@ -5,15 +5,13 @@
 
 #include "game/donne.h"
 
-
 namespace quarvel {
 
 namespace {
 
 // Marks every card of seat s that `garder` accepts as playable with `code`;
 // returns how many were marked.
-template <typename F>
-int Marquer(TDonne& d, TPosition s, std::int32_t code, F garder) {
+template <typename F> int Marquer(TDonne& d, TPosition s, std::int32_t code, F garder) {
     int n = 0;
     for (int k = 1; k <= 18; ++k) {
         const TCarte& c = d.mains[s][k];
@@ -133,12 +131,9 @@ void CartesJouables(TDonne& d, TPosition s) {
     for (int p = 1; p <= 4; ++p)
         for (auto& r : d.raisonsJeu[p]) r.code = -1;
     // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
-    if (d.nbCartesPli == 0 || EntameExcuse(d))
-        Marquer(d, s, 0, [](const TCarte&) { return true; });
-    else if (d.couleurDemandee != ATOUT)
-        JouablesCouleurDemandee(d, s);
-    else
-        JouablesAtoutDemande(d, s);
+    if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, 0, [](const TCarte&) { return true; });
+    else if (d.couleurDemandee != ATOUT) JouablesCouleurDemandee(d, s);
+    else JouablesAtoutDemande(d, s);
     // 6. The Excuse is never forbidden.
     for (int k = 1; k <= 18; ++k) {
         if (d.mains[s][k].enMain && EstExcuse(d.mains[s][k])) {

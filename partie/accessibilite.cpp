@@ -21,21 +21,33 @@ std::string Choisir(int langue, const TPaire& p) {
 }
 
 // [suit 1..4]
-constexpr TPaire couleurs[] = {{"", ""}, {"pique", "spades"}, {"cœur", "hearts"}, {"trèfle", "clubs"},
-                               {"carreau", "diamonds"}};
-constexpr TPaire nomsCouleurs[] = {{"", ""}, {"Pique", "Spades"}, {"Cœur", "Hearts"}, {"Trèfle", "Clubs"},
-                                   {"Carreau", "Diamonds"}};
+constexpr TPaire couleurs[] = {
+    {"", ""}, {"pique", "spades"}, {"cœur", "hearts"}, {"trèfle", "clubs"}, {"carreau", "diamonds"}};
+constexpr TPaire nomsCouleurs[] = {
+    {"", ""}, {"Pique", "Spades"}, {"Cœur", "Hearts"}, {"Trèfle", "Clubs"}, {"Carreau", "Diamonds"}};
 // [rank 1..14]; 2..10 say their number.
-constexpr TPaire rangs[] = {{"", ""},         {"As", "Ace"},     {"", ""},         {"", ""},
-                            {"", ""},         {"", ""},          {"", ""},         {"", ""},
-                            {"", ""},         {"", ""},          {"", ""},         {"Valet", "Jack"},
-                            {"Cavalier", "Knight"}, {"Dame", "Queen"}, {"Roi", "King"}};
+constexpr TPaire rangs[] = {{"", ""},
+                            {"As", "Ace"},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"Valet", "Jack"},
+                            {"Cavalier", "Knight"},
+                            {"Dame", "Queen"},
+                            {"Roi", "King"}};
 
 // The panels that hold others, by what they show.
 struct TPanneau {
     std::string_view nom;
     TPaire texte;
 };
+// clang-format off
 constexpr TPanneau panneaux[] = {
     {"TableRonde", {"Table de jeu", "Game table"}},
     {"BarreEnchere", {"Enchères", "Bids"}},
@@ -47,7 +59,9 @@ constexpr TPanneau panneaux[] = {
     {"panelBarreInfo", {"Barre d'information", "Information bar"}},
     {"FrameSplash", {"QUARVEL 99", "QUARVEL 99"}},
 };
+// clang-format on
 // The buttons that show only a picture.
+// clang-format off
 constexpr TPanneau symboles[] = {
     {"SBColor", {"Couleur du fond", "Background colour"}},
     {"PanelEffacer", {"Effacer les plis", "Clear the tricks"}},
@@ -56,12 +70,12 @@ constexpr TPanneau symboles[] = {
     {"PanelPasApas", {"Pli suivant", "Next trick"}},
     {"PanelVoirTout", {"Voir tous les plis", "See all the tricks"}},
 };
+// clang-format on
 constexpr TPaire chien = {"Chien", "Dog"};
 constexpr TPaire scoreGlobal = {"Score global", "Global score"};
 constexpr TPaire preneur = {"Preneur", "Taker"};
 
-template <std::size_t N>
-const TPanneau* Chercher(const TPanneau (&table)[N], std::string_view nom) {
+template <std::size_t N> const TPanneau* Chercher(const TPanneau (&table)[N], std::string_view nom) {
     for (const TPanneau& p : table)
         if (p.nom == nom) return &p;
     return nullptr;

@@ -3,32 +3,31 @@
 #include <span>
 
 #include "contract/chien.h"
-#include "partie/enchere.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/sequenceur.h"
+#include "partie/chien.h"
 #include "partie/clavier.h"
+#include "partie/demarrage.h"
+#include "partie/enchere.h"
+#include "partie/jeu.h"
+#include "partie/jeu_carte.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/poignee.h"
+#include "partie/reflexion_expert.h"
+#include "partie/reglages.h"
+#include "partie/score.h"
+#include "partie/sequenceur.h"
+#include "partie/textes.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
-#include "partie/chien.h"
-#include "partie/poignee.h"
-#include "partie/score.h"
-#include "partie/textes.h"
-#include "partie/jeu_carte.h"
-#include "partie/reglages.h"
-#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
 namespace {
 
 void BrancherReglages(TEtatQuarvel& f) {
-    for (const TChoix& c : choixNiveau)
-        (f.*c.item).surClic = [n = c.code](TJeu& j) { ChangerNiveau(j, n); };
+    for (const TChoix& c : choixNiveau) (f.*c.item).surClic = [n = c.code](TJeu& j) { ChangerNiveau(j, n); };
     auto brancherGroupe = [&f](std::span<const TChoix> groupe, std::int32_t TOptions::*champ) {
         for (const TChoix& c : groupe)
             (f.*c.item).surClic = [champ, n = c.code](TJeu& j) { ReglerOption(j, champ, n); };

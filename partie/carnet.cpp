@@ -6,11 +6,11 @@
 
 #include "partie/jeu.h"
 #include "partie/nouvelle_donne.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
-#include "partie/reglages.h"
-#include "partie/textes.h"
 
 namespace quarvel {
 
@@ -19,11 +19,11 @@ namespace {
 // Inputs that change nothing of the deal, or reach outside the game (help,
 // boxes, colour choosers, printing): never replayed.
 bool Exclue(const TEntree& e) {
-    static const std::set<std::string> noms = {
-        "menuQuit",         "menuSommaire",        "SBAide",           "menuApropos",
-        "menuCouleurFondEcran", "menuCouleurTableRonde", "menuInitScores", "menuPreviousTrick",
-        "PanelVoirMains",   "PanelVoirPlis",       "PanelScoreDetaille", "menuStatistiques",
-        "SBStatistiques"};
+    static const std::set<std::string> noms = {"menuQuit",       "menuSommaire",         "SBAide",
+                                               "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
+                                               "menuInitScores", "menuPreviousTrick",    "PanelVoirMains",
+                                               "PanelVoirPlis",  "PanelScoreDetaille",   "menuStatistiques",
+                                               "SBStatistiques"};
     if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
     return noms.count(e.nom) > 0;
 }
@@ -59,10 +59,11 @@ void TCarnet::Brancher() {
         if (!j.splash.visible && j.fenetre.visible) j.fStatistiques.TimerApresLangue.Demarrer();
     };
     for (TControle* c : {&splash.PanelStartFrench, &splash.PanelStartEnglish})
-        if (c->surClic) c->surClic = [h = std::move(c->surClic), apresChoix](TJeu& j) {
-            h(j);
-            apresChoix(j);
-        };
+        if (c->surClic)
+            c->surClic = [h = std::move(c->surClic), apresChoix](TJeu& j) {
+                h(j);
+                apresChoix(j);
+            };
     if (splash.FormKeyDown)
         splash.FormKeyDown = [h = std::move(splash.FormKeyDown), apresChoix](TJeu& j, TTouche t) {
             const bool pris = h(j, t);

@@ -60,7 +60,7 @@ private:
     TMagasinRelais* magasin_;
 
     TStatistiques statistiques_;
-    bool statistiquesAbimees_ = false;   // found damaged at start, not yet told
+    bool statistiquesAbimees_ = false;  // found damaged at start, not yet told
     bool ecritureSignalee_ = false;
     TJournalDonne journal_;
     bool ouvert_ = false;

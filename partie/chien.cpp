@@ -2,12 +2,12 @@
 
 #include "ai/expert.h"
 #include "contract/chien.h"
-#include "partie/conseil_carte.h"
-#include "partie/ordinateur.h"
-#include "partie/reflexion_expert.h"
 #include "game/arrondi.h"
+#include "partie/conseil_carte.h"
 #include "partie/distribution.h"
 #include "partie/jeu.h"
+#include "partie/ordinateur.h"
+#include "partie/reflexion_expert.h"
 #include "partie/sequenceur.h"
 #include "partie/suivi_jeu.h"
 #include "partie/textes.h"
@@ -31,7 +31,8 @@ void MontrerChien(TJeu& jeu) {
     const int milieu = f.TableRonde.geometrie.haut + f.TableRonde.geometrie.hauteur / 2;
     for (int i = 1; i <= 6; ++i) {
         auto& c = f.CarteChien[i];
-        c.geometrie.gauche = jeu.echelle.decalageX + Arrondi(largeurClient / 3.0) + (i - 1) * Arrondi(40 * jeu.echelle.echelleX);
+        c.geometrie.gauche =
+            jeu.echelle.decalageX + Arrondi(largeurClient / 3.0) + (i - 1) * Arrondi(40 * jeu.echelle.echelleX);
         c.geometrie.haut = milieu + Arrondi(jeu.hasard.HasardDe(3) * jeu.echelle.echelleY);
         c.image = NomImageCarte(d.chien[i]);
         c.curseur = TCurseur::Defaut;
@@ -70,7 +71,8 @@ void PreparerEcart(TJeu& jeu) {
     // 2. 24 cards in one row, closer together than the hand.
     const int gauche = Arrondi(20 * jeu.echelle.echelleX) + jeu.echelle.decalageX;
     const int pas = Arrondi(30 * jeu.echelle.echelleX);
-    const int haut = Arrondi(10 * jeu.echelle.echelleY) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
+    const int haut =
+        Arrondi(10 * jeu.echelle.echelleY) + f.BarreEnchere.geometrie.haut + f.BarreEnchere.geometrie.hauteur;
     for (int p = 1; p <= 24; ++p) {
         auto& c = f.Carte3D[p];
         c.geometrie.gauche = gauche + (p - 1) * pas;

@@ -10,10 +10,10 @@ namespace quarvel {
 struct TJeu;
 
 void MontrerChien(TJeu& jeu);
-void PasserChien(TJeu& jeu);          // click on a dog image
+void PasserChien(TJeu& jeu);  // click on a dog image
 void PreparerEcart(TJeu& jeu);
 void ChoisirCarteEcart(TJeu& jeu, int k);
-void ValiderEcart(TJeu& jeu);         // PanelConfirmeEcart
+void ValiderEcart(TJeu& jeu);  // PanelConfirmeEcart
 void EcartOrdinateur(TJeu& jeu);
 // The computer taker's discard of these six cards [1..6].
 void FaireEcartOrdinateur(TJeu& jeu, const std::array<TCarte, 7>& ecart);

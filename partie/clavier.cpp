@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "contract/chien.h"
-#include "partie/jeu.h"
 #include "contract/poignee.h"
 #include "game/jeu_carte.h"
 #include "partie/chien.h"
+#include "partie/jeu.h"
 #include "partie/jeu_carte.h"
 #include "partie/poignee.h"
 #include "partie/textes.h"
-#include "partie/jeu_carte.h"
-#include "partie/poignee.h"
 
 namespace quarvel {
 

@@ -6,9 +6,9 @@
 #include "ai/expert_enchere.h"
 #include "game/arrondi.h"
 #include "partie/jeu.h"
-#include "ui/textes.h"
 #include "partie/ordinateur.h"
 #include "partie/textes.h"
+#include "ui/textes.h"
 
 namespace quarvel {
 
@@ -52,7 +52,8 @@ void MontrerConseilEcart(TJeu& jeu) {
     for (int p = 1; p <= 24; ++p) {
         const int o = jeu.contrat.positionEcart[p];
         const TCarte& c = o <= 18 ? d.mains[d.positionHumain][o] : d.chien[o - 18];
-        if (std::find(ecart.begin() + 1, ecart.end(), c) != ecart.end()) jeu.fenetre.Carte3D[p].geometrie.haut -= Levee(jeu) / 2;
+        if (std::find(ecart.begin() + 1, ecart.end(), c) != ecart.end())
+            jeu.fenetre.Carte3D[p].geometrie.haut -= Levee(jeu) / 2;
     }
     MessageInfo(jeu, "msgConseilEcart");
 }

@@ -3,13 +3,13 @@
 #include "partie/fenetre_poignee.h"
 #include "partie/splash.h"
 
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
+#include "partie/jeu.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
+#include "ui/disposition.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
-#include "partie/textes.h"
-#include "partie/reglages.h"
 
 namespace quarvel {
 

@@ -3,11 +3,11 @@
 #include "ai/expert.h"
 #include "contract/enchere.h"
 #include "partie/conseil_carte.h"
+#include "partie/jeu.h"
 #include "partie/ordinateur.h"
 #include "partie/reflexion_expert.h"
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
 
 namespace quarvel {
 

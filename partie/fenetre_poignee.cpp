@@ -2,14 +2,13 @@
 
 #include "partie/clavier.h"
 
-#include "ui/etat_poignee.h"
 #include "contract/poignee.h"
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
-#include "ui/etat_poignee.h"
+#include "partie/jeu.h"
 #include "partie/poignee.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_poignee.h"
 
 namespace quarvel {
 

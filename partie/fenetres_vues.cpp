@@ -1,21 +1,21 @@
 #include "partie/fenetres_vues.h"
 
-#include "partie/jeu.h"
 #include <initializer_list>
+#include "partie/jeu.h"
 
 #include "partie/clavier.h"
+#include "partie/mains.h"
+#include "partie/pli_precedent.h"
+#include "partie/reglages.h"
+#include "partie/score_detaille.h"
+#include "partie/textes.h"
+#include "partie/tous_plis.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_score_detaille.h"
 #include "ui/etat_tous_plis.h"
 #include "ui/reglages.h"
 #include "ui/textes.h"
-#include "partie/textes.h"
-#include "partie/mains.h"
-#include "partie/pli_precedent.h"
-#include "partie/score_detaille.h"
-#include "partie/tous_plis.h"
-#include "partie/reglages.h"
 
 namespace quarvel {
 
@@ -27,8 +27,7 @@ void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ) {
 
 void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, bool zoneClient) {
     const TImpression r = jeu.plateforme.ImprimerFenetre(f, cible, zoneClient);
-    if (!r.reussie)
-        MessageBoite(jeu, "msgImpressionEchouee");
+    if (!r.reussie) MessageBoite(jeu, "msgImpressionEchouee");
     else if (!r.fichier.empty() && (jeu.options.langue == 1 || jeu.options.langue == 2))
         // The path on a line of its own, so that the box does not break it.
         jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgImpressionFichier") + "\n" + r.fichier);
@@ -46,8 +45,8 @@ void CreerFenetresVues(TJeu& jeu) {
     f.PanelVoirPlis.surClic = PanelVoirPlisClick;
     f.PanelScoreDetaille.surClic = PanelScoreDetailleClick;
     // Their buttons from the keyboard too; Escape closes them.
-    for (TFenetre* vue : std::initializer_list<TFenetre*>{&jeu.fPliPrecedent, &jeu.fMains, &jeu.fScoreDetaille,
-                                                          &jeu.fTousPlis})
+    for (TFenetre* vue :
+         std::initializer_list<TFenetre*>{&jeu.fPliPrecedent, &jeu.fMains, &jeu.fScoreDetaille, &jeu.fTousPlis})
         vue->FormKeyDown = [vue](TJeu& j, TTouche t) { return ToucheVue(j, *vue, t); };
     // The windows exist: their buttons on the result panel work.
     for (TControle* vue : {&f.PanelVoirMains, &f.PanelVoirPlis, &f.PanelScoreDetaille}) {

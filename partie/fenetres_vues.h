@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "game/options.h"
 #include "ui/controles.h"
 #include "ui/vues.h"
-#include "game/options.h"
 
 namespace quarvel {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "contract/evaluation.h"
-#include "partie/jeu.h"
 #include "game/distribution.h"
-#include "partie/textes.h"
 #include "partie/distribution.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 

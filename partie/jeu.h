@@ -13,6 +13,8 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
+#include "game/options.h"
+#include "partie/reflexion.h"
 #include "ui/disposition.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
@@ -22,10 +24,8 @@
 #include "ui/etat_splash.h"
 #include "ui/etat_statistiques.h"
 #include "ui/etat_tous_plis.h"
-#include "game/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
-#include "partie/reflexion.h"
 
 namespace quarvel {
 
@@ -67,9 +67,9 @@ struct TJeu {
     // Scale of the 800 x 600 design to the screen
     TEchelle echelle;
 
-    TEtatSplash splash;       // the start-up window, where the language is chosen
-    TEtatPoignee fPoignee;    // the handful window
-    TEtatQuarvel fenetre;     // the main window
+    TEtatSplash splash;     // the start-up window, where the language is chosen
+    TEtatPoignee fPoignee;  // the handful window
+    TEtatQuarvel fenetre;   // the main window
     TEtatPliPrecedent fPliPrecedent;
     TEtatMains fMains;
     TEtatScoreDetaille fScoreDetaille;

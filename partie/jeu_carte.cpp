@@ -20,7 +20,9 @@ namespace quarvel {
 namespace {
 
 // Debug builds check the deal after every card and every trick.
-void VerifierEnDebug([[maybe_unused]] const TJeu& jeu) { assert(!jeu.verifierDonne || VerifierDonne(jeu.donne).empty()); }
+void VerifierEnDebug([[maybe_unused]] const TJeu& jeu) {
+    assert(!jeu.verifierDonne || VerifierDonne(jeu.donne).empty());
+}
 
 }  // namespace
 

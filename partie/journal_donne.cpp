@@ -14,10 +14,9 @@ namespace {
 constexpr const char* kEntete = "QUARVEL 99 donne 1";
 
 constexpr std::pair<TGenreEntree, const char*> genres[] = {
-    {TGenreEntree::Clic, "clic"},       {TGenreEntree::Enfoncer, "enfoncer"},
-    {TGenreEntree::DoubleClic, "double"}, {TGenreEntree::Menu, "menu"},
-    {TGenreEntree::Fond, "fond"},       {TGenreEntree::Caractere, "caractere"},
-    {TGenreEntree::Touche, "touche"},   {TGenreEntree::Tick, "tick"}};
+    {TGenreEntree::Clic, "clic"},     {TGenreEntree::Enfoncer, "enfoncer"}, {TGenreEntree::DoubleClic, "double"},
+    {TGenreEntree::Menu, "menu"},     {TGenreEntree::Fond, "fond"},         {TGenreEntree::Caractere, "caractere"},
+    {TGenreEntree::Touche, "touche"}, {TGenreEntree::Tick, "tick"}};
 
 // The stored numbers of the settings, by name; the texts (the names of the
 // high scores) play no part in a deal.
@@ -95,14 +94,26 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
         e.Entier(d.historiquePlis[n].entame);
         for (int s = 1; s <= 4; ++s) e.Entier(d.historiquePlis[n].emplacement[s]);
     }
-    for (std::int64_t v : {std::int64_t{d.preneur}, std::int64_t{d.contrat}, std::int64_t{d.donneRejouee},
-                           std::int64_t{d.chienMontre}, std::int64_t{d.numeroPli}, std::int64_t{d.entame},
-                           std::int64_t{d.joueurCourant}, std::int64_t{d.nbCartesPli}, std::int64_t{d.demiPointsPreneur},
-                           std::int64_t{d.demiPointsDefense}, std::int64_t{d.boutsPreneur},
-                           std::int64_t{d.boutsDefense}, std::int64_t{d.etatSuite}, std::int64_t{d.ecartEnCours},
-                           std::int64_t{d.chienAffiche}, std::int64_t{d.humainPeutJouer},
-                           std::int64_t{jeu.contrat.poignee}, std::int64_t{jeu.contrat.propositionPoignee},
-                           std::int64_t{jeu.contrat.nbEncheres}, std::int64_t{jeu.hasard.graine}})
+    for (std::int64_t v : {std::int64_t{d.preneur},
+                           std::int64_t{d.contrat},
+                           std::int64_t{d.donneRejouee},
+                           std::int64_t{d.chienMontre},
+                           std::int64_t{d.numeroPli},
+                           std::int64_t{d.entame},
+                           std::int64_t{d.joueurCourant},
+                           std::int64_t{d.nbCartesPli},
+                           std::int64_t{d.demiPointsPreneur},
+                           std::int64_t{d.demiPointsDefense},
+                           std::int64_t{d.boutsPreneur},
+                           std::int64_t{d.boutsDefense},
+                           std::int64_t{d.etatSuite},
+                           std::int64_t{d.ecartEnCours},
+                           std::int64_t{d.chienAffiche},
+                           std::int64_t{d.humainPeutJouer},
+                           std::int64_t{jeu.contrat.poignee},
+                           std::int64_t{jeu.contrat.propositionPoignee},
+                           std::int64_t{jeu.contrat.nbEncheres},
+                           std::int64_t{jeu.hasard.graine}})
         e.Entier(v);
     if (d.ecartEnCours)
         for (bool choisie : jeu.contrat.selectionEcart) e.Entier(choisie);
@@ -151,8 +162,8 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
     if (!cle("ordre")) return false;
     for (int k = 1; k <= NB_CARTES; ++k)
         if (!(in >> d.ordreSauve[k])) return false;
-    if (!cle("premier") || !(in >> d.premierAParler) || !cle("passes") || !(in >> d.nbDonnesPasse) ||
-        !cle("echange") || !(in >> d.echangeDonne) || !cle("rejouee") || !(in >> rejouee))
+    if (!cle("premier") || !(in >> d.premierAParler) || !cle("passes") || !(in >> d.nbDonnesPasse) || !cle("echange") ||
+        !(in >> d.echangeDonne) || !cle("rejouee") || !(in >> rejouee))
         return false;
     d.paquetPret = pret == 1;
     d.rejouee = rejouee == 1;

@@ -28,15 +28,15 @@ struct TDepartDonne {
     TPosition premierAParler = 3;
     std::int32_t nbDonnesPasse = 0;
     TPosition echangeDonne = 0;
-    bool rejouee = false;      // the same deal again
-    TOptions options;          // the stored values; names and running scores are not kept
+    bool rejouee = false;  // the same deal again
+    TOptions options;      // the stored values; names and running scores are not kept
 };
 
 struct TJournalDonne {
     TDepartDonne depart;
-    std::vector<std::int64_t> lectures;   // the clock readings of its dealing, in order
+    std::vector<std::int64_t> lectures;  // the clock readings of its dealing, in order
     std::vector<TEntree> entrees;
-    std::uint64_t empreinte = 0;          // EmpreinteDonne after the last input
+    std::uint64_t empreinte = 0;  // EmpreinteDonne after the last input
 };
 
 TDepartDonne PrendreDepart(const TJeu& jeu);

@@ -1,11 +1,10 @@
 #include "partie/mains.h"
 
-#include "ui/etat_mains.h"
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
-#include "ui/etat_mains.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_mains.h"
 
 namespace quarvel {
 
@@ -18,8 +17,8 @@ void CreerFenetreMains(TJeu& jeu) {
     const int w = Arrondi(30 * ex), h = Arrondi(50 * ey), gx = Arrondi(2 * ex), gy = Arrondi(2 * ey);
     for (int s = 1; s <= 4; ++s)
         for (int i = 1; i <= 18; ++i)
-            f.carteMain[s][i].geometrie = i <= 9 ? TRect{i * gx + (i - 1) * w, gy, w, h}
-                                                 : TRect{(i - 9) * gx + (i - 10) * w, 2 * gy + h, w, h};
+            f.carteMain[s][i].geometrie =
+                i <= 9 ? TRect{i * gx + (i - 1) * w, gy, w, h} : TRect{(i - 9) * gx + (i - 10) * w, 2 * gy + h, w, h};
     for (int p = 1; p <= 2; ++p)
         for (int j = 1; j <= 6; ++j) f.carteChien[p][j].geometrie = {j * gx + (j - 1) * w, gy, w, h};
     for (int k = 1; k <= 6; ++k) f.cadreEcart[k].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};

@@ -1,16 +1,16 @@
 #include "partie/nouvelle_donne.h"
 
-#include "partie/enchere.h"
-#include "partie/generateur.h"
 #include "contract/score.h"
-#include "partie/jeu.h"
 #include "game/distribution.h"
 #include "partie/conseil_carte.h"
+#include "partie/distribution.h"
+#include "partie/enchere.h"
 #include "partie/fenetres_vues.h"
+#include "partie/generateur.h"
+#include "partie/jeu.h"
+#include "partie/reflexion_expert.h"
 #include "partie/score.h"
 #include "partie/textes.h"
-#include "partie/distribution.h"
-#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 

@@ -24,7 +24,6 @@ void ChoisirCarte(TJeu& jeu, TPosition s) {
     ChoisirCarte(c);
 }
 
-
 int EmplacementExpert(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
     int n = 0, seul = 0;
@@ -45,14 +44,14 @@ int ConseilExpert(const TJeu& jeu, TPosition s) {
     std::uint64_t h = 1469598103934665603ull;
     auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
-    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
+    for (int j = 1; j <= 18; ++j)
+        ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
     for (int x = 1; x <= 4; ++x)
         for (int j = 1; j <= 18; ++j)
             if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, static_cast<std::uint32_t>(h ^ (h >> 32)),
-                              ReglagesExpert(jeu));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s,
+                              static_cast<std::uint32_t>(h ^ (h >> 32)), ReglagesExpert(jeu));
 }
-
 
 TReglagesExpert ReglagesExpert(const TJeu& jeu) {
     TReglagesExpert r = jeu.reglagesExpert;

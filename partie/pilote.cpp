@@ -6,14 +6,14 @@
 #include "ai/choix.h"
 #include "ai/expert_enchere.h"
 #include "contract/chien.h"
-#include "partie/enchere.h"
 #include "contract/poignee.h"
-#include "partie/jeu.h"
 #include "partie/chien.h"
+#include "partie/enchere.h"
+#include "partie/jeu.h"
 #include "partie/jeu_carte.h"
+#include "partie/nouvelle_donne.h"
 #include "partie/ordinateur.h"
 #include "partie/poignee.h"
-#include "partie/nouvelle_donne.h"
 #include "partie/sequenceur.h"
 #include "partie/textes.h"
 
@@ -165,8 +165,9 @@ bool TPilote::Appliquer(const TEntree& e) {
         case TGenreEntree::DoubleClic: {
             TControle* c = ControleVisible(*f, e.nom);
             if (!c) return false;
-            auto& h = e.genre == TGenreEntree::Clic ? c->surClic
-                      : e.genre == TGenreEntree::Enfoncer ? c->surEnfoncer : c->surDoubleClic;
+            auto& h = e.genre == TGenreEntree::Clic       ? c->surClic
+                      : e.genre == TGenreEntree::Enfoncer ? c->surEnfoncer
+                                                          : c->surDoubleClic;
             if (!h) return false;
             h(jeu_);
             return true;

@@ -23,9 +23,9 @@ enum class TFinDonne { Jouee, Jetee, Bloquee };
 enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick };
 struct TEntree {
     TGenreEntree genre = TGenreEntree::Clic;
-    std::string fenetre;   // "frmQuarvel"
-    std::string nom;       // the control, menu item or timer; empty otherwise
-    int code = 0;          // the character or the TTouche
+    std::string fenetre;  // "frmQuarvel"
+    std::string nom;      // the control, menu item or timer; empty otherwise
+    int code = 0;         // the character or the TTouche
     bool operator==(const TEntree&) const = default;
 };
 
@@ -59,7 +59,7 @@ public:
     // it: its turns draw nothing, as a user's clicks draw nothing.
     bool premiereJouable = false;
 
-    std::int64_t maintenant = 0;   // virtual clock, ms
+    std::int64_t maintenant = 0;  // virtual clock, ms
     std::int64_t nbPas = 0;
 
 private:

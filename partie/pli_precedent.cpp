@@ -1,11 +1,10 @@
 #include "partie/pli_precedent.h"
 
-#include "ui/etat_pli_precedent.h"
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
-#include "ui/etat_pli_precedent.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_pli_precedent.h"
 
 namespace quarvel {
 

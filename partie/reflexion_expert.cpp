@@ -8,14 +8,14 @@
 #include "ai/expert.h"
 #include "ai/expert_enchere.h"
 #include "contract/chien.h"
+#include "game/jeu_carte.h"
+#include "partie/chien.h"
 #include "partie/enchere.h"
 #include "partie/jeu.h"
-#include "game/jeu_carte.h"
-#include "partie/sequenceur.h"
-#include "partie/textes.h"
-#include "partie/chien.h"
 #include "partie/jeu_carte.h"
 #include "partie/ordinateur.h"
+#include "partie/sequenceur.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 
@@ -27,8 +27,8 @@ std::uint32_t Graine(TJeu& jeu) {
 
 // The choice goes to the IReflexion; while it is away, the seat is known and
 // the thinking timer runs at the pace's wait.
-template <class TResultat>
-void Lancer(TJeu& jeu, TPosition s, std::function<TResultat()> calcul, std::function<void(TJeu&, TResultat)> appliquer) {
+template <class TResultat> void Lancer(TJeu& jeu, TPosition s, std::function<TResultat()> calcul,
+                                       std::function<void(TJeu&, TResultat)> appliquer) {
     auto resultat = std::make_shared<TResultat>();
     jeu.siegeReflexion = s;
     jeu.reflexion->Lancer([resultat, calcul = std::move(calcul)] { *resultat = calcul(); },
@@ -57,7 +57,9 @@ bool ReflechirCarte(TJeu& jeu, TPosition s) {
     Lancer<int>(
         jeu, s,
         [d = jeu.donne, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s, graine,
-         reglages = ReglagesExpert(jeu)] { return ChoisirCarteExpert(d, suivi, options, poignee, s, graine, reglages); },
+         reglages = ReglagesExpert(jeu)] {
+            return ChoisirCarteExpert(d, suivi, options, poignee, s, graine, reglages);
+        },
         [s](TJeu& j, int k) {
             if (k == 0) return;
             JouerCarte(j, s, k);

@@ -7,10 +7,10 @@
 
 #include "partie/conseil_carte.h"
 #include "partie/jeu.h"
+#include "partie/reflexion_expert.h"
+#include "partie/textes.h"
 #include "ui/magasin.h"
 #include "ui/textes.h"
-#include "partie/textes.h"
-#include "partie/reflexion_expert.h"
 
 namespace quarvel {
 
@@ -67,8 +67,7 @@ std::string Montrer(const std::string& ligne) {
 std::string ListeNoms(const std::vector<std::string>& noms, std::size_t total) {
     constexpr std::size_t montres = 8;
     std::string liste;
-    for (std::size_t i = 0; i < noms.size() && i < montres; ++i)
-        liste += (i ? ", \"" : "\"") + Montrer(noms[i]) + "\"";
+    for (std::size_t i = 0; i < noms.size() && i < montres; ++i) liste += (i ? ", \"" : "\"") + Montrer(noms[i]) + "\"";
     if (total > montres) liste += " (+" + std::to_string(total - montres) + ")";
     return liste;
 }
@@ -94,7 +93,8 @@ void SignalerAbimees(TJeu& jeu, const std::vector<std::string>& noms, const std:
             en += " Every setting was read.";
         }
     }
-    Signaler(jeu, fr + " Une copie des réglages abîmés a été gardée.", en + " A copy of the damaged settings was kept.");
+    Signaler(jeu, fr + " Une copie des réglages abîmés a été gardée.",
+             en + " A copy of the damaged settings was kept.");
 }
 
 void SignalerIllisible(TJeu& jeu) {
@@ -142,15 +142,14 @@ enum class TIssue { Absente, Lue, Abimee };
 // (and still told, as it was not what the store held).
 TIssue Borner(const TValeurStockee& v, std::uint32_t& brut) {
     if (!v.plage) return TIssue::Lue;
-    const std::int64_t x = v.signe ? static_cast<std::int64_t>(static_cast<std::int32_t>(brut))
-                                   : static_cast<std::int64_t>(brut);
+    const std::int64_t x =
+        v.signe ? static_cast<std::int64_t>(static_cast<std::int32_t>(brut)) : static_cast<std::int64_t>(brut);
     if (x >= v.plage->minimum && x <= v.plage->maximum) return TIssue::Lue;
     if (!v.plage->borner) return TIssue::Abimee;
     const std::int64_t borne = x < v.plage->minimum ? v.plage->minimum : v.plage->maximum;
     brut = static_cast<std::uint32_t>(static_cast<std::int32_t>(borne));
     return TIssue::Abimee;
 }
-
 
 // A damaged value takes its default; the read goes on with the next one.
 TIssue LireValeur(TJeu& jeu, const TValeurStockee& v) {
@@ -189,12 +188,8 @@ TIssue LireValeur(TJeu& jeu, const TValeurStockee& v) {
 void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
     const TChamp champ = v.champ(jeu.options);
     switch (v.genre) {
-        case TGenreValeur::Texte:
-            jeu.magasin.EcrireTexte(v.nom, *std::get<std::string*>(champ));
-            break;
-        case TGenreValeur::Binaire1:
-            jeu.magasin.EcrireBinaire(v.nom, {*std::get<std::uint8_t*>(champ)});
-            break;
+        case TGenreValeur::Texte: jeu.magasin.EcrireTexte(v.nom, *std::get<std::string*>(champ)); break;
+        case TGenreValeur::Binaire1: jeu.magasin.EcrireBinaire(v.nom, {*std::get<std::uint8_t*>(champ)}); break;
         case TGenreValeur::Binaire4: {
             const std::uint32_t x = *std::get<std::uint32_t*>(champ);
             jeu.magasin.EcrireBinaire(v.nom, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
@@ -203,7 +198,6 @@ void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
         }
     }
 }
-
 
 // ---- Showing the record
 

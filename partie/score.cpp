@@ -33,8 +33,8 @@ void FinDeDonne(TJeu& jeu) {
     const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
                                            : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
     if (o.langue == 1 || o.langue == 2)
-        f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) + Message(jeu, "msgPoints") +
-                                       "\n" + Message(jeu, conclusion);
+        f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) +
+                                       Message(jeu, "msgPoints") + "\n" + Message(jeu, conclusion);
     // 4. The result panel, with its new-deal buttons.
     f.PanelPanelNewPartie.visible = true;
     f.PanelResultat.visible = true;

@@ -1,13 +1,12 @@
 #include "partie/score_detaille.h"
 
-#include "ui/etat_score_detaille.h"
 #include <array>
 #include <string>
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
-#include "ui/etat_score_detaille.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_score_detaille.h"
 
 namespace quarvel {
 
@@ -43,9 +42,9 @@ void RemplirScoreDetaille(TJeu& jeu) {
     ecrire(f.panelPointsRealises, s.points);
     ecrire(f.panelAuDessusContrat, s.auDessusContrat);
     // 3. The petit rows only when the petit went to the last trick.
-    ligneBonus({&f.panelSensPrimePetit, &f.panelPrimePetit, &f.panelEgal2, &f.panelScoreApresPetit,
-                &f.panelDefPrimePetit},
-               s.primePetit, s.apresPetit);
+    ligneBonus(
+        {&f.panelSensPrimePetit, &f.panelPrimePetit, &f.panelEgal2, &f.panelScoreApresPetit, &f.panelDefPrimePetit},
+        s.primePetit, s.apresPetit);
     // 4. Plus or minus 25, by whether the contract was made.
     f.panelSigneGain.caption = signe(s.constante);
     ecrire(f.panelScoreTmp, s.apresConstante);
@@ -53,9 +52,9 @@ void RemplirScoreDetaille(TJeu& jeu) {
     ecrire(f.panelCoefficientEnchere, s.coefficient);
     ecrire(f.panelScoreApresEnchere, s.apresCoefficient);
     // 6. The handful rows only when one was declared.
-    ligneBonus({&f.panelSensPoignee, &f.panelValeurPoignee, &f.panelEgal5, &f.panelScoreApresPoignee,
-                &f.panelDefPrimePoignee},
-               s.primePoignee, s.apresPoignee);
+    ligneBonus(
+        {&f.panelSensPoignee, &f.panelValeurPoignee, &f.panelEgal5, &f.panelScoreApresPoignee, &f.panelDefPrimePoignee},
+        s.primePoignee, s.apresPoignee);
     // 7. The taker's final score: the result from each of the three defenders.
     ecrire(f.panelScoreFinalPreneur, s.final);
 }

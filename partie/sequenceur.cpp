@@ -1,18 +1,18 @@
 #include "partie/sequenceur.h"
 
 #include "contract/chien.h"
-#include "partie/enchere.h"
 #include "contract/poignee.h"
 #include "game/arrondi.h"
-#include "partie/jeu.h"
 #include "game/jeu_carte.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/conseil_carte.h"
 #include "partie/chien.h"
-#include "partie/poignee.h"
-#include "partie/textes.h"
+#include "partie/conseil_carte.h"
+#include "partie/enchere.h"
+#include "partie/jeu.h"
 #include "partie/jeu_carte.h"
+#include "partie/nouvelle_donne.h"
+#include "partie/poignee.h"
 #include "partie/reflexion_expert.h"
+#include "partie/textes.h"
 
 namespace quarvel {
 

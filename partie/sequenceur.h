@@ -7,7 +7,7 @@ struct TJeu;
 
 void Continuer(TJeu& jeu);
 void LancerJeu(TJeu& jeu);
-void TourDeJeu(TJeu& jeu);            // handler of TimerEntreCarte
+void TourDeJeu(TJeu& jeu);  // handler of TimerEntreCarte
 void TimerTransitionTimer(TJeu& jeu);
 
 }  // namespace quarvel

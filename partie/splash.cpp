@@ -1,13 +1,12 @@
 #include "partie/splash.h"
 
-#include "ui/etat_splash.h"
-#include "partie/jeu.h"
 #include "partie/clavier.h"
-#include "ui/disposition.h"
-#include "ui/reglages.h"
-#include "ui/etat_splash.h"
-#include "partie/textes.h"
+#include "partie/jeu.h"
 #include "partie/reglages.h"
+#include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_splash.h"
+#include "ui/reglages.h"
 
 namespace quarvel {
 

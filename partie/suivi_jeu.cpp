@@ -1,8 +1,8 @@
 #include "partie/suivi_jeu.h"
 
 #include "partie/jeu.h"
-#include "ui/deductions.h"
 #include "partie/textes.h"
+#include "ui/deductions.h"
 
 namespace quarvel {
 

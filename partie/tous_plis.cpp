@@ -1,11 +1,10 @@
 #include "partie/tous_plis.h"
 
-#include "ui/etat_tous_plis.h"
-#include "partie/jeu.h"
-#include "ui/disposition.h"
 #include "partie/fenetres_vues.h"
-#include "ui/etat_tous_plis.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/disposition.h"
+#include "ui/etat_tous_plis.h"
 
 namespace quarvel {
 
@@ -30,8 +29,11 @@ void CreerFenetreTousPlis(TJeu& jeu) {
         const int rangee = (t - 1) / 6 + 1, colonne = (t - 1) % 6 + 1;
         const int x = m + (colonne - 1) * (3 * w + 6 * gx), y = m + (rangee - 1) * (2 * h + 4 * gy);
         const int milieu = Arrondi((h + gy) * 0.5);
-        const std::array<TRect, 5> places = {TRect{}, {x + w + gx, y + h + gy, w, h}, {x + 2 * w + 2 * gx, y + milieu, w, h},
-                                             {x + w + gx, y, w, h}, {x, y + milieu, w, h}};
+        const std::array<TRect, 5> places = {TRect{},
+                                             {x + w + gx, y + h + gy, w, h},
+                                             {x + 2 * w + 2 * gx, y + milieu, w, h},
+                                             {x + w + gx, y, w, h},
+                                             {x, y + milieu, w, h}};
         for (int s = 1; s <= 4; ++s) f.imagePli[4 * (t - 1) + s].geometrie = places[s];
         f.cadrePli[t].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
     }

@@ -32,38 +32,38 @@ struct TControle {
     std::string nom;
     TGenre genre = TGenre::Panel;
     TControle* parent = nullptr;
-    TRect design;                       // 800 x 600 design geometry
-    TRect geometrie;                    // scaled, in pixels
-    bool alignBas = false;              // stretched along the bottom edge of the window
+    TRect design;           // 800 x 600 design geometry
+    TRect geometrie;        // scaled, in pixels
+    bool alignBas = false;  // stretched along the bottom edge of the window
     bool visible = false;
     bool enabled = true;
     std::string caption;
     std::string hint;
-    std::string image;                  // picture name, for images and tool buttons
+    std::string image;  // picture name, for images and tool buttons
     // The picture at its own size (90 x 150 for a card) from the control's
     // top-left corner, cut by the control: a small image shows the corner
     // of its card, rank and suit mark, rather than the card shrunk.
     bool imageNaturelle = false;
-    std::int64_t couleur = SANS_COULEUR;     // fill, 0x00BBGGRR
+    std::int64_t couleur = SANS_COULEUR;  // fill, 0x00BBGGRR
     std::int64_t couleurTexte = SANS_COULEUR;
     std::int64_t couleurBord = SANS_COULEUR;  // border of a Cadre
     int epaisseurBord = 2;                    // pixels
     std::string police = "MS Sans Serif";
-    int taillePolice = 11;              // pixels
+    int taillePolice = 11;  // pixels
     bool gras = false;
     bool retourALaLigne = false;
-    bool aGauche = false;               // text left-aligned rather than centred
-    int biseau = 0;                     // 0 none, 1 raised, 2 lowered, 3 lowered twice
-    bool presse = false;                // latched tool button / pushed state
-    bool marque = false;                // the keyboard's mark, drawn around the control
+    bool aGauche = false;  // text left-aligned rather than centred
+    int biseau = 0;        // 0 none, 1 raised, 2 lowered, 3 lowered twice
+    bool presse = false;   // latched tool button / pushed state
+    bool marque = false;   // the keyboard's mark, drawn around the control
     // Inert or disabled controls keep their clicks; this one, while
     // disabled, lets them through to what lies below (a hand card over the
     // window's background during the auction).
     bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
-    std::vector<std::int32_t> points;   // the values of a Courbe, left to right
-    std::function<void(TJeu&)> surClic;       // click
-    std::function<void(TJeu&)> surEnfoncer;   // mouse down (TableRonde)
+    std::vector<std::int32_t> points;        // the values of a Courbe, left to right
+    std::function<void(TJeu&)> surClic;      // click
+    std::function<void(TJeu&)> surEnfoncer;  // mouse down (TableRonde)
     std::function<void(TJeu&)> surDoubleClic;
 };
 
@@ -82,35 +82,38 @@ inline TControle& DeclarerControle(std::vector<TControle*>& controles, TControle
 struct TMinuterie {
     std::string nom;
     bool actif = false;
-    int intervalle = 100;   // ms
+    int intervalle = 100;  // ms
     // Bumped at every start, so the renderer knows to restart the countdown
     // even when the timer was already running.
     std::uint64_t armements = 0;
     std::function<void(TJeu&)> surTick;
 
-    void Demarrer() { actif = true; ++armements; }
+    void Demarrer() {
+        actif = true;
+        ++armements;
+    }
     void Arreter() { actif = false; }
 };
 
 // What every window record holds: the window itself, its controls and its
 // timers. The Qt host renders any of them the same way.
 struct TFenetre {
-    std::string nom;                     // "frmQuarvel", "frmTousPlis" ...
+    std::string nom;  // "frmQuarvel", "frmTousPlis" ...
     std::string caption;
-    std::int64_t couleur = SANS_COULEUR; // background
+    std::int64_t couleur = SANS_COULEUR;  // background
     TCurseur curseur = TCurseur::Defaut;
     bool visible = false;
-    bool enabled = true;                 // false: no input reaches the window
-    TRect design;                        // client area at the design scale
-    TRect geometrie;                     // client area, scaled, screen pixels
-    TControle* focus = nullptr;          // the control with the keyboard focus, if any
+    bool enabled = true;         // false: no input reaches the window
+    TRect design;                // client area at the design scale
+    TRect geometrie;             // client area, scaled, screen pixels
+    TControle* focus = nullptr;  // the control with the keyboard focus, if any
     // The card whose keyboard mark gave way to a focused button, so that
     // the mark comes back there when the focus leaves the buttons.
     TControle* marqueCachee = nullptr;
     // Bumped to bring the window forward, as TMinuterie::armements.
     std::uint64_t activations = 0;
-    std::function<void(TJeu&)> FormClick;                  // background click
-    std::function<void(TJeu&, char)> FormKeyPress;         // key typed
+    std::function<void(TJeu&)> FormClick;           // background click
+    std::function<void(TJeu&, char)> FormKeyPress;  // key typed
     // A key of TTouche pressed; false when it was of no use, and a key that
     // is also a character then goes on to FormKeyPress.
     std::function<bool(TJeu&, TTouche)> FormKeyDown;
@@ -139,11 +142,11 @@ struct TFenetre {
 struct TMenuItem {
     std::string nom;
     std::string caption;
-    std::string raccourci;   // "F2" .. "F9" or empty
+    std::string raccourci;  // "F2" .. "F9" or empty
     bool checked = false;
     bool enabled = true;
     bool visible = true;
-    int groupeRadio = 0;     // items sharing a non-zero group are exclusive
+    int groupeRadio = 0;  // items sharing a non-zero group are exclusive
     std::vector<TMenuItem*> enfants;
     std::function<void(TJeu&)> surClic;
 };

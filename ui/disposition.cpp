@@ -48,8 +48,10 @@ namespace {
 
 // Centres a panel on a table card.
 void CentrerSur(TControle& panneau, const TControle& carte) {
-    panneau.geometrie.gauche = carte.geometrie.gauche - Arrondi((panneau.geometrie.largeur - carte.geometrie.largeur) * 0.5);
-    panneau.geometrie.haut = carte.geometrie.haut - Arrondi((panneau.geometrie.hauteur - carte.geometrie.hauteur) * 0.5);
+    panneau.geometrie.gauche =
+        carte.geometrie.gauche - Arrondi((panneau.geometrie.largeur - carte.geometrie.largeur) * 0.5);
+    panneau.geometrie.haut =
+        carte.geometrie.haut - Arrondi((panneau.geometrie.hauteur - carte.geometrie.hauteur) * 0.5);
 }
 }  // namespace
 

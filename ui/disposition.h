@@ -13,8 +13,8 @@ struct TEtatQuarvel;
 struct TEchelle {
     TEcran ecran;
     double echelleX = 1.0, echelleY = 1.0;
-    double facteur = 1.0;     // M / 800, for every position, size and font
-    int decalageX = 0;        // centres the design on screens wider than 4:3
+    double facteur = 1.0;  // M / 800, for every position, size and font
+    int decalageX = 0;     // centres the design on screens wider than 4:3
 };
 
 // echelleX, echelleY, the layout factor M/800 and the centring offset.

@@ -45,24 +45,29 @@ TEtatMains::TEtatMains() {
     }
     for (int s = 1; s <= 4; ++s)
         for (int i = 1; i <= 18; ++i) {
-            auto& c = DeclarerControle(controles, carteMain[s][i], "carteMain" + std::to_string(s) + "_" + std::to_string(i),
-                                       TGenre::Image, {}, &PanelMain(s));
+            auto& c =
+                DeclarerControle(controles, carteMain[s][i], "carteMain" + std::to_string(s) + "_" + std::to_string(i),
+                                 TGenre::Image, {}, &PanelMain(s));
             c.visible = true;
             c.imageNaturelle = true;
         }
     for (int p = 1; p <= 2; ++p)
         for (int j = 1; j <= 6; ++j) {
-            auto& c = DeclarerControle(controles, carteChien[p][j], "carteChien" + std::to_string(p) + "_" + std::to_string(j),
-                                       TGenre::Image, {}, p == 1 ? &PanelChienAvantEcart : &PanelChienApresEcart);
+            auto& c = DeclarerControle(controles, carteChien[p][j],
+                                       "carteChien" + std::to_string(p) + "_" + std::to_string(j), TGenre::Image, {},
+                                       p == 1 ? &PanelChienAvantEcart : &PanelChienApresEcart);
             c.visible = true;
             c.imageNaturelle = true;
         }
-    DeclarerBoutonTexte(controles, PanelMainsOK, "PanelMainsOK", {329, 134, 131, 41}, "Times New Roman", 21).caption = "OK";
+    DeclarerBoutonTexte(controles, PanelMainsOK, "PanelMainsOK", {329, 134, 131, 41}, "Times New Roman", 21).caption =
+        "OK";
     // Top to bottom, the order Tab follows.
     DeclarerBoutonCouleur(controles, SBColor, {384, 188, 22, 22});
-    DeclarerBoutonTexte(controles, buttonImprimerMains, "buttonImprimerMains", {329, 222, 131, 41}, "Times New Roman", 21);
+    DeclarerBoutonTexte(controles, buttonImprimerMains, "buttonImprimerMains", {329, 222, 131, 41}, "Times New Roman",
+                        21);
     for (int k = 1; k <= 6; ++k) {
-        auto& c = DeclarerControle(controles, cadreEcart[k], "cadreEcart" + std::to_string(k), TGenre::Cadre, {}, nullptr);
+        auto& c =
+            DeclarerControle(controles, cadreEcart[k], "cadreEcart" + std::to_string(k), TGenre::Cadre, {}, nullptr);
         c.couleurBord = JAUNE;
         c.epaisseurBord = 2;
     }

@@ -13,12 +13,12 @@ struct TEtatMains : TFenetre {
     TControle PanelChienAvantEcart, PanelChien, PanelChienApresEcart, PanelEcart;
     TControle PanelMainsOK, buttonImprimerMains, SBColor;
     // Hand slot i of seat s, in that seat's panel: two rows of nine.
-    std::array<std::array<TControle, 19>, 5> carteMain;   // [seat 1..4][slot 1..18]
+    std::array<std::array<TControle, 19>, 5> carteMain;  // [seat 1..4][slot 1..18]
     // Dog place j of the dog as dealt (1) and of the discard (2).
-    std::array<std::array<TControle, 7>, 3> carteChien;   // [1..2][1..6]
+    std::array<std::array<TControle, 7>, 3> carteChien;  // [1..2][1..6]
     // Around discarded card k, where it came from; in window coordinates,
     // since a frame moves between panels.
-    std::array<TControle, 7> cadreEcart;                  // [1..6]
+    std::array<TControle, 7> cadreEcart;  // [1..6]
 
     // The hand panel of seat s.
     TControle& PanelMain(int s);

@@ -9,7 +9,7 @@
 namespace quarvel {
 
 struct TEtatPliPrecedent : TFenetre {
-    std::array<TControle, 5> cardPreviousTrick;   // [seat 1..4]
+    std::array<TControle, 5> cardPreviousTrick;  // [seat 1..4]
     TControle ButtonOkPreviousTrick;
 
     TEtatPliPrecedent();

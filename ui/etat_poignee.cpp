@@ -15,9 +15,10 @@ TEtatPoignee::TEtatPoignee() {
                                    {0, 0, 90, 150}, nullptr);
         c.curseur = TCurseur::Main;
     }
-    DeclarerBoutonTexte(controles, PanelBoutonParesseux, "PanelBoutonParesseux", {5, 214, 168, 32}, "Times New Roman", 19);
-    DeclarerBoutonTexte(controles, PanelOkPoignee, "PanelOkPoignee", {177, 214, 94, 32}, "Times New Roman", 19).caption =
-        "OK";
+    DeclarerBoutonTexte(controles, PanelBoutonParesseux, "PanelBoutonParesseux", {5, 214, 168, 32}, "Times New Roman",
+                        19);
+    DeclarerBoutonTexte(controles, PanelOkPoignee, "PanelOkPoignee", {177, 214, 94, 32}, "Times New Roman", 19)
+        .caption = "OK";
     DeclarerBoutonTexte(controles, PanelAnnulerPoignee, "PanelAnnulerPoignee", {275, 214, 244, 32}, "Times New Roman",
                         19);
 }

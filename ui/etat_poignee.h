@@ -9,7 +9,7 @@
 namespace quarvel {
 
 struct TEtatPoignee : TFenetre {
-    std::array<TControle, 19> CartePoignee;   // [1..18]: hand slot k
+    std::array<TControle, 19> CartePoignee;  // [1..18]: hand slot k
     TControle PanelBoutonParesseux, PanelOkPoignee, PanelAnnulerPoignee;
 
     TEtatPoignee();

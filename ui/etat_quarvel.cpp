@@ -17,8 +17,8 @@ TEtatQuarvel::TEtatQuarvel() {
                           TControle* parent = nullptr) -> TControle& {
         return DeclarerControle(controles, c, nom, genre, design, parent);
     };
-    const std::array<TRect, 5> placeTable = {TRect{}, {347, 179, 90, 150}, {446, 94, 90, 150},
-                                             {347, 20, 90, 150}, {246, 94, 90, 150}};
+    const std::array<TRect, 5> placeTable = {
+        TRect{}, {347, 179, 90, 150}, {446, 94, 90, 150}, {347, 20, 90, 150}, {246, 94, 90, 150}};
 
     ajouter(TableRonde, "TableRonde", TGenre::Ellipse, {215, 6, 352, 341}).couleur = 0x00008000;
     for (int s = 1; s <= 4; ++s)
@@ -26,7 +26,8 @@ TEtatQuarvel::TEtatQuarvel() {
                 {placeTable[s].gauche - 5, placeTable[s].haut - 5, 100, 160})
             .couleur = couleurSiege[s];
     for (int s = 1; s <= 4; ++s) ajouter(CarteTable[s], "CarteTable" + std::to_string(s), TGenre::Image, placeTable[s]);
-    for (int d = 1; d <= 6; ++d) ajouter(CarteChien[d], "CarteChien" + std::to_string(d), TGenre::Image, {0, 0, 90, 150});
+    for (int d = 1; d <= 6; ++d)
+        ajouter(CarteChien[d], "CarteChien" + std::to_string(d), TGenre::Image, {0, 0, 90, 150});
     for (int k = 1; k <= 24; ++k) {
         auto& c = ajouter(Carte3D[k], "Carte3D" + std::to_string(k), TGenre::Image, {0, 0, 90, 150});
         c.curseur = TCurseur::NonAutorise;
@@ -50,7 +51,8 @@ TEtatQuarvel::TEtatQuarvel() {
 
     ajouter(BarreEnchere, "BarreEnchere", TGenre::Panel, {108, 282, 567, 58}).couleur = 0x00804000;
     {
-        for (const auto& l : boutonsEnchere) ajouter(this->*l.membre, l.nom, TGenre::Bouton, l.design, &BarreEnchere).visible = true;
+        for (const auto& l : boutonsEnchere)
+            ajouter(this->*l.membre, l.nom, TGenre::Bouton, l.design, &BarreEnchere).visible = true;
         ajouter(evMaMain, "evMaMain", TGenre::Bouton, {5, 28, 558, 26}, &BarreEnchere).visible = true;
     }
     ajouter(PanelConfirmeEcart, "PanelConfirmeEcart", TGenre::Bouton, {299, 296, 186, 29}).curseur = TCurseur::Main;
@@ -157,14 +159,16 @@ TEtatQuarvel::TEtatQuarvel() {
         static const char* const initiales[] = {"", "R", "D", "C", "V"};
         for (int k = 1; k <= 4; ++k) {
             for (int j = 1; j <= 4; ++j) {
-                auto& c = ajouter(celluleHonneur[k][j], std::string("celluleHonneur") + std::to_string(k) + std::to_string(j),
-                                  TGenre::Panel, {}, &PanelDeductions);
+                auto& c =
+                    ajouter(celluleHonneur[k][j], std::string("celluleHonneur") + std::to_string(k) + std::to_string(j),
+                            TGenre::Panel, {}, &PanelDeductions);
                 c.couleur = ARGENT;
                 c.taillePolice = 12;
                 c.caption = initiales[j];
                 c.biseau = 2;
             }
-            auto& n = ajouter(celluleCompte[k], "celluleCompte" + std::to_string(k), TGenre::Panel, {}, &PanelDeductions);
+            auto& n =
+                ajouter(celluleCompte[k], "celluleCompte" + std::to_string(k), TGenre::Panel, {}, &PanelDeductions);
             n.couleur = 0x009FE485;
             n.taillePolice = 12;
             n.biseau = 2;
@@ -235,8 +239,10 @@ TEtatQuarvel::TEtatQuarvel() {
                                                 &item(menuInitScores, "menuInitScores", "F4")};
     menuGameAgain.enabled = false;
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
-                                            &item(menuAmateur, "menuAmateur", "", 1), &item(menuBon, "menuBon", "", 1),
-                                            &item(menuPro, "menuPro", "", 1), &item(menuExpert, "menuExpert", "", 1),
+                                            &item(menuAmateur, "menuAmateur", "", 1),
+                                            &item(menuBon, "menuBon", "", 1),
+                                            &item(menuPro, "menuPro", "", 1),
+                                            &item(menuExpert, "menuExpert", "", 1),
                                             regle(),
                                             &item(menuOptionNiveauAdaptatif, "menuOptionNiveauAdaptatif")};
     item(menuJeuDeLaCarte, "menuJeuDeLaCarte").enfants = {
@@ -248,23 +254,29 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuUneSeconde, "menuUneSeconde", "", 3), &item(menuDeuxSecondes, "menuDeuxSecondes", "", 3),
         &item(menuCinqSecondes, "menuCinqSecondes", "", 3)};
     item(menuVitesses, "menuVitesses").enfants = {&menuJeuDeLaCarte, &menuAttenteEntreChaquePli};
-    item(menuForce, "menuForce").enfants = {
-        &item(menuForceNormale, "menuForceNormale", "", 4), regle(), &item(menuForcePrise, "menuForcePrise", "", 4),
-        &item(menuForceGarde, "menuForceGarde", "", 4), &item(menuForceGardeSans, "menuForceGardeSans", "", 4),
-        &item(menuForceGardeContre, "menuForceGardeContre", "", 4), regle(),
-        &item(menuForceDefense, "menuForceDefense", "", 4), regle(), &item(menuAtLeast, "menuAtLeast")};
+    item(menuForce, "menuForce").enfants = {&item(menuForceNormale, "menuForceNormale", "", 4),
+                                            regle(),
+                                            &item(menuForcePrise, "menuForcePrise", "", 4),
+                                            &item(menuForceGarde, "menuForceGarde", "", 4),
+                                            &item(menuForceGardeSans, "menuForceGardeSans", "", 4),
+                                            &item(menuForceGardeContre, "menuForceGardeContre", "", 4),
+                                            regle(),
+                                            &item(menuForceDefense, "menuForceDefense", "", 4),
+                                            regle(),
+                                            &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
                                           &item(menuStatistiques, "menuStatistiques"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
                                           &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),
-                                          &item(menuDeductions, "menuDeductions", "F8"), regle(),
+                                          &item(menuDeductions, "menuDeductions", "F8"),
+                                          regle(),
                                           &item(menuBarreOutils, "menuBarreOutils"),
                                           &item(menuBarreInfo, "menuBarreInfo")};
-    item(menuOptions, "menuOptions").enfants = {&item(menuProposerPoignee, "menuProposerPoignee"), regle(),
-                                                &item(menuPreviousTrick, "menuPreviousTrick"), regle(),
-                                                &item(menuCouleurFondEcran, "menuCouleurFondEcran"),
-                                                &item(menuCouleurTableRonde, "menuCouleurTableRonde")};
+    item(menuOptions, "menuOptions").enfants = {
+        &item(menuProposerPoignee, "menuProposerPoignee"),   regle(),
+        &item(menuPreviousTrick, "menuPreviousTrick"),       regle(),
+        &item(menuCouleurFondEcran, "menuCouleurFondEcran"), &item(menuCouleurTableRonde, "menuCouleurTableRonde")};
     menuPreviousTrick.enabled = false;
     item(menuAide, "menuAide").enfants = {&item(menuSommaire, "menuSommaire", "F1"), &item(menuApropos, "menuApropos")};
     item(menuQuit, "menuQuit", "F9");

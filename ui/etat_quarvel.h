@@ -20,13 +20,13 @@ struct TEtatQuarvel : TFenetre {
 
     // The table
     TControle TableRonde;
-    std::array<TControle, 5> CadrePreneur;   // [1..4]
-    std::array<TControle, 5> CarteTable;     // [1..4]
-    std::array<TControle, 7> CarteChien;     // [1..6]
-    std::array<TControle, 25> Carte3D;       // [1..24]
-    int carteConseillee = 0;                 // the hand slot raised by the card advice, 0 none
-    std::array<TControle, 5> PanelDec;       // [1..4]
-    std::array<TControle, 5> panelScoreTotal;// [1..4]
+    std::array<TControle, 5> CadrePreneur;     // [1..4]
+    std::array<TControle, 5> CarteTable;       // [1..4]
+    std::array<TControle, 7> CarteChien;       // [1..6]
+    std::array<TControle, 25> Carte3D;         // [1..24]
+    int carteConseillee = 0;                   // the hand slot raised by the card advice, 0 none
+    std::array<TControle, 5> PanelDec;         // [1..4]
+    std::array<TControle, 5> panelScoreTotal;  // [1..4]
     TControle PanelLancement;
 
     // Bid bar
@@ -37,8 +37,8 @@ struct TEtatQuarvel : TFenetre {
     TControle PanelPoignee, PanelPoigneeSimple, PanelPoigneeDouble, PanelPoigneeTriple, PanelPoigneeAucune;
 
     // Result of the deal
-    TControle PanelResultat, PanelTexteResultat, PanelVoirMains, PanelVoirPlis, PanelScoreDetaille,
-        panelRejouerDonne, PanelPanelNewPartie;
+    TControle PanelResultat, PanelTexteResultat, PanelVoirMains, PanelVoirPlis, PanelScoreDetaille, panelRejouerDonne,
+        PanelPanelNewPartie;
 
     // Running points of the deal in progress
     TControle PanneauScores, nPointsAttaque, nBoutsPreneur, nContrat, nBoutsDefense, nPointsDefense;
@@ -48,7 +48,7 @@ struct TEtatQuarvel : TFenetre {
     TControle PanelDeductions, PanelInfoDeductions, PanelAtoutMax, Panel21, PanelPetit, PanelExcuse, PanelAtExt;
     TControle ImagePique, ImageCoeur, ImageTrefle, ImageCarreau;
     std::array<std::array<TControle, 5>, 5> celluleHonneur;  // [suit 1..4][1 R, 2 D, 3 C, 4 V]
-    std::array<TControle, 5> celluleCompte;                   // [suit 1..4]
+    std::array<TControle, 5> celluleCompte;                  // [suit 1..4]
 
     // Tool bar and information bar
     TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBStatistiques, SBAide;
@@ -63,10 +63,10 @@ struct TEtatQuarvel : TFenetre {
     TMenuItem menuLevel, menuDebutant, menuAmateur, menuBon, menuPro, menuExpert, menuOptionNiveauAdaptatif;
     TMenuItem menuVitesses, menuJeuDeLaCarte, menuInstantane, menuRapide, menuNormal, menuLent, menuEscargot,
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
-    TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans,
-        menuForceGardeContre, menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours, menuDeductions,
-        menuBarreOutils, menuBarreInfo;
+    TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans, menuForceGardeContre,
+        menuForceDefense, menuAtLeast;
+    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours,
+        menuDeductions, menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;
     TMenuItem menuQuit;
@@ -126,8 +126,7 @@ inline constexpr std::array<TLigneControle, 4> imagesCouleurs = {{
     {&TEtatQuarvel::ImageCarreau, "ImageCarreau", {103, 54, 30, 30}, "suit_carreau"},
 }};
 // The controls of such a list, in its order.
-template <std::size_t N>
-std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle, N>& liste) {
+template <std::size_t N> std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle, N>& liste) {
     std::vector<TControle*> v;
     for (const TLigneControle& l : liste) v.push_back(&(f.*l.membre));
     return v;

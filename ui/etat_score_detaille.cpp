@@ -33,7 +33,9 @@ TEtatScoreDetaille::TEtatScoreDetaille() {
         return panneau(c, n, {VAL, haut, 99, 40}, fond);
     };
     auto operateur = [&](TControle& c, const char* n, int haut, const char* texte, std::int64_t fond = OPERATEUR,
-                         int gauche = OP) -> TControle& { return panneau(c, n, {gauche, haut, 36, 40}, fond, texte); };
+                         int gauche = OP) -> TControle& {
+        return panneau(c, n, {gauche, haut, 36, 40}, fond, texte);
+    };
     auto libelle = [&](TControle& c, const char* n, int haut, int hauteur = 40) -> TControle& {
         auto& x = panneau(c, n, {LIB, haut, 130, hauteur}, ARGENT, "", 16);
         x.retourALaLigne = true;

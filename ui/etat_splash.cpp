@@ -9,8 +9,7 @@ TEtatSplash::TEtatSplash() {
     nom = "frmSplash";
     design = {0, 0, 421, 307};
     couleur = 0x008BA930;
-    auto ajouter = [this](TControle& c, const char* nom, TGenre genre, TRect design,
-                          TControle* parent) -> TControle& {
+    auto ajouter = [this](TControle& c, const char* nom, TGenre genre, TRect design, TControle* parent) -> TControle& {
         auto& x = DeclarerControle(controles, c, nom, genre, design, parent);
         x.visible = true;
         return x;

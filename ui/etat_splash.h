@@ -11,7 +11,7 @@ namespace quarvel {
 
 // Borderless, centred on the screen.
 struct TEtatSplash : TFenetre {
-    TControle FrameSplash;                // group box holding the others
+    TControle FrameSplash;  // group box holding the others
     TControle ImgLogo, lblCompanyProduct;
     TControle PanelStartFrench, PanelStartEnglish;
 

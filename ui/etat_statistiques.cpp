@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/disposition.h"
 #include "ui/couleurs.h"
+#include "ui/disposition.h"
 #include "ui/vues.h"
 
 namespace quarvel {
@@ -39,8 +39,8 @@ TEtatStatistiques::TEtatStatistiques() {
     k.couleur = 0x00FFFFFF;
     k.couleurTexte = 0x00800000;
     k.taillePolice = 12;
-    DeclarerBoutonTexte(controles, buttonImprimerStats, "buttonImprimerStats", {GAUCHE, 446, 170, 32}, "Times New Roman",
-                        17);
+    DeclarerBoutonTexte(controles, buttonImprimerStats, "buttonImprimerStats", {GAUCHE, 446, 170, 32},
+                        "Times New Roman", 17);
     DeclarerBoutonTexte(controles, buttonRemettreAZero, "buttonRemettreAZero", {235, 446, 170, 32}, "Times New Roman",
                         17);
     DeclarerBoutonTexte(controles, panelStatsOk, "panelStatsOk", {458, 446, 170, 32}, "Times New Roman", 17).caption =

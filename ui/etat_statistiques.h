@@ -9,7 +9,7 @@
 
 namespace quarvel {
 
-inline constexpr int NB_COLONNES_STATS = 9;   // the level, then eight figures
+inline constexpr int NB_COLONNES_STATS = 9;  // the level, then eight figures
 
 struct TEtatStatistiques : TFenetre {
     // [0][c] the column titles, [r][0] the level names; rows 1..5 the

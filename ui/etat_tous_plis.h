@@ -15,8 +15,8 @@ inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE 
 
 struct TEtatTousPlis : TFenetre {
     // Trick t, seat s: image 4(t-1)+s, showing the top-left corner of its card.
-    std::array<TControle, 73> imagePli;   // [1..72]
-    std::array<TControle, 19> cadrePli;   // [trick 1..18], around the leader's card
+    std::array<TControle, 73> imagePli;  // [1..72]
+    std::array<TControle, 19> cadrePli;  // [trick 1..18], around the leader's card
     TControle buttonImprimerPlis, SBColor, PanelEffacer, panelEnArriere, panelLecture, PanelPasApas, PanelVoirTout,
         PanelPlisOk;
     TMinuterie timerTousPlis;
@@ -24,7 +24,7 @@ struct TEtatTousPlis : TFenetre {
     // The position, in play order, of the next card to show (1..73, 73:
     // everything is shown), and the image of each card in play order.
     std::int32_t etapeRejeu = 73;
-    std::array<std::int32_t, 73> ordreDeJeu{};   // [1..72]
+    std::array<std::int32_t, 73> ordreDeJeu{};  // [1..72]
 
     TEtatTousPlis();
 };

@@ -23,7 +23,8 @@ std::string Signer(const std::string& entete, const std::string& corps) {
 
 bool Verifier(const std::string& texte, const std::string& entete, std::string& corps) {
     const auto fin = texte.rfind("somme ");
-    if (fin == std::string::npos || texte.compare(fin, std::string::npos, "somme " + Somme(texte.substr(0, fin)) + "\n") != 0)
+    if (fin == std::string::npos ||
+        texte.compare(fin, std::string::npos, "somme " + Somme(texte.substr(0, fin)) + "\n") != 0)
         return false;
     if (texte.compare(0, entete.size() + 1, entete + "\n") != 0) return false;
     corps = texte.substr(entete.size() + 1, fin - entete.size() - 1);

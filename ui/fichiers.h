@@ -36,7 +36,7 @@ public:
     void Effacer(const std::string& nom) override { fichiers.erase(nom); }
 
     std::map<std::string, std::string> fichiers;
-    bool ecrituresRefusees = false;   // tests: a full disc
+    bool ecrituresRefusees = false;  // tests: a full disc
     int ecritures = 0;
 };
 

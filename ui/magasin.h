@@ -19,9 +19,9 @@ enum class TLecture { Ok, Absente, MauvaisType, TropLongue };
 // What a read found beside the values: lines that hold no value of the
 // store, and a file far too large to be one, of which nothing was read.
 struct TDommages {
-    std::vector<std::string> lignes;   // the first of those lines, as written (cut short)
-    std::size_t nbLignes = 0;          // how many in all
-    std::uint64_t tropGrand = 0;       // the size of a file too large to be a store
+    std::vector<std::string> lignes;  // the first of those lines, as written (cut short)
+    std::size_t nbLignes = 0;         // how many in all
+    std::uint64_t tropGrand = 0;      // the size of a file too large to be a store
     bool operator==(const TDommages&) const = default;
 };
 
@@ -29,7 +29,7 @@ struct TDommages {
 enum class TRaisonEchec { PlusDePlace, LectureSeule, Autre };
 struct TEchecEcriture {
     TRaisonEchec raison = TRaisonEchec::Autre;
-    std::string dossier;   // empty when the store is no file
+    std::string dossier;  // empty when the store is no file
 };
 
 class IMagasin {
@@ -77,8 +77,7 @@ public:
         for (const auto& [nom, v] : valeurs) noms.push_back(nom);
         return noms;
     }
-    TLecture LireBinaire(const std::string& nom, std::size_t largeurMax,
-                         std::vector<std::uint8_t>& octets) override {
+    TLecture LireBinaire(const std::string& nom, std::size_t largeurMax, std::vector<std::uint8_t>& octets) override {
         if (!lisible) return TLecture::Absente;
         auto it = valeurs.find(nom);
         if (it == valeurs.end()) return TLecture::Absente;
@@ -124,11 +123,11 @@ public:
     }
 
     std::map<std::string, TValeur> valeurs;
-    std::set<std::string> illisibles;    // tests: values the store itself cannot decode
-    bool lisible = true;                      // tests: false for a store that cannot be read
-    std::string ecritureEnEchec;              // tests: the write of this value fails
-    TRaisonEchec raisonEchec = TRaisonEchec::Autre;   // tests: and why
-    TDommages dommages;                       // tests: what the read found beside the values
+    std::set<std::string> illisibles;                // tests: values the store itself cannot decode
+    bool lisible = true;                             // tests: false for a store that cannot be read
+    std::string ecritureEnEchec;                     // tests: the write of this value fails
+    TRaisonEchec raisonEchec = TRaisonEchec::Autre;  // tests: and why
+    TDommages dommages;                              // tests: what the read found beside the values
     std::map<std::string, TValeur> copieAbimee;
     int ouvertures = 0;
     int copies = 0;

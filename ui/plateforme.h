@@ -13,7 +13,7 @@ namespace quarvel {
 // What became of a print: sent, written to a file instead, or failed.
 struct TImpression {
     bool reussie = false;
-    std::string fichier;   // the PDF written where no printer exists; empty when printed
+    std::string fichier;  // the PDF written where no printer exists; empty when printed
 };
 
 class IPlateforme {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-
 namespace quarvel {
 
 namespace {
@@ -17,8 +16,8 @@ constexpr TPlage couleur{0, 0x00FFFFFF};
 // score can never overflow.
 constexpr std::int64_t SCORE_LIMITE = 1'000'000'000;
 
-TValeurStockee Valeur(std::string nom, TGenreValeur genre, std::function<TChamp(TOptions&)> champ,
-                      std::uint32_t defaut, std::string defautTexte = {}) {
+TValeurStockee Valeur(std::string nom, TGenreValeur genre, std::function<TChamp(TOptions&)> champ, std::uint32_t defaut,
+                      std::string defautTexte = {}) {
     TValeurStockee v;
     v.nom = std::move(nom);
     v.genre = genre;
@@ -29,8 +28,8 @@ TValeurStockee Valeur(std::string nom, TGenreValeur genre, std::function<TChamp(
 }
 
 TValeurStockee Octet(std::string nom, std::uint8_t TOptions::*champ, std::uint32_t defaut) {
-    TValeurStockee v = Valeur(std::move(nom), TGenreValeur::Binaire1,
-                              [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
+    TValeurStockee v = Valeur(
+        std::move(nom), TGenreValeur::Binaire1, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
     v.plage = booleen;
     return v;
 }
@@ -39,30 +38,28 @@ TValeurStockee Entier(std::string nom, std::function<std::int32_t&(TOptions&)> c
                       std::optional<TPlage> plage = std::nullopt) {
     // A 4-byte value is the field's bytes: signed fields are read and
     // written through their unsigned twin, which may alias them.
-    TValeurStockee v =
-        Valeur(std::move(nom), TGenreValeur::Binaire4,
-               [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut);
+    TValeurStockee v = Valeur(
+        std::move(nom), TGenreValeur::Binaire4,
+        [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut);
     v.signe = true;
     v.plage = plage;
     return v;
 }
 
 TValeurStockee Couleur(std::string nom, std::uint32_t TOptions::*champ, std::uint32_t defaut) {
-    TValeurStockee v = Valeur(std::move(nom), TGenreValeur::Binaire4,
-                              [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
+    TValeurStockee v = Valeur(
+        std::move(nom), TGenreValeur::Binaire4, [champ](TOptions& o) -> TChamp { return &(o.*champ); }, defaut);
     v.plage = couleur;
     return v;
 }
 
 TValeurStockee Texte(std::string nom, std::function<std::string&(TOptions&)> champ, std::string defaut) {
-    return Valeur(std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
-                  std::move(defaut));
+    return Valeur(
+        std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
+        std::move(defaut));
 }
 
-template <std::int32_t TOptions::*champ>
-std::int32_t& Membre(TOptions& o) {
-    return o.*champ;
-}
+template <std::int32_t TOptions::*champ> std::int32_t& Membre(TOptions& o) { return o.*champ; }
 
 std::vector<TValeurStockee> Construire() {
     std::vector<TValeurStockee> t;
@@ -76,10 +73,8 @@ std::vector<TValeurStockee> Construire() {
     t.push_back(Couleur("optionCouleurFondEcranMains", &TOptions::optionCouleurFondEcranMains, 0x00808080));
     t.push_back(Couleur("optionCouleurFondEcranScores", &TOptions::optionCouleurFondEcranScores, 0x00808080));
     t.push_back(Entier("optionForceMain", Membre<&TOptions::optionForceMain>, 2, TPlage{1, 6}));
-    t.push_back(Entier("optionVitesseJeuDeLaCarte", Membre<&TOptions::optionVitesseJeuDeLaCarte>, 3,
-                     TPlage{1, 5}));
-    t.push_back(Entier("optionAttenteEntreChaquePli", Membre<&TOptions::optionAttenteEntreChaquePli>, 2,
-                     TPlage{0, 3}));
+    t.push_back(Entier("optionVitesseJeuDeLaCarte", Membre<&TOptions::optionVitesseJeuDeLaCarte>, 3, TPlage{1, 5}));
+    t.push_back(Entier("optionAttenteEntreChaquePli", Membre<&TOptions::optionAttenteEntreChaquePli>, 2, TPlage{0, 3}));
     t.push_back(Octet("optionVisibiliteConseilEnchere", &TOptions::optionVisibiliteConseilEnchere, 1));
     t.push_back(Octet("optionVisibilitePointsPartieEnCours", &TOptions::optionVisibilitePointsPartieEnCours, 1));
     t.push_back(Octet("optionVisibiliteDeductions", &TOptions::optionVisibiliteDeductions, 1));
@@ -94,18 +89,20 @@ std::vector<TValeurStockee> Construire() {
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c) {
             const std::string rc = std::to_string(r) + std::to_string(c);
-            t.push_back(Entier("highScoreChallenge" + rc,
-                               [r, c](TOptions& o) -> std::int32_t& { return o.highScores[r][c]; }, 300));
-            t.push_back(Texte("nomHighScoreChallenge" + rc,
-                              [r, c](TOptions& o) -> std::string& { return o.nomsHighScores[r][c]; }, "Ambrin"));
+            t.push_back(Entier(
+                "highScoreChallenge" + rc, [r, c](TOptions& o) -> std::int32_t& { return o.highScores[r][c]; }, 300));
+            t.push_back(Texte(
+                "nomHighScoreChallenge" + rc, [r, c](TOptions& o) -> std::string& { return o.nomsHighScores[r][c]; },
+                "Ambrin"));
         }
     for (int i = 1; i <= NB_FREQUENCES; ++i)
-        t.push_back(Entier("fr" + std::to_string(i), [i](TOptions& o) -> std::int32_t& { return o.frequences[i]; },
-                           100, TPlage{60, 150}));
+        t.push_back(Entier(
+            "fr" + std::to_string(i), [i](TOptions& o) -> std::int32_t& { return o.frequences[i]; }, 100,
+            TPlage{60, 150}));
     for (int p = 1; p <= 4; ++p)
-        t.push_back(Entier("scoreTotal" + std::to_string(p),
-                           [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0,
-                           TPlage{-SCORE_LIMITE, SCORE_LIMITE, true}));
+        t.push_back(Entier(
+            "scoreTotal" + std::to_string(p), [p](TOptions& o) -> std::int32_t& { return o.scoresTotaux[p]; }, 0,
+            TPlage{-SCORE_LIMITE, SCORE_LIMITE, true}));
     // Added after the first 148: a store written before it lacks it and
     // keeps the advice off.
     t.push_back(Octet("optionConseilCarte", &TOptions::optionConseilCarte, 0));

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "ui/etat_quarvel.h"
 #include "game/options.h"
+#include "ui/etat_quarvel.h"
 
 namespace quarvel {
 
@@ -33,9 +33,9 @@ struct TValeurStockee {
     std::function<TChamp(TOptions&)> champ;
     std::uint32_t defaut = 0;
     std::string defautTexte;
-    bool marqueur = false;   // "verif": the defaults leave it alone
-    bool recente = false;    // added after the first version: a store may lack it unharmed
-    bool signe = false;      // a 4-byte value read as a signed integer
+    bool marqueur = false;  // "verif": the defaults leave it alone
+    bool recente = false;   // added after the first version: a store may lack it unharmed
+    bool signe = false;     // a 4-byte value read as a signed integer
     std::optional<TPlage> plage;
 };
 
@@ -52,21 +52,25 @@ struct TChoix {
     std::int32_t code;
     int intervalle = 0;
 };
-inline constexpr TChoix choixNiveau[] = {
-    {&TEtatQuarvel::menuDebutant, 1}, {&TEtatQuarvel::menuAmateur, 2},
-    {&TEtatQuarvel::menuBon, 3}, {&TEtatQuarvel::menuPro, 4}, {&TEtatQuarvel::menuExpert, 5}};
+inline constexpr TChoix choixNiveau[] = {{&TEtatQuarvel::menuDebutant, 1},
+                                         {&TEtatQuarvel::menuAmateur, 2},
+                                         {&TEtatQuarvel::menuBon, 3},
+                                         {&TEtatQuarvel::menuPro, 4},
+                                         {&TEtatQuarvel::menuExpert, 5}};
 inline constexpr TChoix choixForce[] = {
     {&TEtatQuarvel::menuForceDefense, 1},   {&TEtatQuarvel::menuForceNormale, 2},
     {&TEtatQuarvel::menuForcePrise, 3},     {&TEtatQuarvel::menuForceGarde, 4},
     {&TEtatQuarvel::menuForceGardeSans, 5}, {&TEtatQuarvel::menuForceGardeContre, 6}};
-inline constexpr TChoix choixVitesse[] = {
-    {&TEtatQuarvel::menuEscargot, 1, 1000}, {&TEtatQuarvel::menuLent, 2, 400},
-    {&TEtatQuarvel::menuNormal, 3, 200},    {&TEtatQuarvel::menuRapide, 4, 100},
-    {&TEtatQuarvel::menuInstantane, 5, 1}};
+inline constexpr TChoix choixVitesse[] = {{&TEtatQuarvel::menuEscargot, 1, 1000},
+                                          {&TEtatQuarvel::menuLent, 2, 400},
+                                          {&TEtatQuarvel::menuNormal, 3, 200},
+                                          {&TEtatQuarvel::menuRapide, 4, 100},
+                                          {&TEtatQuarvel::menuInstantane, 5, 1}};
 // Code 0 waits for a click: no interval.
-inline constexpr TChoix choixAttente[] = {
-    {&TEtatQuarvel::menuClickObligatoire, 0}, {&TEtatQuarvel::menuUneSeconde, 1, 1000},
-    {&TEtatQuarvel::menuDeuxSecondes, 2, 2000}, {&TEtatQuarvel::menuCinqSecondes, 3, 5000}};
+inline constexpr TChoix choixAttente[] = {{&TEtatQuarvel::menuClickObligatoire, 0},
+                                          {&TEtatQuarvel::menuUneSeconde, 1, 1000},
+                                          {&TEtatQuarvel::menuDeuxSecondes, 2, 2000},
+                                          {&TEtatQuarvel::menuCinqSecondes, 3, 5000}};
 
 // A check item that toggles a byte setting.
 struct TBascule {

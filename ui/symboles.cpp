@@ -11,6 +11,7 @@ struct TSymbole {
 };
 
 // The symbols the windows use, chosen for what they show.
+// clang-format off
 constexpr TSymbole symboles[] = {
     {"Symbol", 'D', "\u0394"},            // capital delta
     {"Wingdings", 'x', "\u2715"},         // cross: clear
@@ -19,6 +20,7 @@ constexpr TSymbole symboles[] = {
     {"Wingdings 3", 'u', "\u25B6"},       // play triangle
     {"Webdings", ':', "\u21E5"},          // arrow to a bar: show everything
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace quarvel {
 namespace {
 
 // Messages chosen at the moment they are shown.
+// clang-format off
 constexpr TTexte messages[] = {
     {"msgChangementNiveau", "Vous ne pouvez pas changer de niveau en pleine partie !",
      "You can only change level at the beginning of a new deal !"},
@@ -53,9 +54,11 @@ constexpr TTexte messages[] = {
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
 };
+// clang-format on
 
 // Hints of the main window, shown as tool tips. The four count cells of the
 // deductions panel are made at run time and named celluleCompte1..4.
+// clang-format off
 constexpr TTexte bulles[] = {
     {"PanelPreneur", "Position du Preneur", "Position of the Taker"},
     {"PanelEnchere", "Enchère du Preneur", "Bid of the Taker"},
@@ -77,8 +80,10 @@ constexpr TTexte bulles[] = {
     {"SBStatistiques", "Statistiques", "Statistics"},
     {"SBAide", "Aide de Quarvel", "Quarvel Help"},
 };
+// clang-format on
 
 // Captions of the secondary windows; an empty control is the window itself.
+// clang-format off
 constexpr TTexteFenetre fenetres[] = {
     {"TfrmPoignee", "", "Sélectionnez les cartes à mettre dans la Poignée !", "Choose cards to create your Poignée !"},
     {"TfrmPoignee", "PanelBoutonParesseux", "Bouton paresseux...", "Lazy button..."},
@@ -118,8 +123,10 @@ constexpr TTexteFenetre fenetres[] = {
     {"TfrmStatistiques", "buttonImprimerStats", "IMPRIMER", "PRINT"},
     {"TfrmStatistiques", "buttonRemettreAZero", "EFFACER", "CLEAR"},
 };
+// clang-format on
 
 // Menu captions of the main window; "&" marks the access letter.
+// clang-format off
 constexpr TTexte menus[] = {
     {"menuNewGame", "&Nouvelle partie", "&New deal"},
     {"menuGameAgain", "&Redémarrer la partie", "&Re-start the deal"},
@@ -170,8 +177,10 @@ constexpr TTexte menus[] = {
     {"menuSommaire", "&Sommaire", "&Contents"},
     {"menuApropos", "&à-propos", "&About"},
 };
+// clang-format on
 
 // Captions of the main window's buttons and panels.
+// clang-format off
 constexpr TTexte captions[] = {
     {"PanelInfoDeductions", "Déductions", "Deductions"},
     {"PanelLancement", "Cliquez ici pour commencer à jouer !", "Click here to start playing !"},
@@ -186,6 +195,7 @@ constexpr TTexte captions[] = {
     {"PanelScoreDetaille", "SCORES", "SCORES"},
     {"PanelVoirPlis", "VOIR LES 18 PLIS", "SEE TRICKS"},
 };
+// clang-format on
 
 // The text tables, indexed by seat 1..4 and by bid 0..4.
 struct TPaire {
@@ -216,7 +226,8 @@ bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
 void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, int langue) {
     for (const auto& b : bulles)
         if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
-    for (const auto& x : fenetres) t.fenetres[CleFenetre(x.fenetre, x.controle)] = Choisir(langue, x.francais, x.anglais);
+    for (const auto& x : fenetres)
+        t.fenetres[CleFenetre(x.fenetre, x.controle)] = Choisir(langue, x.francais, x.anglais);
     for (int s = 1; s <= 4; ++s) t.nomsPositions[s] = Choisir(langue, positions[s].francais, positions[s].anglais);
     for (int e = 0; e <= 4; ++e) t.nomsEncheres[e] = Choisir(langue, encheres[e].francais, encheres[e].anglais);
     t.motConseil = Choisir(langue, conseil.francais, conseil.anglais);

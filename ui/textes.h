@@ -17,11 +17,11 @@ inline constexpr const char* titreProduit = "QUARVEL 99";
 
 // Text tables written by ChargerTextes for the chosen language.
 struct TTextes {
-    std::array<std::string, 5> nomsPositions;   // [seat 1..4]
-    std::array<std::string, 5> nomsEncheres;    // [bid 0..4]
+    std::array<std::string, 5> nomsPositions;  // [seat 1..4]
+    std::array<std::string, 5> nomsEncheres;   // [bid 0..4]
     std::string motConseil;
     std::string msgQuitter, msgABientot;
-    std::string fichierAide;                    // help file beside the program; empty before a choice
+    std::string fichierAide;  // help file beside the program; empty before a choice
     // Folder of the program, ending with '/'; set once at start by the program.
     std::string dossierProgramme;
     // Folder of the help files of the installed game, ending with '/', tried
@@ -65,11 +65,11 @@ struct TTexteFenetre {
 
 // The tables, for the windows still to come and for the tests.
 struct TTablesTextes {
-    std::span<const TTexte> messages;        // messages of the moment, by key
-    std::span<const TTexte> bulles;          // hints of the main window, by control
-    std::span<const TTexte> captions;        // buttons and panels of the main window
-    std::span<const TTexte> menus;           // menu items of the main window
-    std::span<const TTexteFenetre> fenetres; // secondary windows
+    std::span<const TTexte> messages;         // messages of the moment, by key
+    std::span<const TTexte> bulles;           // hints of the main window, by control
+    std::span<const TTexte> captions;         // buttons and panels of the main window
+    std::span<const TTexte> menus;            // menu items of the main window
+    std::span<const TTexteFenetre> fenetres;  // secondary windows
 };
 TTablesTextes TablesTextes();
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "partie/jeu.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/reglages.h"
-#include "partie/textes.h"
-#include "partie/reglages.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ using namespace quarvel;
 
 struct Banc {
     // `enPlus` > 0: bytes of one unknown value; < 0: that many unknown keys.
-    explicit Banc(qsizetype enPlus) : fichier(dossier.filePath("QUARVEL 99.ini")), magasin(fichier),
-                                      jeu(horloge, plateforme, magasin) {
+    explicit Banc(qsizetype enPlus)
+        : fichier(dossier.filePath("QUARVEL 99.ini")), magasin(fichier), jeu(horloge, plateforme, magasin) {
         QFile f(fichier);
         if (enPlus != 0 && f.open(QIODevice::WriteOnly)) {
             QByteArray contenu = "[General]\n";

@@ -9,10 +9,10 @@
 #include "ai/expert.h"
 #include "contract/chien.h"
 #include "fixture.h"
-#include "partie/pilote.h"
 #include "partie/carnet.h"
 #include "partie/chien.h"
 #include "partie/nouvelle_donne.h"
+#include "partie/pilote.h"
 #include "partie/reglages.h"
 #include "partie/textes.h"
 #include "ui/fichiers.h"
@@ -26,8 +26,12 @@ namespace {
 struct Partie {
     Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
            int budgetExpert = BUDGET_EXPERT_DEFAUT)
-        : horloge(depart), ecoute(horloge), magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
-          jeu(ecoute, plateforme, magasin), fichiers(f), carnet(jeu, fichiers, ecoute) {
+        : horloge(depart),
+          ecoute(horloge),
+          magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
+          jeu(ecoute, plateforme, magasin),
+          fichiers(f),
+          carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
@@ -64,8 +68,7 @@ struct Partie {
         }
         return pilote->Pas();
     }
-    template <class F>
-    bool JouerJusqua(F moment, int pasMax = 20000) {
+    template <class F> bool JouerJusqua(F moment, int pasMax = 20000) {
         for (int n = 0; n < pasMax; ++n) {
             if (moment(jeu)) return true;
             if (!Pas()) return moment(jeu);
@@ -119,11 +122,12 @@ std::int64_t HorlogePreneur() {
 
 struct Moment {
     const char* nom;
-    bool rejouee;     // the moment falls in "same deal again" after a first deal
-    bool tuee;        // the program is killed rather than closed
+    bool rejouee;  // the moment falls in "same deal again" after a first deal
+    bool tuee;     // the program is killed rather than closed
     bool (*atteint)(const TJeu&);
 };
 
+// clang-format off
 const Moment moments[] = {
     {"Enchere", false, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
     {"ChienMontre", false, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
@@ -133,6 +137,7 @@ const Moment moments[] = {
     {"DernierPli", false, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
     {"DonneRejouee", true, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
 };
+// clang-format on
 
 class Reprise : public ::testing::TestWithParam<Moment> {
 protected:
@@ -187,8 +192,10 @@ TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
     EXPECT_FALSE(fichiers.fichiers.count(fichierJournal)) << "a finished deal leaves no journal";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
                          [](const auto& i) { return std::string(i.param.nom); });
+// clang-format on
 
 // Four passes: quit before the click that throws the deal in, or just after
 // it, when the next deal is at its auction; either comes back as it was and
@@ -256,9 +263,8 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
 TEST(Reprise, ACardPlayedWhileABoxIsOpenComesBack) {
     auto jouer = [](Partie& p) {
         p.jeu.fenetre.PanelLancement.surClic(p.jeu);
-        ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) {
-            return j.donne.numeroPli == 3 && j.fenetre.TimerEntreCarte.actif;
-        }));
+        ASSERT_TRUE(
+            p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && j.fenetre.TimerEntreCarte.actif; }));
         p.plateforme.pendantMessage = [&p] { p.jeu.fenetre.TimerEntreCarte.surTick(p.jeu); };
         p.jeu.fenetre.menuApropos.surClic(p.jeu);
         p.plateforme.pendantMessage = nullptr;
@@ -288,8 +294,7 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
         Partie quittee(fichiers, 1000 + h * 7919);
         quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
         auto moment = [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; };
-        for (int n = 0; n < 20000 && !moment(quittee.jeu) && quittee.pilote->Pas(); ++n) {
-        }
+        for (int n = 0; n < 20000 && !moment(quittee.jeu) && quittee.pilote->Pas(); ++n) {}
         ASSERT_TRUE(moment(quittee.jeu));
         const std::string table = Table(quittee.jeu);
         quittee.Fermer();
@@ -376,6 +381,7 @@ std::string Reecrire(const std::string& texte, void (*changer)(TJournalDonne&)) 
     return EcrireJournal(j);
 }
 
+// clang-format off
 const Abime abimes[] = {
     {"Tronque", [](std::string& s) { s.resize(s.size() / 2); }},
     {"Vide", [](std::string& s) { s.clear(); }},
@@ -396,6 +402,7 @@ const Abime abimes[] = {
          });
      }},
 };
+// clang-format on
 
 class JournalAbime : public ::testing::TestWithParam<Abime> {};
 
@@ -424,8 +431,10 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     EXPECT_TRUE(suivante.JouerJusqua(Fini));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Carnet, JournalAbime, ::testing::ValuesIn(abimes),
                          [](const auto& i) { return std::string(i.param.nom); });
+// clang-format on
 
 // ---------------------------------------------------------------- statistics
 
@@ -434,8 +443,8 @@ TEST(Statistiques, FiguresOverScriptedDeals) {
         TDonneFinie donne;
     };
     const TDonneFinie donnes[] = {
-        {3, true, true, 50, 50},   {3, false, false, -20, 30}, {3, true, false, -60, -30},
-        {3, true, true, 40, 10},   {3, true, true, 70, 80},    {5, false, true, 25, 105},
+        {3, true, true, 50, 50}, {3, false, false, -20, 30}, {3, true, false, -60, -30},
+        {3, true, true, 40, 10}, {3, true, true, 70, 80},    {5, false, true, 25, 105},
     };
     TStatistiques s;
     for (const auto& d : donnes) NoterDonne(s, d);
@@ -487,8 +496,12 @@ TEST(Statistiques, DamagedTextsAreRefused) {
     const std::string corps = bon.substr(0, bon.rfind("somme "));
     std::string courbeLongue = corps;
     courbeLongue.replace(courbeLongue.find("courbe 2"), 8, "courbe 3 5");
-    const std::string cas[] = {"", bon.substr(0, bon.size() - 5), "x" + bon, resomme(faitsSansPrise),
-                               resomme(niveauxFaux), resomme(corps + "encore 1\nsomme 0\n"),
+    const std::string cas[] = {"",
+                               bon.substr(0, bon.size() - 5),
+                               "x" + bon,
+                               resomme(faitsSansPrise),
+                               resomme(niveauxFaux),
+                               resomme(corps + "encore 1\nsomme 0\n"),
                                resomme(courbeLongue + "somme 0\n")};
     for (const std::string& t : cas) {
         TStatistiques lu;
@@ -548,7 +561,8 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
     ASSERT_EQ(p.plateforme.messages.size(), 1u);
     EXPECT_EQ(p.plateforme.messages[0], Message(p.jeu, "msgStatistiquesAbimees"));
     EXPECT_EQ(p.carnet.statistiques(), TStatistiques{});
-    EXPECT_EQ(fichiers.fichiers[fichierStatistiques + ".abime"], "QUARVEL 99 statistiques 1\nniveau 0 n'importe quoi\n");
+    EXPECT_EQ(fichiers.fichiers[fichierStatistiques + ".abime"],
+              "QUARVEL 99 statistiques 1\nniveau 0 n'importe quoi\n");
     p.jeu.fenetre.PanelLancement.surClic(p.jeu);
     ASSERT_TRUE(p.JouerJusqua(Fini));
     EXPECT_EQ(p.plateforme.messages.size(), 1u) << p.plateforme.messages.back();

@@ -33,7 +33,7 @@ TEST(Cartes, HalfPointsByCard) {
         const char* carte;
         int demiPoints;
     } cas[] = {{"EX", 9}, {"T1", 9}, {"T21", 9}, {"T20", 1}, {"T2", 1}, {"RP", 9},
-               {"DC", 7}, {"CT", 5}, {"VK", 3}, {"10P", 1}, {"1C", 1}};
+               {"DC", 7}, {"CT", 5}, {"VK", 3},  {"10P", 1}, {"1C", 1}};
     for (const auto& c : cas) EXPECT_EQ(DemiPoints(Carte(c.carte)), c.demiPoints) << c.carte;
     EXPECT_EQ(DemiPoints(TCarte{0, AUCUNE}), 0);
 }

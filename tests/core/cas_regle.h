@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "ai/choix.h"
-#include "situation.h"
 #include "partie/ordinateur.h"
+#include "situation.h"
 
 namespace quarvel::test {
 
@@ -93,7 +93,7 @@ struct CasRegle {
     TEnchere contrat = GARDE;
     TPosition entame = 1;
     std::string chien = "";
-    std::string plis = "";                     // the cards on the table, from the leader on
+    std::string plis = "";                       // the cards on the table, from the leader on
     std::function<void(Situation&)> preparer{};  // before the context is taken
     void (*regle)(TContexteChoix&) = nullptr;
     std::string retenue = "";     // the one card left playable
@@ -150,8 +150,7 @@ inline void VerifierCas(const CasRegle& cas) {
         ASSERT_EQ(avant[k], 1) << carte << " was not playable";
         voulu[k] = 0;
     }
-    for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(c.jouables[i], voulu[i]) << "slot " << i << " of seat " << s;
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(c.jouables[i], voulu[i]) << "slot " << i << " of seat " << s;
     EXPECT_EQ(sit.jeu().choix.carteRetenue, !cas.retenue.empty());
     if (cas.verifier) cas.verifier(c);
 }

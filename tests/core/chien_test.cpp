@@ -5,11 +5,11 @@
 
 #include "contract/chien.h"
 #include "fixture.h"
-#include "partie/demarrage.h"
 #include "game/distribution.h"
-#include "ui/disposition.h"
 #include "partie/chien.h"
+#include "partie/demarrage.h"
 #include "partie/distribution.h"
+#include "ui/disposition.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -148,8 +148,7 @@ TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
 
 TEST_F(ChienTest, ComputerDiscardWithAKingInEverySuitComesFromTheFills) {
     // Every plain suit holds its king: nothing is cut, no lone honour.
-    Donner(3, PRISE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 RP 2P RC 2C RT 2T RK 2K",
-           "3P 4P 3C 4C 3T 4T");
+    Donner(3, PRISE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 RP 2P RC 2C RT 2T RK 2K", "3P 4P 3C 4C 3T 4T");
     EcartOrdinateur(t.jeu);
     for (int j = 1; j <= 6; ++j) {
         const TCarte& c = t.jeu.donne.chien[j];
@@ -168,8 +167,7 @@ TEST_F(ChienTest, ComputerDiscardWithAKingInEverySuitComesFromTheFills) {
 TEST_F(ChienTest, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
     // 9 trumps; spades 2 cards and hearts 3 cards below the jack; clubs and
     // diamonds 5 cards each with the king.
-    Donner(2, GARDE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 5P 3P 7C 6C 2C RT 9T 8T 7T",
-           "6T RK 9K 8K 7K 6K");
+    Donner(2, GARDE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 5P 3P 7C 6C 2C RT 9T 8T 7T", "6T RK 9K 8K 7K 6K");
     EcartOrdinateur(t.jeu);
     const auto ecart = Ecart();
     for (const char* c : {"PIQUE5", "PIQUE3", "COEUR7", "COEUR6", "COEUR2"})
@@ -185,8 +183,7 @@ TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
     CalculerEchelles(g.jeu.echelle, TEcran{800, 600, 96});
     test::CreerFenetreBranchee(g.jeu);
     for (int donne = 0; donne < 2000; ++donne) {
-        while (!DistribuerDonne(g.jeu)) {
-        }
+        while (!DistribuerDonne(g.jeu)) {}
         TrierMains(g.jeu);
         TrierChien(g.jeu);
         auto& d = g.jeu.donne;

@@ -9,23 +9,23 @@
 
 #include "aides_jeu.h"
 #include "contract/chien.h"
-#include "partie/enchere.h"
-#include "game/jeu_carte.h"
-#include "partie/sequenceur.h"
-#include "partie/clavier.h"
-#include "ui/etat_splash.h"
-#include "partie/chien.h"
-#include "partie/jeu_carte.h"
-#include "partie/splash.h"
-#include "partie/pli_precedent.h"
-#include "partie/tous_plis.h"
-#include "partie/mains.h"
-#include "partie/score_detaille.h"
 #include "contract/poignee.h"
+#include "game/jeu_carte.h"
+#include "partie/chien.h"
+#include "partie/clavier.h"
+#include "partie/enchere.h"
+#include "partie/jeu_carte.h"
+#include "partie/mains.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
-#include "partie/reglages.h"
+#include "partie/pli_precedent.h"
 #include "partie/poignee.h"
+#include "partie/reglages.h"
+#include "partie/score_detaille.h"
+#include "partie/sequenceur.h"
+#include "partie/splash.h"
+#include "partie/tous_plis.h"
+#include "ui/etat_splash.h"
+#include "ui/reglages.h"
 #include "ui/textes.h"
 
 using namespace quarvel;
@@ -48,8 +48,7 @@ struct Partie {
         return false;
     }
     // Ticks until `fini`; false if the timers stop first.
-    template <class F>
-    bool Jusqua(F fini) {
+    template <class F> bool Jusqua(F fini) {
         for (int n = 0; n < 1000 && !fini(); ++n)
             if (!Tick()) break;
         return fini();
@@ -86,8 +85,8 @@ TEST(Clavier, TheBidBarsFocusGoesRoundTheShownButtonsFromTheAdvice) {
         TTouche touche;
         const char* focus;
     };
-    const std::vector<Cas> cas = {{TTouche::Droite, "ButtonPasse"},   {TTouche::Droite, "ButtonGarde"},
-                                  {TTouche::Gauche, "ButtonPasse"},   {TTouche::Gauche, "evMaMain"},
+    const std::vector<Cas> cas = {{TTouche::Droite, "ButtonPasse"},       {TTouche::Droite, "ButtonGarde"},
+                                  {TTouche::Gauche, "ButtonPasse"},       {TTouche::Gauche, "evMaMain"},
                                   {TTouche::Gauche, "ButtonGardeContre"}, {TTouche::Tab, "evMaMain"},
                                   {TTouche::Droite, "ButtonPasse"}};
     for (const Cas& c : cas) {
@@ -174,7 +173,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
     for (int k = 1; k <= 18; ++k)
         if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
     ASSERT_FALSE(jouables.empty());
-    EXPECT_EQ(CarteMarquee(p.jeu()), 0);   // the mouse player sees no mark
+    EXPECT_EQ(CarteMarquee(p.jeu()), 0);  // the mouse player sees no mark
     // Right from no mark: the leftmost playable card, then each in turn, round the end.
     for (std::size_t i = 0; i <= jouables.size(); ++i) {
         EXPECT_TRUE(p.Touche(TTouche::Droite));
@@ -208,11 +207,11 @@ TEST(Clavier, SpaceIsLeftToContinueAndF11TogglesFullScreen) {
 }
 
 TEST(Clavier, TheStartUpWindowsKeysChooseTheLanguage) {
-    for (const auto& [touches, langue] : std::vector<std::pair<std::vector<TTouche>, int>>{
-             {{TTouche::Entree}, 1},
-             {{TTouche::Droite, TTouche::Entree}, 2},
-             {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, 1},
-             {{TTouche::Gauche, TTouche::Espace}, 2}}) {
+    for (const auto& [touches, langue] :
+         std::vector<std::pair<std::vector<TTouche>, int>>{{{TTouche::Entree}, 1},
+                                                           {{TTouche::Droite, TTouche::Entree}, 2},
+                                                           {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, 1},
+                                                           {{TTouche::Gauche, TTouche::Espace}, 2}}) {
         test::JeuDeTest t;
         CalculerEchelles(t.jeu.echelle, TEcran{});
         CreerFenetreSplash(t.jeu);
@@ -305,22 +304,25 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
     auto& c = t.jeu.contrat;
     struct Cas {
         TTouche touche;
-        int marque;            // the marked card, 0 none
-        const char* focus;     // the focused button, "-" none
-        int selection;         // cards selected after the key
+        int marque;         // the marked card, 0 none
+        const char* focus;  // the focused button, "-" none
+        int selection;      // cards selected after the key
     };
     const std::vector<Cas> cas = {
-        {TTouche::Droite, 1, "-", 0},   {TTouche::Gauche, 10, "-", 0},   // round the end of the ten cards
-        {TTouche::Entree, 10, "-", 1},  {TTouche::Espace, 10, "-", 0},   // the Excuse as tenth card, and back
-        {TTouche::Gauche, 9, "-", 0},   {TTouche::Espace, 9, "-", 1},
+        {TTouche::Droite, 1, "-", 0},
+        {TTouche::Gauche, 10, "-", 0},  // round the end of the ten cards
+        {TTouche::Entree, 10, "-", 1},
+        {TTouche::Espace, 10, "-", 0},  // the Excuse as tenth card, and back
+        {TTouche::Gauche, 9, "-", 0},
+        {TTouche::Espace, 9, "-", 1},
         {TTouche::Tab, 0, "PanelBoutonParesseux", 1},
-        {TTouche::Tab, 0, "PanelAnnulerPoignee", 1},                      // OK not shown yet
-        {TTouche::Tab, 9, "-", 1},                                        // back to the card it left
+        {TTouche::Tab, 0, "PanelAnnulerPoignee", 1},  // OK not shown yet
+        {TTouche::Tab, 9, "-", 1},                    // back to the card it left
         {TTouche::TabArriere, 0, "PanelAnnulerPoignee", 1},
         {TTouche::TabArriere, 0, "PanelBoutonParesseux", 1},
-        {TTouche::Entree, 0, "PanelBoutonParesseux", 10},                 // the lazy button: OK shows
+        {TTouche::Entree, 0, "PanelBoutonParesseux", 10},  // the lazy button: OK shows
         {TTouche::Tab, 0, "PanelOkPoignee", 10},
-        {TTouche::Droite, 10, "-", 10},                                   // an arrow leaves the buttons
+        {TTouche::Droite, 10, "-", 10},  // an arrow leaves the buttons
         {TTouche::TabArriere, 0, "PanelAnnulerPoignee", 10},
         {TTouche::TabArriere, 0, "PanelOkPoignee", 10},
     };
@@ -408,15 +410,19 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
         const char* nom;
         TFenetre* fenetre;
         std::function<void(TJeu&)> ouvrir;
-        std::vector<const char*> tabs;   // the focus after each Tab from the opening
+        std::vector<const char*> tabs;  // the focus after each Tab from the opening
     };
     auto& j = t.jeu;
     const std::vector<Vue> vues = {
         {"previous trick", &j.fPliPrecedent, menuPreviousTrickClick, {"ButtonOkPreviousTrick"}},
         {"hands", &j.fMains, f().PanelVoirMains.surClic, {"SBColor", "buttonImprimerMains", "PanelMainsOK"}},
-        {"score sheet", &j.fScoreDetaille, f().PanelScoreDetaille.surClic,
+        {"score sheet",
+         &j.fScoreDetaille,
+         f().PanelScoreDetaille.surClic,
          {"SBColor", "buttonImprimer", "panelFeuilleScore"}},
-        {"all tricks", &j.fTousPlis, f().PanelVoirPlis.surClic,
+        {"all tricks",
+         &j.fTousPlis,
+         f().PanelVoirPlis.surClic,
          {"PanelVoirTout", "PanelPlisOk", "buttonImprimerPlis", "SBColor", "PanelEffacer", "panelEnArriere",
           "panelLecture", "PanelPasApas"}},
     };
@@ -455,8 +461,8 @@ TEST_F(ClavierFenetres, TheInformationBarSaysTheDealIsOver) {
         SCOPED_TRACE(langue);
         t.jeu.options.langue = langue;
         ChargerTextes(t.jeu);
-        t.jeu.options.optionConseilCarte = langue == 2;   // the advice line gives way too
-        t.jeu.reglagesExpert.budget = 4;                   // the advice's card does not matter here
+        t.jeu.options.optionConseilCarte = langue == 2;  // the advice line gives way too
+        t.jeu.reglagesExpert.budget = 4;                 // the advice's card does not matter here
         JouerJusquaLaFin();
         EXPECT_EQ(f().info.caption, ligne);
         Continuer(t.jeu);

@@ -3,16 +3,16 @@
 // the card goes back into the row once a card is played.
 #include <gtest/gtest.h>
 
-#include "aides_jeu.h"
 #include "ai/expert.h"
+#include "aides_jeu.h"
 #include "game/arrondi.h"
 #include "game/jeu_carte.h"
-#include "partie/pilote.h"
 #include "partie/conseil_carte.h"
-#include "ui/reglages.h"
-#include "partie/ordinateur.h"
 #include "partie/jeu_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/pilote.h"
 #include "partie/reglages.h"
+#include "ui/reglages.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -46,6 +46,7 @@ TEST_P(EchellesTest, FactorsAndCardSizes) {
               f.geometrie.hauteur - f.panelBarreInfo.geometrie.hauteur);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,
                          ::testing::Values(CasEcran{800, 600, 1.0, 1.0, 90, 150, 0},
                                            CasEcran{1024, 768, 1.28, 1.28, 115, 192, 0},
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,
                          [](const auto& info) {
                              return std::to_string(info.param.largeur) + "x" + std::to_string(info.param.hauteur);
                          });
+// clang-format on
 
 TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
     test::JeuDeTest t;

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
 #include "game/distribution.h"
+#include "partie/demarrage.h"
+#include "partie/distribution.h"
 #include "partie/nouvelle_donne.h"
 #include "ui/disposition.h"
-#include "partie/distribution.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
@@ -159,28 +159,24 @@ bool Jouable(const std::array<std::string, 4>& mains, const std::string& chien) 
 }  // namespace
 
 TEST(Distribution, LonePetitMakesTheDealUnplayableButNotPetitWithExcuse) {
-    const std::array<std::string, 4> petitSec = {
-        "T1 RP DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
-        "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
-        "T20 T21 EX VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
-        "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
+    const std::array<std::string, 4> petitSec = {"T1 RP DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
+                                                 "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
+                                                 "T20 T21 EX VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
+                                                 "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
     EXPECT_FALSE(Jouable(petitSec, "6K 5K 4K 3K 2K 1K"));
-    const std::array<std::string, 4> petitExcuse = {
-        "T1 EX DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
-        "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
-        "T20 T21 RP VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
-        "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
+    const std::array<std::string, 4> petitExcuse = {"T1 EX DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P RC DC CC",
+                                                    "T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15 T16 T17 T18 T19",
+                                                    "T20 T21 RP VC 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C RT DT CT VT",
+                                                    "10T 9T 8T 7T 6T 5T 4T 3T 2T 1T RK DK CK VK 10K 9K 8K 7K"};
     EXPECT_TRUE(Jouable(petitExcuse, "6K 5K 4K 3K 2K 1K"));
 }
 
 TEST(Distribution, RoomForADiscardTestB) {
     // Seat 2: 14 cards of suit 0 and the four kings.
     const std::string quatorze = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 EX RP RC RT RK";
-    const std::array<std::string, 4> base = {
-        "T1 T2 DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P DC CC VC",
-        quatorze,
-        "T3 T4 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T",
-        "T5 T6 7T 6T 5T 4T 3T 2T 1T DK CK VK 10K 9K 8K 7K 6K 5K"};
+    const std::array<std::string, 4> base = {"T1 T2 DP CP VP 10P 9P 8P 7P 6P 5P 4P 3P 2P 1P DC CC VC", quatorze,
+                                             "T3 T4 10C 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T",
+                                             "T5 T6 7T 6T 5T 4T 3T 2T 1T DK CK VK 10K 9K 8K 7K 6K 5K"};
     EXPECT_FALSE(Jouable(base, "4K 3K 2K 1K T7 T8"));  // seat 2: 4 + 0 < 6
     // Six plain dog cards: playable.
     std::array<std::string, 4> six = base;

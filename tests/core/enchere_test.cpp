@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "partie/enchere.h"
 #include "fixture.h"
 #include "partie/demarrage.h"
+#include "partie/enchere.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/sequenceur.h"
 #include "ui/disposition.h"
@@ -153,8 +153,10 @@ TEST_F(EnchereTest, TheAdviceMakesExactlyTheAdvisedBid) {
     const struct {
         TEnchere meilleure, evaluation, annonce;
         int points;
-    } cas[] = {{PASSE, GARDE_CONTRE, GARDE_CONTRE, 14}, {PASSE, PRISE, PRISE, 14},
-               {GARDE, GARDE, PASSE, 10}, {PRISE, PASSE, PASSE, 10}};
+    } cas[] = {{PASSE, GARDE_CONTRE, GARDE_CONTRE, 14},
+               {PASSE, PRISE, PRISE, 14},
+               {GARDE, GARDE, PASSE, 10},
+               {PRISE, PASSE, PASSE, 10}};
     for (const auto& c : cas) {
         Preparer(c.meilleure, 1, {0, c.evaluation, PASSE, PASSE, PASSE});
         DemanderEnchere(jeu, 1);

@@ -8,9 +8,9 @@
 
 #include "ai/expert_enchere.h"
 #include "aides_jeu.h"
-#include "partie/enchere.h"
 #include "contract/evaluation.h"
 #include "game/jeu_carte.h"
+#include "partie/enchere.h"
 #include "partie/pilote.h"
 #include "partie/reflexion_expert.h"
 
@@ -48,7 +48,8 @@ TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu
 // The best bid before seat x spoke.
 TEnchere AvantLui(const TDonne& d, TPosition x) {
     TEnchere meilleure = PASSE;
-    for (TPosition y = d.premierAParler; y != x; y = PositionSuivante(y)) meilleure = std::max(meilleure, d.encheres[y]);
+    for (TPosition y = d.premierAParler; y != x; y = PositionSuivante(y))
+        meilleure = std::max(meilleure, d.encheres[y]);
     return meilleure;
 }
 
@@ -93,6 +94,7 @@ TPosition TakerAt(const TDonne& d, TPosition s, TEnchere c) {
     return d.contrat == c && d.preneur != s && d.preneur != d.positionHumain ? d.preneur : 0;
 }
 
+// clang-format off
 const CasEnchere casEncheres[] = {
     {"computer taker at PRISE", [](const TDonne& d, TPosition s) { return TakerAt(d, s, PRISE); }},
     {"computer taker at GARDE", [](const TDonne& d, TPosition s) { return TakerAt(d, s, GARDE); }},
@@ -111,6 +113,7 @@ const CasEnchere casEncheres[] = {
          return TPosition{0};
      }},
 };
+// clang-format on
 
 class EchantillonEnchere : public ::testing::TestWithParam<CasEnchere> {};
 
@@ -159,12 +162,14 @@ TEST_P(EchantillonEnchere, SamplesFitTheAuction) {
     EXPECT_TRUE(moins);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Expert, EchantillonEnchere, ::testing::ValuesIn(casEncheres), [](const auto& info) {
     std::string n = info.param.nom;
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;
 });
+// clang-format on
 
 // A whole game at Expert from one clock: what it records of every auction
 // and discard.

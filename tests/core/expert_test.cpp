@@ -9,10 +9,10 @@
 #include "aides_jeu.h"
 #include "contract/score.h"
 #include "game/jeu_carte.h"
-#include "partie/pilote.h"
-#include "partie/ordinateur.h"
-#include "partie/score.h"
 #include "partie/jeu_carte.h"
+#include "partie/ordinateur.h"
+#include "partie/pilote.h"
+#include "partie/score.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -70,7 +70,8 @@ std::array<std::int8_t, NB_CARTES + 1> Lieux(const TDonne& d) {
     for (int n = 1; n <= NB_CARTES; ++n) {
         const int p = lieux[n];
         if (k.lieu[n] != PLACE_INCONNUE) {
-            if (p != k.lieu[n]) return ::testing::AssertionFailure() << "card " << n << " moved from " << int(k.lieu[n]);
+            if (p != k.lieu[n])
+                return ::testing::AssertionFailure() << "card " << n << " moved from " << int(k.lieu[n]);
             continue;
         }
         if (p < 0 || p > 4 || !(k.permis[n] & (1u << p)))
@@ -110,6 +111,7 @@ struct CasConnaissance {
     std::function<void(const TDonne& reel, TPosition s, const std::array<std::int8_t, NB_CARTES + 1>&)> verifier;
 };
 
+// clang-format off
 const CasConnaissance casConnaissance[] = {
     {"a seat showed a void",
      [](const TDonne& d, TPosition s) {
@@ -164,6 +166,7 @@ const CasConnaissance casConnaissance[] = {
          (void)s;
      }},
 };
+// clang-format on
 
 class Connaissance : public ::testing::TestWithParam<CasConnaissance> {};
 
@@ -206,12 +209,14 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissance), [](const auto& info) {
     std::string nom;
     for (const char* c = info.param.nom; *c; ++c)
         if (std::isalnum(static_cast<unsigned char>(*c))) nom += *c;
     return nom;
 });
+// clang-format on
 
 // Cards that may only go to a few places are still dealt at once when the
 // room left is tight: here every hidden card but one has a single place.
@@ -275,7 +280,8 @@ TEST(Expert, OneDrawPerChoiceAndNoneForAForcedCard) {
 // The same deal and seed give the same choice and the same totals, on one
 // thread or several; another seed may weigh the cards otherwise.
 TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
-    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 6 && PlusieursJouables(d, s); });
+    const TMoment m =
+        TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 6 && PlusieursJouables(d, s); });
     TOptions o;
     o.niveau = NIVEAU_EXPERT;
     TAvisExpert a, b, c;
@@ -327,8 +333,8 @@ TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
                     for (TPosition x = 1; x <= 4; ++x)
                         for (int j = 1; j <= 18; ++j) {
                             const TCarte& c = d.mains[x][j];
-                            ailleurs = ailleurs || (x != s && c.enMain && c.couleur == ca.couleur &&
-                                                    c.rang > bas && c.rang < haut);
+                            ailleurs = ailleurs ||
+                                       (x != s && c.enMain && c.couleur == ca.couleur && c.rang > bas && c.rang < haut);
                         }
                     if ((cacheeEntre && ailleurs) || (!cacheeEntre && haut == bas + 1)) {
                         premiere = a;
@@ -354,8 +360,8 @@ TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
 // knowledge allows, leaves every total as it was.
 TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
     for (int pli : {3, 9, 15}) {
-        const TMoment m =
-            TrouverMoment([pli](const TDonne& d, TPosition s) { return d.numeroPli == pli && PlusieursJouables(d, s); });
+        const TMoment m = TrouverMoment(
+            [pli](const TDonne& d, TPosition s) { return d.numeroPli == pli && PlusieursJouables(d, s); });
         const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
         TGenerateurExpert g{5};
         std::array<std::int8_t, NB_CARTES + 1> lieux{};
@@ -405,7 +411,8 @@ namespace {
 // Card advice leaves the game's generator and deal alone, names a playable
 // card, and stays the same while nothing moves.
 TEST(Expert, AdviceTouchesNeitherTheGeneratorNorTheDeal) {
-    const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 7 && PlusieursJouables(d, s); });
+    const TMoment m =
+        TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 7 && PlusieursJouables(d, s); });
     JeuDeTest t;
     t.jeu.donne = m.donne;
     t.jeu.suivi = m.suivi;

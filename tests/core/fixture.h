@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "partie/branchements.h"
-#include "ui/magasin.h"
+#include "partie/demarrage.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/magasin.h"
 
 namespace quarvel::test {
 
@@ -56,7 +56,7 @@ public:
     std::vector<TRect> ciblesImpression;
     std::vector<bool> zonesClient;
     TImpression impression{true, {}};
-    std::set<std::string> aidesAbsentes;   // help files that cannot be read
+    std::set<std::string> aidesAbsentes;  // help files that cannot be read
     bool reponseOui = true;
     bool couleurConfirmee = false;
     std::uint32_t couleurChoisie = 0, couleurProposee = 0;

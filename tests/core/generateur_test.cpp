@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "contract/evaluation.h"
-#include "partie/generateur.h"
 #include "fixture.h"
 #include "game/distribution.h"
 #include "partie/distribution.h"
+#include "partie/generateur.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

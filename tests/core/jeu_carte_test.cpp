@@ -43,9 +43,9 @@ struct CasJouables {
     std::vector<std::string> poses;  // by the seats from entame on
     const char* main;                // the hand of the next seat
     const char* jouables;
-    int code;                        // of every playable card but the Excuse
-    int atout;                       // 99: left as it was
-    int couleur;                     // 99: left as it was
+    int code;     // of every playable card but the Excuse
+    int atout;    // 99: left as it was
+    int couleur;  // 99: left as it was
 };
 
 class Jouables : public ::testing::TestWithParam<CasJouables> {};
@@ -77,6 +77,7 @@ TEST_P(Jouables, PlayableCardsAndTheirReasons) {
     EXPECT_EQ(jouables, cas.jouables);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Plis, Jouables,
     ::testing::Values(
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasJouables{"ExcuseEntameePuisPique", 3, {"EX", "7P"}, "3P RP T4", "3P RP", -1, 99, 99},
         CasJouables{"ExcuseEntameePuisAtout", 4, {"EX", "T5"}, "T3 T8", "T8", 2, 99, 99}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // A trump struck off because a higher one must be played is only made
 // unplayable: it keeps the reason written for every trump of the seat, as
@@ -130,6 +132,7 @@ TEST_P(Gagnant, WinnerOfTheTrick) {
     EXPECT_EQ(GagnantDuPli(t.jeu.donne), cas.gagnant);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Plis, Gagnant,
     ::testing::Values(CasGagnant{"PlusHauteCouleur", 1, {"7C", "3P", "RK", "8C"}, 4},
@@ -140,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasGagnant{"ExcuseEntameeAtout", 3, {"T21", "RP", "EX", "T1"}, 1},
                       CasGagnant{"ExcuseJoueeEnDernier", 1, {"7C", "2C", "3C", "EX"}, 1}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 struct CasFinDuPli {
     const char* nom;
-    int numeroPli;                      // of the trick being closed
-    TEnchere contrat;                   // taken by seat 1
+    int numeroPli;     // of the trick being closed
+    TEnchere contrat;  // taken by seat 1
     TPosition entame;
     std::array<const char*, 4> cartes;  // seats 1..4
     const char* chien;
@@ -178,6 +182,7 @@ TEST_P(Decompte, PointsOudlersAndDogOfTheTrick) {
 }
 
 // The trick RC EX 7C 2C is worth 20 half points; the dog 2P..7P 6.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Plis, Decompte,
     ::testing::Values(
@@ -200,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasFinDuPli{"GardeSansBoutAuChien", 18, GARDE_SANS, 1, {"RC", "7C", "2C", "3C"}, "T21 2P 3P 4P 5P 6P", 26, 0,
                     1, 0, 0}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // nContrat shows the points to make once, and only once, all three oudlers
 // are counted; with GARDE SANS an oudler of the dog is counted at the end.
@@ -221,7 +227,7 @@ TEST(FinDuPli, PointsToMakeShownOnceEveryOudlerIsCounted) {
         FinDuPli(t.jeu);
     };
     EXPECT_FALSE(f.menuPreviousTrick.enabled);
-    fermer(1, {"T1", "T2", "3C", "4C"});   // the Petit taken by the taker
+    fermer(1, {"T1", "T2", "3C", "4C"});  // the Petit taken by the taker
     EXPECT_EQ(f.nContrat.caption, "");
     EXPECT_TRUE(f.menuPreviousTrick.enabled);
     fermer(2, {"T21", "T3", "5C", "6C"});  // the 21 to the defence

@@ -13,7 +13,7 @@ namespace {
 struct TCas {
     const char* nom;
     std::vector<const char*> arguments;
-    const char* erreur;   // nullptr when the line is good
+    const char* erreur;  // nullptr when the line is good
     TMode mode = ModeAucun;
 };
 
@@ -39,6 +39,7 @@ TEST_P(LigneCommande, UnModeEtSesOptions) {
     }
 }
 
+// clang-format off
 const TCas kCas[] = {
     {"generer", {"--generer", "5", "--force", "6", "--json"}, nullptr, ModeGenerer},
     {"donnes", {"--niveau", "4", "--donnes", "3", "--horloge", "0", "--au-moins-une-prise"}, nullptr, ModeDonnes},
@@ -66,16 +67,20 @@ const TCas kCas[] = {
     {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,6"}, "--niveaux expects two levels A,B from 1 to 5"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cas, LigneCommande, ::testing::ValuesIn(kCas),
                          [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST(LigneCommande, LesValeursArriventDansLesChamps) {
     TLigneCommande l;
     std::string erreur;
-    ASSERT_TRUE(Lire(Options(), {"--donnes", "12", "--niveau", "3", "--force", "5", "--horloge", "42",
-                                 "--au-moins-une-prise", "--json"},
-                     l, erreur))
+    ASSERT_TRUE(
+        Lire(Options(),
+             {"--donnes", "12", "--niveau", "3", "--force", "5", "--horloge", "42", "--au-moins-une-prise", "--json"},
+             l, erreur))
         << erreur;
     EXPECT_EQ(l.nombre, 12);
     EXPECT_EQ(l.niveau, 3);
@@ -108,12 +113,14 @@ bool LireSerie(std::string_view texte, TLigneCommande& l, std::string& attendu) 
     return l.json;
 }
 constexpr TMode kSeries = static_cast<TMode>(1u << 8);
+// clang-format off
 const TOption kTable[] = {
     {"--donnes", "N", ModeDonnes, ModeDonnes | kSeries, Options()[1].lire, ""},
     {"--series", "", kSeries, kSeries, [](std::string_view, TLigneCommande&, std::string&) { return true; }, ""},
     {"--generer", "N", ModeGenerer, ModeGenerer, Options()[0].lire, ""},
     {"--serie", "oui", ModeAucun, kSeries, LireSerie, ""},
 };
+// clang-format on
 
 TEST(LigneCommande, UneOptionDeModeSertUnAutreMode) {
     TLigneCommande l;
@@ -129,9 +136,10 @@ TEST(LigneCommande, UneOptionDeModeSertUnAutreMode) {
     EXPECT_EQ(erreur, "--serie expects oui");
     EXPECT_FALSE(Lire(kTable, {"--series", "--generer", "2"}, l, erreur));
     EXPECT_EQ(erreur, "two modes at once: --series and --generer");
-    EXPECT_EQ(Usage(kTable), "usage: quarvel-sim --donnes N\n"
-                             "       quarvel-sim --series [--donnes N] [--serie oui]\n"
-                             "       quarvel-sim --generer N\n");
+    EXPECT_EQ(Usage(kTable),
+              "usage: quarvel-sim --donnes N\n"
+              "       quarvel-sim --series [--donnes N] [--serie oui]\n"
+              "       quarvel-sim --generer N\n");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "fixture.h"
 #include "partie/demarrage.h"
 #include "partie/nouvelle_donne.h"
-#include "ui/reglages.h"
 #include "partie/pilote.h"
 #include "partie/reglages.h"
+#include "ui/reglages.h"
 
 #include <cstdlib>
 #include <limits>
@@ -23,9 +23,7 @@ Octets Quatre(std::uint32_t x) {
             static_cast<std::uint8_t>(x >> 24)};
 }
 
-const Octets& Binaire(const MagasinMemoire& m, const std::string& nom) {
-    return std::get<Octets>(m.valeurs.at(nom));
-}
+const Octets& Binaire(const MagasinMemoire& m, const std::string& nom) { return std::get<Octets>(m.valeurs.at(nom)); }
 
 // The names of the store, typed out independently of the program's table.
 std::vector<std::string> NomsAttendus() {
@@ -126,7 +124,7 @@ TEST(Magasin, FirstRunWritesEveryDefault) {
 TEST(Magasin, ReadsBackWhatWasSaved) {
     test::JeuDeTest t;
     RemplirMagasin(t);
-    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0xFFFFFF6Au));   // -150, two's complement
+    EXPECT_EQ(Binaire(t.magasin, "scoreTotal2"), Quatre(0xFFFFFF6Au));  // -150, two's complement
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
@@ -175,8 +173,8 @@ TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
     EXPECT_EQ(autre.options.niveau, 0);
-    for (auto* m : {&autre.fenetre.menuDebutant, &autre.fenetre.menuAmateur, &autre.fenetre.menuBon,
-                    &autre.fenetre.menuPro})
+    for (auto* m :
+         {&autre.fenetre.menuDebutant, &autre.fenetre.menuAmateur, &autre.fenetre.menuBon, &autre.fenetre.menuPro})
         EXPECT_FALSE(m->checked) << m->nom;
     // The other values are read as they are; an absent name reads empty.
     EXPECT_EQ(autre.options.scoresTotaux[2], -150);
@@ -191,7 +189,7 @@ TEST(Magasin, AbsentBinaryKeepsTheFieldAbsentTextEmptiesIt) {
     t.magasin.valeurs.erase("nomHighScoreChallenge11");
     t.jeu.options.nomsHighScores[1][1] = "gardé ?";
     ChargerOptions(t.jeu);
-    EXPECT_EQ(t.jeu.options.scoresTotaux[2], -150);   // the value already held
+    EXPECT_EQ(t.jeu.options.scoresTotaux[2], -150);  // the value already held
     EXPECT_EQ(t.jeu.options.nomsHighScores[1][1], "");
 }
 
@@ -219,8 +217,8 @@ std::int64_t Valeur(TOptions& o, const std::string& nom) {
 struct CasAbime {
     const char* cas;
     const char* nom;
-    std::optional<MagasinMemoire::TValeur> valeur;   // none: the value is missing
-    std::optional<std::int64_t> attendu;             // none: the field's default
+    std::optional<MagasinMemoire::TValeur> valeur;  // none: the value is missing
+    std::optional<std::int64_t> attendu;            // none: the field's default
 };
 
 class MagasinAbimeTest : public ::testing::TestWithParam<CasAbime> {};
@@ -232,10 +230,8 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
     const CasAbime& c = GetParam();
     test::JeuDeTest t;
     RemplirMagasin(t);
-    if (c.valeur)
-        t.magasin.valeurs[c.nom] = *c.valeur;
-    else
-        t.magasin.valeurs.erase(c.nom);
+    if (c.valeur) t.magasin.valeurs[c.nom] = *c.valeur;
+    else t.magasin.valeurs.erase(c.nom);
     const auto abime = t.magasin.valeurs;
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
@@ -247,10 +243,8 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
         TOptions defauts;
         for (const TValeurStockee& v : ValeursStockees())
             if (v.nom == c.nom) RemettreDefaut(defauts, v);
-        if (std::string(c.nom).rfind("nom", 0) == 0)
-            EXPECT_EQ(autre.options.nomsHighScores[1][2], "Ambrin");
-        else
-            EXPECT_EQ(Valeur(autre.options, c.nom), c.attendu ? *c.attendu : Valeur(defauts, c.nom));
+        if (std::string(c.nom).rfind("nom", 0) == 0) EXPECT_EQ(autre.options.nomsHighScores[1][2], "Ambrin");
+        else EXPECT_EQ(Valeur(autre.options, c.nom), c.attendu ? *c.attendu : Valeur(defauts, c.nom));
     }
     EXPECT_EQ(autre.options.verif, 1);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -273,6 +267,7 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
     EXPECT_EQ(t.plateforme.messages.size(), 1u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cas, MagasinAbimeTest,
     ::testing::Values(
@@ -298,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"ScoreLimite", "scoreTotal1", Quatre(0x7FFFFFFFu), 1'000'000'000},
         CasAbime{"ScoreLimiteBasse", "scoreTotal3", Quatre(0x80000000u), -1'000'000'000}),
     [](const auto& info) { return std::string(info.param.cas); });
+// clang-format on
 
 // Lines that hold no value, and names the game does not know beside a value
 // it misses (most likely that value's name, damaged), are named in the box;
@@ -305,10 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
 // store is another program's value: left alone, and not told.
 struct CasLignes {
     const char* cas;
-    std::vector<std::string> lignes;      // what the store found that is no value
-    const char* enleve;                   // a value lost to the damage, or none
-    const char* inconnue;                 // a name the game does not know, or none
-    std::vector<std::string> nommes;      // what the box must name; none: no box
+    std::vector<std::string> lignes;  // what the store found that is no value
+    const char* enleve;               // a value lost to the damage, or none
+    const char* inconnue;             // a name the game does not know, or none
+    std::vector<std::string> nommes;  // what the box must name; none: no box
 };
 
 class MagasinLignesTest : public ::testing::TestWithParam<CasLignes> {};
@@ -343,6 +339,7 @@ TEST_P(MagasinLignesTest, DamagedLinesAreNamedAndCostTheirValueAlone) {
     EXPECT_EQ(t.magasin.copies, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cas, MagasinLignesTest,
     ::testing::Values(
@@ -357,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "notes", {}},
         CasLignes{"LigneLongue", {std::string(100, 'x')}, nullptr, nullptr, {std::string(32, 'x') + "..."}}),
     [](const auto& info) { return std::string(info.param.cas); });
+// clang-format on
 
 // A store of nothing but damaged lines: told, and the defaults are written.
 TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
@@ -480,7 +478,7 @@ TEST(Magasin, ShortValueReplacesTheLowBytes) {
     t.magasin.valeurs["scoreTotal3"] = Octets{0xFF};
     t.magasin.valeurs["optionBarreInfo"] = Octets{};
     t.jeu.options.optionCouleurTableRonde = 0x00BBCCDD;
-    t.jeu.options.scoresTotaux[3] = -1000;   // 0xFFFFFC18
+    t.jeu.options.scoresTotaux[3] = -1000;  // 0xFFFFFC18
     t.jeu.options.optionBarreInfo = 0;
     ChargerOptions(t.jeu);
     EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0x00BB0201u);
@@ -519,7 +517,7 @@ struct CasEchec {
     const char* cas;
     TRaisonEchec raison;
     int langue;
-    const char* texte;   // what the box must say
+    const char* texte;  // what the box must say
 };
 
 class EchecEcritureTest : public ::testing::TestWithParam<CasEchec> {};
@@ -561,6 +559,7 @@ TEST_P(EchecEcritureTest, ToldOnceWithItsReasonUntilASaveWorks) {
     EXPECT_EQ(t.plateforme.messages[1], t.plateforme.messages[0]);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Raisons, EchecEcritureTest,
     ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, 1,
@@ -577,6 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "disque. Le jeu continue et les enregistrera dès que possible.\n\nThe settings could not "
                                "be saved: there is no space left on the disk. The game goes on"}),
     [](const auto& info) { return std::string(info.param.cas); });
+// clang-format on
 
 // ---- What AppliquerOptions shows
 
@@ -587,10 +587,13 @@ struct CasMinuterie {
 };
 
 TEST(AppliquerOptions, SpeedsAndPausesSetTheirMarkAndTimer) {
-    const CasMinuterie vitesses[] = {{1, "menuEscargot", 1000}, {2, "menuLent", 400}, {3, "menuNormal", 200},
-                                     {4, "menuRapide", 100},    {5, "menuInstantane", 1}};
-    const CasMinuterie pauses[] = {{1, "menuUneSeconde", 1000}, {2, "menuDeuxSecondes", 2000},
-                                   {3, "menuCinqSecondes", 5000}};
+    const CasMinuterie vitesses[] = {{1, "menuEscargot", 1000},
+                                     {2, "menuLent", 400},
+                                     {3, "menuNormal", 200},
+                                     {4, "menuRapide", 100},
+                                     {5, "menuInstantane", 1}};
+    const CasMinuterie pauses[] = {
+        {1, "menuUneSeconde", 1000}, {2, "menuDeuxSecondes", 2000}, {3, "menuCinqSecondes", 5000}};
     test::JeuDeTest t;
     auto& f = t.jeu.fenetre;
     ChargerOptions(t.jeu);
@@ -786,10 +789,12 @@ TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Plis, ChangerNiveauTest,
                          ::testing::Values(CasNiveau{0, true}, CasNiveau{1, false}, CasNiveau{10, false},
                                            CasNiveau{18, false}, CasNiveau{19, true}),
                          [](const auto& info) { return "pli" + std::to_string(info.param.numeroPli); });
+// clang-format on
 
 TEST(Commandes, CancelledColourStillAppliesAndSaves) {
     test::JeuDeTest t;
@@ -881,7 +886,7 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
     t.jeu.options.langue = 1;
     t.jeu.fenetre.menuNewGame.surClic(t.jeu);
     const TDonne avant = t.jeu.donne;
-    t.jeu.options.scoresTotaux[1] = 42;   // saved before the question
+    t.jeu.options.scoresTotaux[1] = 42;  // saved before the question
     t.plateforme.reponseOui = false;
     t.jeu.fenetre.menuQuit.surClic(t.jeu);
 

@@ -86,10 +86,10 @@ struct CasDefense {
     std::function<void(Situation&)> regler = {};  // what the play so far taught the tracking
     TEnchere contrat = GARDE;
     TPosition s = 2;
-    TPosition entame = 0;                         // the leader of the first trick, 0: s
-    const char* chien = "";                       // the discard
-    const char* chienInitial = "-";               // the dog everyone saw, "-" the discard
-    bool retient = false;                                // the rule retains the card
+    TPosition entame = 0;                              // the leader of the first trick, 0: s
+    const char* chien = "";                            // the discard
+    const char* chienInitial = "-";                    // the dog everyone saw, "-" the discard
+    bool retient = false;                              // the rule retains the card
     std::function<void(const TSuivi&)> verifier = {};  // the tracking flags the rule may set
 };
 
@@ -142,6 +142,7 @@ void SansAppel(const TSuivi& su) {
     EXPECT_EQ(su.siegeImpair, -1);
 }
 
+// clang-format off
 const std::vector<CasDefense> kCas = {
     // Rule 5: against GARDE SANS a defender long in trumps cashes a King; short, he keeps off its suit.
     {.nom = "R5_GardeSans_RetientLeRoi", .regle = Regle5,
@@ -386,9 +387,12 @@ const std::vector<CasDefense> kCas = {
     {.nom = "R71_DerniereCouleur_Gardee", .regle = Regle71, .mains = {"", "DC 9C 4C", "", ""},
      .jouables = "DC 9C 4C", .regler = [](Situation& s) { s.suivi().entamePreneur1 = COEUR; }},
 };
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cas, ReglesDefense, ::testing::ValuesIn(kCas),
                          [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // Rule 56 for the seat before the taker: over the 100 values of its
 // percentage draw, the taker is made to ruff on 69.

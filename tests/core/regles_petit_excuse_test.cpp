@@ -7,14 +7,15 @@
 #include "cas_regle.h"
 
 using namespace quarvel;
-using quarvel::test::CasRegle;
 using quarvel::test::AtoutsSauf;
+using quarvel::test::CasRegle;
 using quarvel::test::HorsJeu;
 using quarvel::test::Pli;
 using quarvel::test::Situation;
 
 namespace {
 
+// clang-format off
 const std::vector<CasRegle> kCas = {
     // Rule 1
     {.nom = "rule 1: the Excuse goes at trick 17, whatever the trick",
@@ -205,6 +206,7 @@ const std::vector<CasRegle> kCas = {
      .mains = {"T10 2C", "EX T13 2P", "T6 4C", "5C"}, .preneur = 2, .plis = "T10", .regle = regles::Regle37,
      .tirages = 0},
 };
+// clang-format on
 
 TEST(ReglesPetitExcuse, EachRuleInItsSituation) {
     for (const auto& cas : kCas) {

@@ -35,6 +35,7 @@ std::function<void(Situation&)> Fort(std::function<void(Situation&)> puis = null
 const char* kNeufAtouts = "T21 T20 T19 T18 T17 T16 T15 T14 T13 DP CP 9P 7P 5P 3P";
 const char* kDixAtouts = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 DP CP 9P 7P 5P 3P";
 
+// clang-format off
 const std::vector<CasRegle> kCas = {
     // Rule 10
     {.nom = "rule 10: masters 21, 20, 19 cover the three trumps out",
@@ -224,6 +225,7 @@ const std::vector<CasRegle> kCas = {
     {.nom = "rule 66: the bare King as his only card",
      .mains = {"RC", "2C", "4P", "5P"}, .preneur = 1, .regle = regles::Regle66},
 };
+// clang-format on
 
 TEST(ReglesPreneur, EachRuleInItsSituation) {
     for (const auto& cas : kCas) {

@@ -62,10 +62,10 @@ struct CasSuivre {
     void (*regle)(TContexteChoix&);
     std::array<const char*, 4> mains;  // seats 1..4; the taker is seat 2 (EST)
     TPosition entame;
-    std::vector<const char*> pli;      // from the leader on; the next seat chooses
-    TConnaissance connaissance;        // what the row adds to the tracking
-    std::vector<TTirage> tirages;      // the draws the rule must make, in order
-    const char* retenue;               // the card retained, or nullptr
+    std::vector<const char*> pli;         // from the leader on; the next seat chooses
+    TConnaissance connaissance;           // what the row adds to the tracking
+    std::vector<TTirage> tirages;         // the draws the rule must make, in order
+    const char* retenue;                  // the card retained, or nullptr
     std::vector<const char*> interdites;  // else the cards struck off (none: nothing changes)
     TEnchere contrat = PRISE;
 };
@@ -114,6 +114,7 @@ using namespace quarvel::regles;
 // Seats: 1 SUD, 2 EST (the taker), 3 NORD (first defender), 4 OUEST; SUD is the third defender.
 const TTirage Sous90{100, 1, 89}, De90{100, 90, 100};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Suivre, ReglesSuivre,
     ::testing::Values(
@@ -304,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasSuivre{"R74_SecondDefenderAfterTheTaker_Honour", Regle74, {"2P", "5C 3P", "3C 4P", "RC 9C"}, 2,
                   {"5C", "3C"}, {}, {}, "RC", {}}),
     [](const ::testing::TestParamInfo<CasSuivre>& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST(Prealable24, TestedOnlyWhenTheSeatFollowsWithoutTrumpsAndNoExcuseWasLed) {
     {

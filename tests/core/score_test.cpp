@@ -5,8 +5,8 @@
 #include "contract/score.h"
 #include "fixture.h"
 #include "partie/demarrage.h"
-#include "ui/disposition.h"
 #include "partie/score.h"
+#include "ui/disposition.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -34,6 +34,7 @@ TEST_P(ScorePreneurTest, ComputesTheTakerResult) {
     EXPECT_EQ(ScorePreneur(t.jeu), c.attendu);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Contrats, ScorePreneurTest,
     ::testing::Values(
@@ -50,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 55.5 rounds to 56.
         CasScore{"PriseDemiPointArrondi", PRISE, 111, 56, 0, 0, 75}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 namespace {
 class FinDeDonneTest : public ::testing::Test {
@@ -114,7 +116,8 @@ TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
     }
     t.jeu.options.langue = 2;
     FinDeDonne(t.jeu);
-    EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption, "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");
+    EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption,
+              "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");
 }
 
 // Fills the log of the rules applied in the deal.

@@ -6,9 +6,9 @@
 
 #include "aides_jeu.h"
 #include "game/jeu_carte.h"
+#include "partie/jeu_carte.h"
 #include "partie/pilote.h"
 #include "partie/sequenceur.h"
-#include "partie/jeu_carte.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -78,10 +78,12 @@ TEST_P(Allure, CardsFollowAtThePaceAndTricksAfterThePause) {
     EXPECT_EQ(p.d().numeroPli, 19);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sequenceur, Allure,
                          ::testing::Values(CasAllure{"Instantane", 1, 0}, CasAllure{"Escargot", 1000, 0},
                                            CasAllure{"DeuxSecondes", 200, 2000}),
                          [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST(Sequenceur, ClickObligatoireKeepsTheTrickUntilTheSpaceBar) {
     Partie p;
@@ -147,8 +149,7 @@ TEST(Sequenceur, AfterTheLastTrickNothingMoves) {
         p.f().FormKeyPress(p.t.jeu, ' ');
         p.f().TableRonde.surEnfoncer(p.t.jeu);
         p.f().Carte3D[1].surClic(p.t.jeu);
-        while (p.pilote.Pas()) {
-        }
+        while (p.pilote.Pas()) {}
     }
     EXPECT_EQ(p.d().numeroPli, 19);
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(p.f().CarteTable[s].visible);
@@ -241,8 +242,8 @@ TEST(Sequenceur, UsersDiscardWaitsForTheConfirmation) {
 TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
     Partie p(400);
     p.Donner(3, GARDE_SANS);
-    ASSERT_TRUE(p.Jusqua(
-        [&] { return p.d().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(
+        p.Jusqua([&] { return p.d().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
     EXPECT_EQ(p.f().info.caption, "A vous de jouer !");
     int jouable = 0, interdite = 0;
     for (int k = 1; k <= 18; ++k) {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "aides_jeu.h"
 #include "ai/expert.h"
+#include "aides_jeu.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
 

@@ -102,11 +102,13 @@ TEST_P(Simulation, InvariantsHoldOverThousandsOfDeals) {
     EXPECT_GT(jouees, 1300);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Allures, Simulation, ::testing::Values(Allure{1, 0}, Allure{200, 2000}),
                          [](const auto& info) {
                              return "Carte" + std::to_string(info.param.carte) + "Attente" +
                                     std::to_string(info.param.attente);
                          });
+// clang-format on
 
 // At every level (0: a store that never held one), the cards are legal, the
 // log gains at most one entry per card, naming the seat that played it, and
@@ -152,8 +154,10 @@ TEST_P(Niveaux, RulesKeepThePlayLegalAndTheLogTrue) {
     EXPECT_GT(entrees, 600);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Regles, Niveaux, ::testing::Values(0, 1, 2, 3, 4),
                          [](const auto& info) { return "Niveau" + std::to_string(info.param); });
+// clang-format on
 
 // Random input in every phase: clicks on whatever is shown, keys, menu
 // commands, timer ticks, new deals and replays at any moment. Nothing
@@ -182,37 +186,37 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
     for (int n = 0; n < 30000; ++n) {
         const TDonne avant = t.jeu.donne;
         switch (tirer(8)) {
-        case 0: {  // any shown, enabled control
-            std::vector<TControle*> cibles;
-            for (auto* c : f.controles) {
-                bool montre = c->visible && c->enabled;
-                for (auto* p = c->parent; p && montre; p = p->parent) montre = p->visible;
-                if (montre && (c->surClic || c->surEnfoncer)) cibles.push_back(c);
-            }
-            if (cibles.empty()) break;
-            auto* c = cibles[tirer(static_cast<int>(cibles.size()))];
-            if (c->surClic) c->surClic(t.jeu);
-            else c->surEnfoncer(t.jeu);
-            break;
-        }
-        case 1: f.FormClick(t.jeu); break;
-        case 2: f.FormKeyPress(t.jeu, " a\r\x1b"[tirer(4)]); break;
-        case 3: {
-            auto* m = menus[tirer(static_cast<int>(menus.size()))];
-            if (m->enabled && m->visible) m->surClic(t.jeu);
-            break;
-        }
-        case 4:
-            for (auto* m : f.minuteries)
-                if (m->actif && tirer(2) == 0) {
-                    m->surTick(t.jeu);
-                    break;
+            case 0: {  // any shown, enabled control
+                std::vector<TControle*> cibles;
+                for (auto* c : f.controles) {
+                    bool montre = c->visible && c->enabled;
+                    for (auto* p = c->parent; p && montre; p = p->parent) montre = p->visible;
+                    if (montre && (c->surClic || c->surEnfoncer)) cibles.push_back(c);
                 }
-            break;
-        case 5:
-            if (tirer(50) == 0) NouvelleDonne(t.jeu, tirer(2) == 0);
-            break;
-        default: pilote.Pas(); break;
+                if (cibles.empty()) break;
+                auto* c = cibles[tirer(static_cast<int>(cibles.size()))];
+                if (c->surClic) c->surClic(t.jeu);
+                else c->surEnfoncer(t.jeu);
+                break;
+            }
+            case 1: f.FormClick(t.jeu); break;
+            case 2: f.FormKeyPress(t.jeu, " a\r\x1b"[tirer(4)]); break;
+            case 3: {
+                auto* m = menus[tirer(static_cast<int>(menus.size()))];
+                if (m->enabled && m->visible) m->surClic(t.jeu);
+                break;
+            }
+            case 4:
+                for (auto* m : f.minuteries)
+                    if (m->actif && tirer(2) == 0) {
+                        m->surTick(t.jeu);
+                        break;
+                    }
+                break;
+            case 5:
+                if (tirer(50) == 0) NouvelleDonne(t.jeu, tirer(2) == 0);
+                break;
+            default: pilote.Pas(); break;
         }
         VerifierCartesJouees(avant, t.jeu.donne);
         ASSERT_EQ(VerifierInvariants(t.jeu), "") << "input " << n;
@@ -223,8 +227,8 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
             ASSERT_NE(fin, TFinDonne::Bloquee)
                 << "input " << n << " pli " << d.numeroPli << " etatSuite " << d.etatSuite << " chien "
                 << d.chienAffiche << " ecart " << d.ecartEnCours << " humain " << d.humainPeutJouer << " joueur "
-                << d.joueurCourant << " cartes " << d.nbCartesPli << " barre " << f.BarreEnchere.visible
-                << " encheres " << t.jeu.contrat.nbEncheres << " pliAffiche " << d.pliAffiche;
+                << d.joueurCourant << " cartes " << d.nbCartesPli << " barre " << f.BarreEnchere.visible << " encheres "
+                << t.jeu.contrat.nbEncheres << " pliAffiche " << d.pliAffiche;
             ASSERT_EQ(VerifierInvariants(t.jeu), "");
             if (fin == TFinDonne::Jouee) {
                 VerifierFinDeDonne(t.jeu);

@@ -35,18 +35,17 @@
 #include "ai/choix.h"
 #include "fixture.h"
 #include "game/jeu_carte.h"
+#include "partie/jeu_carte.h"
+#include "partie/ordinateur.h"
 #include "partie/sequenceur.h"
 #include "partie/suivi_jeu.h"
-#include "partie/ordinateur.h"
-#include "partie/jeu_carte.h"
 
 namespace quarvel::test {
 
 class Situation {
 public:
-    Situation(const std::array<std::string, 4>& mains, const std::string& chien, TPosition preneur,
-              TEnchere contrat, TPosition entame = 1, const std::string& chienInitial = "-",
-              std::uint32_t graine = 1)
+    Situation(const std::array<std::string, 4>& mains, const std::string& chien, TPosition preneur, TEnchere contrat,
+              TPosition entame = 1, const std::string& chienInitial = "-", std::uint32_t graine = 1)
         : t_(0) {
         auto& d = jeu().donne;
         for (int s = 1; s <= 4; ++s) {

@@ -14,6 +14,7 @@ using quarvel::test::Situation;
 namespace {
 
 // A whole deal: seat 2 takes with GARDE and has discarded six small cards.
+// clang-format off
 const std::array<std::string, 4> kMains = {
     "T21 T20 T2 RP DP 3P 2P RC 4C 3C VT 10T 2T RK DK 4K 3K 2K",
     "T19 T18 T17 T16 T15 T14 T13 T12 T1 EX CP VP 10P RT DT CT CK VK",
@@ -74,6 +75,7 @@ struct CasChien {
     std::array<int, 5> roiAuChien;
     int atoutsAuChien;
 };
+// clang-format on
 
 class Chien : public ::testing::TestWithParam<CasChien> {};
 
@@ -84,12 +86,14 @@ TEST_P(Chien, KingsAndTrumpsOfTheShownDog) {
     EXPECT_EQ(s.suivi().atoutsAuChien, cas.atoutsAuChien);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Contrats, Chien,
     ::testing::Values(CasChien{"Garde", GARDE, "2K 3K 4K 5K 6K 7K", "RP RT T5 T9 2C EX", {0, 1, 0, 1, 0}, 2},
                       CasChien{"GardeSans", GARDE_SANS, "RP RT T5 T9 2C EX", "-", {0, 0, 0, 0, 0}, -1},
                       CasChien{"GardeContre", GARDE_CONTRE, "RP RT T5 T9 2C EX", "-", {0, 0, 0, 0, 0}, -1}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // The user defends with the 21 and the 20: the 21 played still counts as the
 // highest trump out until its trick is over.
@@ -223,6 +227,7 @@ TEST_P(PreneurFort, StrengthOfAComputerTakersHand) {
     EXPECT_EQ(s.suivi().preneurFort, cas.fort);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Mains, PreneurFort,
     ::testing::Values(CasFort{"DixGrosAtouts", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 2K", true},
@@ -231,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFort{"DeuxBoutsPeuDHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP 4P 3P 2P", false},
                       CasFort{"AvecLePetit", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T1 2K", false}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // The signals between defenders and the memory of the taker's play.
 TEST(NoterCarteJouee, DefendersFirstOddTrumpCallsForTrumps) {
@@ -375,7 +381,8 @@ std::string VerifierSuivi(const TJeu& jeu) {
         if (su.detenteurAtout[r] != ou[ATOUT][r]) return "detenteurAtout of " + nom(ATOUT, r);
     // The Petit and the Excuse have no seat while they lie in the dog.
     auto siege = [](int x) { return x == 0 ? -1 : x; };
-    if (su.siegePetit != siege(ou[ATOUT][1]) || su.siegeExcuse != siege(ou[ATOUT][0])) return "siegePetit / siegeExcuse";
+    if (su.siegePetit != siege(ou[ATOUT][1]) || su.siegeExcuse != siege(ou[ATOUT][0]))
+        return "siegePetit / siegeExcuse";
     int joues = 0;
     for (int r = 1; r <= 21; ++r) joues += ou[ATOUT][r] == HORS_JEU ? 1 : 0;
     if (su.atoutsJoues != joues) return "atoutsJoues";

@@ -4,12 +4,12 @@
 
 #include "fixture.h"
 #include "partie/demarrage.h"
+#include "partie/splash.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/etat_splash.h"
 #include "ui/symboles.h"
 #include "ui/textes.h"
-#include "partie/splash.h"
-#include "partie/textes.h"
 
 namespace quarvel {
 namespace {
@@ -111,7 +111,8 @@ TEST_P(AvantLeChoix, RienNeParle) {
 
     EXPECT_EQ(f.caption, "QUARVEL 99");
     EXPECT_EQ(f.menuQuarvel.caption, "&Quarvel");
-    for (const TControle* b : {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans, &f.ButtonGardeContre})
+    for (const TControle* b :
+         {&f.ButtonPasse, &f.ButtonPrise, &f.ButtonGarde, &f.ButtonGardeSans, &f.ButtonGardeContre})
         EXPECT_EQ(b->caption, "") << b->nom;
     EXPECT_EQ(f.menuNewGame.caption, "");
     EXPECT_EQ(f.celluleCompte[1].hint, "");
@@ -131,15 +132,18 @@ TEST_P(AvantLeChoix, RienNeParle) {
     EXPECT_TRUE(t.plateforme.aides.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Langues, AvantLeChoix, ::testing::Values(0, 3, -1),
                          [](const auto& info) { return "langue" + std::to_string(info.index); });
+// clang-format on
 
 TEST(Textes, MessagesDuMomentDansLaLangueChoisie) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
     for (int langue : {1, 2}) {
         jeu.options.langue = langue;
-        for (const auto& m : TablesTextes().messages) EXPECT_EQ(Message(jeu, m.cle), Langue(langue, m.francais, m.anglais));
+        for (const auto& m : TablesTextes().messages)
+            EXPECT_EQ(Message(jeu, m.cle), Langue(langue, m.francais, m.anglais));
     }
     jeu.options.langue = 1;
     MessageInfo(jeu, "msgAVousDeJouer");
@@ -198,7 +202,7 @@ struct TCasAide {
     std::vector<std::string> absentes;
     std::string dossierAide;
     std::vector<std::string> ouvertes;
-    std::string boite;   // empty when no box
+    std::string boite;  // empty when no box
 };
 
 class Aide : public ::testing::TestWithParam<TCasAide> {};
@@ -223,6 +227,7 @@ TEST_P(Aide, TrouveeOuSignalee) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cas, Aide,
     ::testing::Values(
@@ -238,12 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAide{"sans_dossier_installe", 2, {"/build/quarvelus.html"}, "", {},
                  "The help file cannot be found:\n/build/quarvelus.html"}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // The symbol-font captions of the design come out as Unicode symbols.
 TEST(Symboles, CaracteresDesPolicesSymboles) {
     EXPECT_EQ(CaractereSymbole("Symbol", 'D'), "Δ");
-    for (auto [police, c] : {std::pair{"Wingdings", 'x'}, {"Wingdings", '\xE7'}, {"Wingdings", '\xE8'},
-                             {"Wingdings 3", 'u'}, {"Webdings", ':'}})
+    for (auto [police, c] : {std::pair{"Wingdings", 'x'},
+                             {"Wingdings", '\xE7'},
+                             {"Wingdings", '\xE8'},
+                             {"Wingdings 3", 'u'},
+                             {"Webdings", ':'}})
         EXPECT_GT(static_cast<unsigned char>(CaractereSymbole(police, c)[0]), 0x7F) << police << " " << c;
     EXPECT_EQ(CaractereSymbole("Times New Roman", 'x'), "x");
 }

@@ -6,22 +6,22 @@
 #include "contract/poignee.h"
 #include "contract/score.h"
 #include "fixture.h"
-#include "partie/demarrage.h"
 #include "game/jeu_carte.h"
+#include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/fenetres_vues.h"
+#include "partie/jeu_carte.h"
+#include "partie/mains.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
-#include "partie/branchements.h"
-#include "ui/disposition.h"
-#include "partie/fenetres_vues.h"
-#include "ui/reglages.h"
-#include "partie/poignee.h"
-#include "partie/score.h"
-#include "partie/jeu_carte.h"
-#include "partie/reglages.h"
-#include "partie/mains.h"
 #include "partie/pli_precedent.h"
+#include "partie/poignee.h"
+#include "partie/reglages.h"
+#include "partie/score.h"
 #include "partie/score_detaille.h"
 #include "partie/tous_plis.h"
+#include "ui/disposition.h"
+#include "ui/reglages.h"
 
 using namespace quarvel;
 using quarvel::test::DonnerMain;
@@ -97,10 +97,11 @@ TEST_P(FeuilleScore, WritesEveryFigureOfTheScore) {
     auto& f = t.jeu.fScoreDetaille;
     EXPECT_TRUE(f.visible);
     const std::vector<TControle*> lignes = {
-        &f.panelPointsRealises, &f.panelContrat,    &f.panelAuDessusContrat,   &f.panelSensPrimePetit,
-        &f.panelPrimePetit,     &f.panelScoreApresPetit, &f.panelSigneGain,    &f.panelConstContrat,
-        &f.panelScoreTmp,       &f.panelCoefficientEnchere, &f.panelScoreApresEnchere, &f.panelSensPoignee,
-        &f.panelValeurPoignee,  &f.panelScoreApresPoignee, &f.panelScoreFinalPreneur};
+        &f.panelPointsRealises,     &f.panelContrat,           &f.panelAuDessusContrat,
+        &f.panelSensPrimePetit,     &f.panelPrimePetit,        &f.panelScoreApresPetit,
+        &f.panelSigneGain,          &f.panelConstContrat,      &f.panelScoreTmp,
+        &f.panelCoefficientEnchere, &f.panelScoreApresEnchere, &f.panelSensPoignee,
+        &f.panelValeurPoignee,      &f.panelScoreApresPoignee, &f.panelScoreFinalPreneur};
     ASSERT_EQ(lignes.size(), c.colonne.size());
     for (size_t i = 0; i < lignes.size(); ++i) {
         SCOPED_TRACE(lignes[i]->nom);
@@ -120,6 +121,7 @@ TEST_P(FeuilleScore, WritesEveryFigureOfTheScore) {
     EXPECT_EQ(std::stoi(f.panelScoreFinalPreneur.caption), ScorePreneur(t.jeu));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Vues, FeuilleScore,
     ::testing::Values(
@@ -134,10 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasFeuille{"GardeContreTriplePoignee", GARDE_CONTRE, 112, 56, 0, 3,
                    {"56", "56", "0", "", "", "", "+", "25", "25", "6", "150", "+", "40", "190", "570"}}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST_F(Vues, SheetBottomLineIsTheResultTextOverManyDeals) {
     pilote.declarerPoignee = true;
-    t.jeu.options.optionForceMain = 6;   // strong hands: handfuls come up
+    t.jeu.options.optionForceMain = 6;  // strong hands: handfuls come up
     AppliquerOptions(t.jeu);
     bool poignee = false;
     for (int n = 0; n < 12; ++n) {
@@ -203,7 +206,7 @@ TEST_F(Vues, ReplayTicksOnTheVirtualClockAndPlayTwicePauses) {
     EXPECT_EQ(plis().etapeRejeu, 5);
     EXPECT_EQ(CadresVisibles(), 1);
     ASSERT_TRUE(pilote.Pas());
-    EXPECT_EQ(CadresVisibles(), 2);   // the second trick's frame with its first card
+    EXPECT_EQ(CadresVisibles(), 2);  // the second trick's frame with its first card
     // Pressed again: the replay stops where it is.
     LectureRejeuClick(t.jeu);
     EXPECT_FALSE(plis().timerTousPlis.actif);
@@ -214,8 +217,7 @@ TEST_F(Vues, ReplayTicksOnTheVirtualClockAndPlayTwicePauses) {
     EXPECT_EQ(plis().etapeRejeu, 7);
     EXPECT_EQ(ImagesVisibles(), 6);
     // To the end, where the timer stops by itself.
-    while (pilote.Pas()) {
-    }
+    while (pilote.Pas()) {}
     EXPECT_EQ(plis().etapeRejeu, 73);
     EXPECT_EQ(ImagesVisibles(), 72);
     EXPECT_FALSE(plis().timerTousPlis.actif);
@@ -351,7 +353,7 @@ TEST_P(QuatreMains, DogBesideTheTakerAndTheDiscardFramedWhereItCameFrom) {
     EXPECT_TRUE(f.visible);
     const TRect p = f.PanelMain(c.preneur).geometrie, avant = f.PanelChienAvantEcart.geometrie,
                 apres = f.PanelChienApresEcart.geometrie;
-    const int l = 6;   // Round(5 x 1.28)
+    const int l = 6;  // Round(5 x 1.28)
     if (c.preneur == 1 || c.preneur == 3) {
         EXPECT_EQ(avant.gauche, p.gauche - avant.largeur - l);
         EXPECT_EQ(avant.haut, p.haut + Arrondi((p.hauteur - avant.hauteur) * 0.5));
@@ -385,6 +387,7 @@ TEST_P(QuatreMains, DogBesideTheTakerAndTheDiscardFramedWhereItCameFrom) {
     EXPECT_EQ(f.carteMain[c.preneur][11].geometrie.haut, 2 * 3 + 64);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Vues, QuatreMains,
                          ::testing::Values(CasMains{1, GARDE}, CasMains{2, PRISE}, CasMains{3, GARDE},
                                            CasMains{4, PRISE}, CasMains{1, GARDE_SANS}, CasMains{2, GARDE_CONTRE}),
@@ -392,6 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Vues, QuatreMains,
                              return "Preneur" + std::to_string(info.param.preneur) + "Contrat" +
                                     std::to_string(info.param.contrat);
                          });
+// clang-format on
 
 // ---------------------------------------------------------------- handful
 
@@ -430,6 +434,7 @@ TEST_P(OffrePoignee, OffersTheLevelsTheHandAllows) {
     EXPECT_EQ(f().PanelPoigneeTriple.visible, c.triple);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Vues, OffrePoignee,
     ::testing::Values(
@@ -440,6 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasOffre{"Quinze", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 T8 EX VP 10P 9P", true, true,
                  true}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST_F(Poignee, NoOfferWithTheSettingOffOrAfterTheFirstTrick) {
     Main("T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 RP DP CP VP 10P 9P");
@@ -487,7 +493,7 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
     p().PanelBoutonParesseux.surClic(t.jeu);
     EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 10);
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.contrat.selectionPoignee[k]);
-    EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);   // raised once, not twice
+    EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);  // raised once, not twice
     EXPECT_TRUE(p().PanelOkPoignee.visible);
     p().PanelOkPoignee.surClic(t.jeu);
     EXPECT_FALSE(p().visible);

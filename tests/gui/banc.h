@@ -5,14 +5,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
 #include "ui/qt/plateforme_qt.h"
-#include "partie/textes.h"
 
 namespace quarvel::test {
 

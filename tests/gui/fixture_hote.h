@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "partie/jeu.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/polices.h"
-#include "partie/textes.h"
 
 namespace quarvel::test {
 

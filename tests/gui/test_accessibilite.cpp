@@ -42,16 +42,20 @@ void Noter(QWidget& w, const QString& nom) {
 
 void TestAccessibilite::nomsDeLaMainEtDeLaTable_data() {
     QTest::addColumn<bool>("francais");
-    QTest::addColumn<QStringList>("cartes");   // the five hand cards set below
+    QTest::addColumn<QStringList>("cartes");  // the five hand cards set below
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("garde");
     QTest::addColumn<QString>("barre");
     QTest::newRow("français") << true
                               << QStringList{"Roi de cœur", "Atout 21", "Excuse", "As de pique", "Cavalier de carreau"}
-                              << "EST : Dame de trèfle" << "GARDE" << "Enchères";
+                              << "EST : Dame de trèfle"
+                              << "GARDE"
+                              << "Enchères";
     QTest::newRow("english") << false
                              << QStringList{"King of hearts", "Trump 21", "Fool", "Ace of spades", "Knight of diamonds"}
-                             << "EAST: Queen of clubs" << "GUARD" << "Bids";
+                             << "EAST: Queen of clubs"
+                             << "GUARD"
+                             << "Bids";
 }
 
 void TestAccessibilite::nomsDeLaMainEtDeLaTable() {
@@ -61,7 +65,8 @@ void TestAccessibilite::nomsDeLaMainEtDeLaTable() {
     QFETCH(QString, garde);
     QFETCH(QString, barre);
     test::BancHote b;
-    QTest::mouseClick(b.fenetres.frmSplash->Widget(francais ? "PanelStartFrench" : "PanelStartEnglish"), Qt::LeftButton);
+    QTest::mouseClick(b.fenetres.frmSplash->Widget(francais ? "PanelStartFrench" : "PanelStartEnglish"),
+                      Qt::LeftButton);
     QTest::mouseClick(b.principale->Widget("PanelLancement"), Qt::LeftButton);
     // Every card of the dealt hand says the card it shows, as a button.
     for (int k = 1; k <= 18; ++k) {

@@ -12,9 +12,9 @@
 #include "partie/clavier.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
-#include "partie/reglages.h"
 #include "partie/poignee.h"
+#include "partie/reglages.h"
+#include "ui/reglages.h"
 
 using namespace quarvel;
 
@@ -41,7 +41,7 @@ bool MarqueDessinee(QWidget* carte) { return Pixel(carte, QPoint(1, carte->heigh
 void Capturer(QWidget* fenetre, const char* nom) {
     const char* dossier = getenv("QUARVEL_CAPTURES");
     if (!dossier) return;
-    QTest::qWait(300);   // lets a real display draw the window
+    QTest::qWait(300);  // lets a real display draw the window
     if (QScreen* e = fenetre->screen()) e->grabWindow(0).save(QDir(dossier).filePath(nom));
 }
 }  // namespace
@@ -92,9 +92,9 @@ void TestClavier::uneDonneAuClavier() {
         bool seul = true;
         for (int s = 2; s <= 4; ++s) seul = seul && d.encheres[s] == PASSE;
         if (!seul) continue;
-        touche(Qt::Key_Space);   // the dog
+        touche(Qt::Key_Space);  // the dog
         QVERIFY(d.chienAffiche);
-        touche(Qt::Key_Space);   // the discard
+        touche(Qt::Key_Space);  // the discard
         QVERIFY(d.ecartEnCours);
         ecart = true;
         // Six cards by the mark; the mark is drawn on its card.
@@ -143,13 +143,13 @@ void TestClavier::uneDonneAuClavier() {
     // the sheet, Escape closes it; the arrows reach the other views.
     QVERIFY(Focus(w->Widget("PanelScoreDetaille")));
     struct Vue {
-        int droites;    // Right presses from the score sheet's button
+        int droites;  // Right presses from the score sheet's button
         const char* bouton;
         qt::TfrmFenetre* fenetre;
     };
-    for (const Vue& v : {Vue{0, "PanelScoreDetaille", b.fenetres.frmScoreDetaille.get()},
-                         Vue{3, "PanelVoirMains", b.fenetres.frmMains.get()},
-                         Vue{1, "PanelVoirPlis", b.fenetres.frmTousPlis.get()}}) {
+    for (const Vue& v :
+         {Vue{0, "PanelScoreDetaille", b.fenetres.frmScoreDetaille.get()},
+          Vue{3, "PanelVoirMains", b.fenetres.frmMains.get()}, Vue{1, "PanelVoirPlis", b.fenetres.frmTousPlis.get()}}) {
         for (int n = 0; n < v.droites; ++n) touche(Qt::Key_Right);
         QVERIFY2(Focus(w->Widget(v.bouton)), v.bouton);
         touche(Qt::Key_Return);
@@ -179,14 +179,13 @@ void TestClavier::unePoigneeAuClavier() {
     auto& jeu = b.jeu;
     jeu.options.optionVitesseJeuDeLaCarte = 5;
     jeu.options.optionAttenteEntreChaquePli = 0;
-    jeu.options.optionForceMain = 6;   // strong hands for the user
+    jeu.options.optionForceMain = 6;  // strong hands for the user
     AppliquerOptions(jeu);
     TPilote pilote(jeu);
     bool offre = false;
     for (int n = 0; n < 40 && !offre; ++n) {
         NouvelleDonne(jeu, false);
-        while (!jeu.contrat.propositionPoignee && jeu.donne.numeroPli < 2 && pilote.Pas()) {
-        }
+        while (!jeu.contrat.propositionPoignee && jeu.donne.numeroPli < 2 && pilote.Pas()) {}
         offre = jeu.contrat.propositionPoignee;
     }
     QVERIFY(offre);

@@ -10,8 +10,8 @@
 
 #include "banc.h"
 #include "fixture_hote.h"
-#include "ui/textes.h"
 #include "partie/textes.h"
+#include "ui/textes.h"
 
 using namespace quarvel;
 
@@ -180,7 +180,7 @@ void TestEntrees::uneMinuterieArreteeNeBatPlus() {
 
 void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
     Banc b;
-    b.jeu.options.langue = 1;   // the box speaks the chosen language only
+    b.jeu.options.langue = 1;  // the box speaks the chosen language only
     ChargerTextes(b.jeu);
     b.jeu.options.optionProposePoignee = false;
     // Someone takes: the user's hand is worth a GARDE, and the user bids the advice.
@@ -272,7 +272,7 @@ void TestEntrees::infoCentreeEtTailleMinimale() {
 void TestEntrees::leSelecteurDeCouleurSuspendLeJeu() {
     Banc b;
     for (int n = 0; n < 4 && !b.jeu.fenetre.TimerEnchere.actif; ++n) b.fenetre->Action("menuNewGame")->trigger();
-    QVERIFY(b.jeu.fenetre.TimerEnchere.actif);   // a computer is to bid
+    QVERIFY(b.jeu.fenetre.TimerEnchere.actif);  // a computer is to bid
     const auto encheres = b.d().encheres;
     const std::int64_t fond = b.jeu.fenetre.couleur;
     bool ouvert = false, inchange = true;
@@ -285,7 +285,7 @@ void TestEntrees::leSelecteurDeCouleurSuspendLeJeu() {
             boite->move(10 * n, 5 * n);
             boite->resize(tailles[n % 4]);
             b.fenetre->resize(n % 2 ? QSize(640, 480) : QSize(1100, 800));
-            QTest::qWait(15);   // the bid timer's 10 ms, and the layouts
+            QTest::qWait(15);  // the bid timer's 10 ms, and the layouts
             inchange = inchange && b.d().encheres == encheres;
         }
         boite->setCurrentColor(QColor(0x11, 0x22, 0x33));

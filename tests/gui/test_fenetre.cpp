@@ -58,7 +58,7 @@ void TestFenetre::rejouerParF3() {
 void TestFenetre::fenetreReduiteMontreToutLaTable() {
     Banc b;
     b.Cliquer("PanelLancement");
-    QTRY_VERIFY(b.Montre("ButtonPasse"));   // the user's turn to bid
+    QTRY_VERIFY(b.Montre("ButtonPasse"));  // the user's turn to bid
     auto& f = b.jeu.fenetre;
     QWidget* fond = b.fenetre->centralWidget();
     const QSize scene(f.geometrie.largeur, f.geometrie.hauteur);

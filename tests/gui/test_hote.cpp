@@ -76,7 +76,7 @@ void TestHote::doubleClicEtMinuterie() {
     QCOMPARE(doubles, 1);
     QTRY_COMPARE(ticks, 1);
     QTest::qWait(30);
-    QCOMPARE(ticks, 1);   // the handler stopped it
+    QCOMPARE(ticks, 1);  // the handler stopped it
 }
 
 void TestHote::cadreCreuxEtImageNaturelle() {
@@ -88,11 +88,12 @@ void TestHote::cadreCreuxEtImageNaturelle() {
     const QImage cadre = w.Widget("Cadre")->grab().toImage();
     QCOMPARE(cadre.pixelColor(0, 30), QColor(0, 255, 0));
     QCOMPARE(cadre.pixelColor(41, 30), QColor(0, 255, 0));
-    QVERIFY(cadre.pixelColor(20, 30).alpha() == 0);   // hollow
+    QVERIFY(cadre.pixelColor(20, 30).alpha() == 0);  // hollow
     // The 38 x 64 image holds the top-left 38 x 64 of the 90 x 150 card,
     // not the card shrunk: it equals that corner of the full picture.
     const QImage petite = w.Widget("Image")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage carte = b.hote->images().Image("PIQUE1", QSize(90, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage carte =
+        b.hote->images().Image("PIQUE1", QSize(90, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(petite.size(), QSize(38, 64));
     int differents = 0;
     for (int y = 0; y < 64; ++y)

@@ -23,8 +23,10 @@
 
 #include "banc.h"
 #include "core/fixture.h"
-#include "partie/jeu.h"
 #include "partie/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
@@ -32,8 +34,6 @@
 #include "ui/qt/plateforme_qt.h"
 #include "ui/qt/traductions.h"
 #include "ui/reglages.h"
-#include "partie/textes.h"
-#include "partie/reglages.h"
 
 using namespace quarvel;
 
@@ -170,8 +170,8 @@ void VerifierAbime(const QString& fichier, const QByteArray& abime, const QByteA
 // it came from: a value whose line no damage touched must read as it was.
 struct CopieAbimee {
     QByteArray octets;
-    std::vector<int> origine;   // line of the original, per byte
-    std::set<int> touchees;     // lines of the original some damage touched
+    std::vector<int> origine;  // line of the original, per byte
+    std::set<int> touchees;    // lines of the original some damage touched
 
     explicit CopieAbimee(const QByteArray& original) : octets(original) {
         int ligne = 0;
@@ -270,8 +270,13 @@ Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
         for (int d = 0; d < dommages && !copie.octets.isEmpty(); ++d) {
             const auto debuts = copie.DebutsDeLigne();
             switch (tirer(4)) {
-                case 0: copie.InverserBit(static_cast<qsizetype>(tirer(copie.octets.size())), static_cast<int>(tirer(8))); break;
-                case 1: copie.Parasite(static_cast<qsizetype>(tirer(copie.octets.size() + 1)), static_cast<char>(tirer(256))); break;
+                case 0:
+                    copie.InverserBit(static_cast<qsizetype>(tirer(copie.octets.size())), static_cast<int>(tirer(8)));
+                    break;
+                case 1:
+                    copie.Parasite(static_cast<qsizetype>(tirer(copie.octets.size() + 1)),
+                                   static_cast<char>(tirer(256)));
+                    break;
                 case 2: copie.EnleverLigne(debuts[tirer(debuts.size())]); break;
                 default: copie.DoublerLigne(debuts[tirer(debuts.size())], debuts[tirer(debuts.size())]); break;
             }
@@ -307,7 +312,8 @@ Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
             QByteArray attendu = Encodage(j.jeu.options, v);
             if (v.genre != TGenreValeur::Texte && octets.size() < (v.genre == TGenreValeur::Binaire1 ? 1u : 4u)) {
                 const QByteArray complet = Octets(j.jeu.options, v);
-                attendu = qt::EcrireBinaireIni({complet.begin(), complet.begin() + static_cast<qsizetype>(octets.size())});
+                attendu =
+                    qt::EcrireBinaireIni({complet.begin(), complet.begin() + static_cast<qsizetype>(octets.size())});
             }
             const bool presente = copie.octets.startsWith(cle) || copie.octets.contains("\n" + cle);
             if (presente && lu != attendu) ++nonTues;
@@ -352,12 +358,13 @@ private slots:
 // damaged copy kept. QUARVEL_DOMMAGES sets how many copies.
 void TestMagasin::abimeDeMilleFacons() {
     QTemporaryDir dossier(QDir("/dev/shm").exists() ? "/dev/shm/quarvel-XXXXXX" : QString());
-    const int nombre = qEnvironmentVariableIsSet("QUARVEL_DOMMAGES") ? qEnvironmentVariableIntValue("QUARVEL_DOMMAGES")
-                                                                      : 3000;
+    const int nombre =
+        qEnvironmentVariableIsSet("QUARVEL_DOMMAGES") ? qEnvironmentVariableIntValue("QUARVEL_DOMMAGES") : 3000;
     const Bilan b = AbimerEnNombre(dossier.filePath("QUARVEL 99.ini"), nombre, 20261219);
-    qInfo("%d copies: %d lost values no damage touched (%d values), %d lost everything, %d lost a value "
-          "silently, %d told without the damaged copy",
-          b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.copiesPerdantTout, b.pertesTues, b.signaleesSansCopie);
+    qInfo(
+        "%d copies: %d lost values no damage touched (%d values), %d lost everything, %d lost a value "
+        "silently, %d told without the damaged copy",
+        b.copies, b.copiesPerdantDuSain, b.sainesPerdues, b.copiesPerdantTout, b.pertesTues, b.signaleesSansCopie);
     QCOMPARE(b.sainesPerdues, 0);
     QCOMPARE(b.copiesPerdantTout, 0);
     QCOMPARE(b.pertesTues, 0);
@@ -366,8 +373,8 @@ void TestMagasin::abimeDeMilleFacons() {
 
 void TestMagasin::valeurAbimee_data() {
     QTest::addColumn<QByteArray>("cle");
-    QTest::addColumn<QByteArray>("ligne");   // empty: the line is lost
-    QTest::addColumn<QString>("attendu");    // empty: the field's default
+    QTest::addColumn<QByteArray>("ligne");  // empty: the line is lost
+    QTest::addColumn<QString>("attendu");   // empty: the field's default
     QTest::newRow("verif texte") << QByteArray("verif") << QByteArray("verif=1") << QString();
     QTest::newRow("verif perdu") << QByteArray("verif") << QByteArray() << QString();
     QTest::newRow("niveau tape") << QByteArray("niveau") << QByteArray("niveau=4") << QString();
@@ -402,27 +409,35 @@ void TestMagasin::valeurAbimee() {
 }
 
 void TestMagasin::ligneAbimee_data() {
-    QTest::addColumn<QByteArray>("avant");   // the line damaged
-    QTest::addColumn<QByteArray>("apres");   // as it reads once damaged
-    QTest::addColumn<QString>("perdue");     // the value it cost, if any
-    QTest::addColumn<QString>("nommee");     // as the box names it
+    QTest::addColumn<QByteArray>("avant");  // the line damaged
+    QTest::addColumn<QByteArray>("apres");  // as it reads once damaged
+    QTest::addColumn<QString>("perdue");    // the value it cost, if any
+    QTest::addColumn<QString>("nommee");    // as the box names it
     QTest::newRow("en-tête abîmé") << QByteArray("[General]") << QByteArray("[Genebal]") << QString() << "[Genebal]";
-    QTest::newRow("en-tête sans crochet") << QByteArray("[General]") << QByteArray("[General") << QString()
-                                          << "[General";
+    QTest::newRow("en-tête sans crochet")
+        << QByteArray("[General]") << QByteArray("[General") << QString() << "[General";
     QTest::newRow("en-tête à blancs") << QByteArray("[General]") << QByteArray("[ General ]") << QString()
                                       << "[ General ]";
-    QTest::newRow("crochet au milieu") << QByteArray("fr5=") << QByteArray("[fr5=") << "fr5" << "[fr5=@ByteArray(";
+    QTest::newRow("crochet au milieu") << QByteArray("fr5=") << QByteArray("[fr5=") << "fr5"
+                                       << "[fr5=@ByteArray(";
     QTest::newRow("section au milieu") << QByteArray("fr5=") << QByteArray("[Autre]\nfr5=") << QString() << "[Autre]";
-    QTest::newRow("nom abîmé") << QByteArray("niveau=") << QByteArray("nivgau=") << "niveau" << "nivgau";
-    QTest::newRow("sans égal") << QByteArray("niveau=") << QByteArray("niveau") << "niveau" << "niveau@ByteArray(";
-    QTest::newRow("commentaire") << QByteArray("fr70=") << QByteArray(";fr70=") << "fr70" << ";fr70=@ByteArray(";
+    QTest::newRow("nom abîmé") << QByteArray("niveau=") << QByteArray("nivgau=") << "niveau"
+                               << "nivgau";
+    QTest::newRow("sans égal") << QByteArray("niveau=") << QByteArray("niveau") << "niveau"
+                               << "niveau@ByteArray(";
+    QTest::newRow("commentaire") << QByteArray("fr70=") << QByteArray(";fr70=") << "fr70"
+                                 << ";fr70=@ByteArray(";
     // The damaged name became the name of another value: the line out of
     // the order of the names is the damaged one, the other is kept.
-    QTest::newRow("nom d'une autre") << QByteArray("fr95=") << QByteArray("fr15=") << "fr95" << "fr15";
-    QTest::newRow("nom d'une autre à blanc") << QByteArray("fr10=") << QByteArray("fr1 =") << "fr10" << "fr1";
+    QTest::newRow("nom d'une autre") << QByteArray("fr95=") << QByteArray("fr15=") << "fr95"
+                                     << "fr15";
+    QTest::newRow("nom d'une autre à blanc") << QByteArray("fr10=") << QByteArray("fr1 =") << "fr10"
+                                             << "fr1";
     // Side by side, both in order: the name gone missing tells which.
-    QTest::newRow("nom de la voisine d'avant") << QByteArray("fr95=") << QByteArray("fr94=") << "fr95" << "fr94";
-    QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14" << "fr15";
+    QTest::newRow("nom de la voisine d'avant") << QByteArray("fr95=") << QByteArray("fr94=") << "fr95"
+                                               << "fr94";
+    QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14"
+                                               << "fr15";
 }
 
 // A damaged line costs that line alone: every value the damage did not touch
@@ -470,18 +485,18 @@ void TestMagasin::magasinGeant() {
         f.write(debut);
         const qint64 reste = taille - debut.size() - 1;
         if (taille <= qt::MagasinQt::TAILLE_MAX) f.write(QByteArray(reste, 'a'));
-        else QVERIFY(f.resize(taille - 1));   // sparse: the holes read as zeros
+        else QVERIFY(f.resize(taille - 1));  // sparse: the holes read as zeros
         QVERIFY(f.seek(taille - 1));
         f.write("\n");
     }
     QCOMPARE(QFileInfo(fichier).size(), taille);
-    rusage avant {};
+    rusage avant{};
     ::getrusage(RUSAGE_SELF, &avant);
 
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin, 1);
     ChargerOptions(j.jeu);
-    rusage apres {};
+    rusage apres{};
     ::getrusage(RUSAGE_SELF, &apres);
     QVERIFY2(apres.ru_maxrss - avant.ru_maxrss < 64 * 1024, "the store was read into memory");
     TOptions marque;
@@ -543,9 +558,10 @@ void TestMagasin::ecritureImpossible() {
 
     auto bloquer = [&](bool oui) {
         if (plein) magasin.ecriture = oui ? DisquePlein : ::write;
-        else QVERIFY(QFile::setPermissions(rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                           QFileDevice::ExeOwner));
+        else
+            QVERIFY(QFile::setPermissions(
+                rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     };
     {
         SansPasseDroit droits;
@@ -594,10 +610,8 @@ void TestMagasin::fichierQuiNEnEstPasUn() {
     QFETCH(QString, genre);
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
-    if (genre == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
-    else
-        QVERIFY(QFile::link("/dev/zero", fichier));
+    if (genre == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    else QVERIFY(QFile::link("/dev/zero", fichier));
 
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin);
@@ -621,7 +635,9 @@ void TestMagasin::nomEnWindows1252() {
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99.ini");
     QByteArray octets = EcrireMagasinMarque(fichier);
-    octets = Remplacer(octets, "nomHighScoreChallenge11", "nomHighScoreChallenge11=Ren\xe9" "e \x80");
+    octets = Remplacer(octets, "nomHighScoreChallenge11",
+                       "nomHighScoreChallenge11=Ren\xe9"
+                       "e \x80");
     EcrireTout(fichier, octets);
     {
         qt::MagasinQt magasin(fichier);
@@ -631,7 +647,9 @@ void TestMagasin::nomEnWindows1252() {
         QCOMPARE(QString::fromStdString(j.jeu.options.nomsHighScores[1][1]), QString::fromUtf8("Renée €"));
         SauverOptions(j.jeu);
     }
-    QVERIFY(LireTout(fichier).contains("nomHighScoreChallenge11=Ren\xc3\xa9" "e \xe2\x82\xac\n"));
+    QVERIFY(
+        LireTout(fichier).contains("nomHighScoreChallenge11=Ren\xc3\xa9"
+                                   "e \xe2\x82\xac\n"));
     QCOMPARE(QSettings(fichier, QSettings::IniFormat).value("nomHighScoreChallenge11").toString(),
              QString::fromUtf8("Renée €"));
 }
@@ -661,8 +679,7 @@ void TestMagasin::dossierTemporaireInutilisable() {
     QVERIFY2(j.plateforme.messages.empty(), j.plateforme.messages.empty() ? "" : j.plateforme.messages[0].c_str());
     QVERIFY(QDir(temporaire).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     QFile::setPermissions(temporaire, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value("scoreTotal2").toByteArray(),
-             QByteArray("\x21\0\0\0", 4));
+    QCOMPARE(QSettings(fichier, QSettings::IniFormat).value("scoreTotal2").toByteArray(), QByteArray("\x21\0\0\0", 4));
 }
 
 // A save killed half-way leaves "QUARVEL 99.ini.XXXXXX": gone at the next
@@ -719,12 +736,24 @@ void TestMagasin::memeFormatQueQSettings() {
     for (int c = 0; c < 256; ++c) tous.append(static_cast<char>(c));
     binaires.push_back(tous);
     binaires.push_back(QByteArray("\x04\0\0\0", 4));
-    binaires.push_back(QByteArray("\0" "1a\x7f;,=\"\\ \n", 12));
+    binaires.push_back(
+        QByteArray("\0"
+                   "1a\x7f;,=\"\\ \n",
+                   12));
     binaires.push_back(QByteArray(" x "));
     binaires.push_back(QByteArray());
-    const std::vector<QString> textes = {
-        "", "Ambrin", QString::fromUtf8("Zoé, \"x\" @y"), "@@a", " lead;semi=eq\ttab\\back ", "1a\x01" "2b",
-        QString::fromUtf8("😀 emoji"), "a\nb\rc", "@ByteArray(x)", "@Variant(x)", "\"quoted\""};
+    const std::vector<QString> textes = {"",
+                                         "Ambrin",
+                                         QString::fromUtf8("Zoé, \"x\" @y"),
+                                         "@@a",
+                                         " lead;semi=eq\ttab\\back ",
+                                         "1a\x01"
+                                         "2b",
+                                         QString::fromUtf8("😀 emoji"),
+                                         "a\nb\rc",
+                                         "@ByteArray(x)",
+                                         "@Variant(x)",
+                                         "\"quoted\""};
 
     // QSettings writes, the store reads.
     const QString deQt = dossier.filePath("qt.ini");

@@ -1,17 +1,17 @@
 // A deal with a handful declared in the windows: the offer on the main
 // window, the handful window over the disabled main window, its cards
 // picked by mouse, and the bonus in the score sheet.
-#include <QtTest>
 #include <QDir>
 #include <QScreen>
+#include <QtTest>
 
 #include "contract/poignee.h"
 #include "fixture_hote.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
 #include "partie/poignee.h"
 #include "partie/reglages.h"
+#include "ui/reglages.h"
 
 using namespace quarvel;
 
@@ -27,15 +27,14 @@ void TestPoignee::donneAvecPoignee() {
     auto& jeu = b.jeu;
     jeu.options.optionVitesseJeuDeLaCarte = 5;
     jeu.options.optionAttenteEntreChaquePli = 0;
-    jeu.options.optionForceMain = 6;   // strong hands for the user
+    jeu.options.optionForceMain = 6;  // strong hands for the user
     AppliquerOptions(jeu);
     TPilote pilote(jeu);
     // Deals until one offers a handful at the user's first turn.
     bool offre = false;
     for (int n = 0; n < 40 && !offre; ++n) {
         NouvelleDonne(jeu, false);
-        while (!jeu.contrat.propositionPoignee && jeu.donne.numeroPli < 2 && pilote.Pas()) {
-        }
+        while (!jeu.contrat.propositionPoignee && jeu.donne.numeroPli < 2 && pilote.Pas()) {}
         offre = jeu.contrat.propositionPoignee;
     }
     QVERIFY(offre);
@@ -54,7 +53,7 @@ void TestPoignee::donneAvecPoignee() {
     QVERIFY(!w.Widget("PanelOkPoignee")->isVisible());
     const char* capture = getenv("QUARVEL_CAPTURES");
     if (capture) {
-        QTest::qWait(300);   // lets a real display draw the window
+        QTest::qWait(300);  // lets a real display draw the window
         w.grab().save(QDir(capture).filePath("poignee.png"));
         if (QScreen* e = w.screen()) e->grabWindow(0).save(QDir(capture).filePath("poignee-ecran.png"));
     }

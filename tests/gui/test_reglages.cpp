@@ -8,17 +8,17 @@
 #include <QTemporaryDir>
 
 #include "core/fixture.h"
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/jeu.h"
+#include "partie/reglages.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetre_quarvel.h"
 #include "ui/qt/magasin_qt.h"
 #include "ui/qt/plateforme_qt.h"
 #include "ui/reglages.h"
-#include "partie/textes.h"
-#include "partie/reglages.h"
 
 using namespace quarvel;
 
@@ -27,7 +27,7 @@ namespace {
 struct JeuSur {
     explicit JeuSur(IMagasin& m) : horloge(1000), jeu(horloge, plateforme, m) { plateforme.reponseOui = false; }
     HorlogePasAPas horloge;
-    test::PlateformeFactice plateforme;   // records the boxes instead of showing them
+    test::PlateformeFactice plateforme;  // records the boxes instead of showing them
     TJeu jeu;
 };
 
@@ -70,7 +70,7 @@ void TestReglages::allerRetourDesValeurs() {
     {
         qt::MagasinQt magasin(fichier);
         JeuSur j(magasin);
-        ChargerOptions(j.jeu);   // a fresh store: the defaults
+        ChargerOptions(j.jeu);  // a fresh store: the defaults
         QCOMPARE(j.jeu.options.niveau, 4);
         Marquer(j.jeu.options);
         j.jeu.options.verif = 1;
@@ -110,8 +110,9 @@ void TestReglages::fichierAbimeNePlantePas() {
         for (int i = 0; i < 4000; ++i) octets.append(static_cast<char>(hasard.bounded(256)));
         // Half of the files start like a real store, to reach the value parser.
         if (essai % 2)
-            octets.prepend("[General]\nverif=@ByteArray(\\x1)\nniveau=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3QZz\\0)\n"
-                           "optionForceMain=@ByteArray(\\x3\\0\\0\\0\\0\\0)\nfr1=@Invalid()\n");
+            octets.prepend(
+                "[General]\nverif=@ByteArray(\\x1)\nniveau=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3QZz\\0)\n"
+                "optionForceMain=@ByteArray(\\x3\\0\\0\\0\\0\\0)\nfr1=@Invalid()\n");
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(octets);

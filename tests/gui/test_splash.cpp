@@ -1,17 +1,17 @@
 // The program's windows as they start: only the start-up window shows; a
 // language button opens the main window in that language; the help opens in
 // a window of the program; closing the main window ends the program.
-#include <QtTest>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QtTest>
 
-#include "partie/jeu.h"
 #include "partie/branchements.h"
+#include "partie/jeu.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/polices.h"
-#include "partie/textes.h"
 
 using namespace quarvel;
 
@@ -39,9 +39,7 @@ struct Banc {
         for (QAction* a : fenetres.frmQuarvel->menuBar()->actions()) t << a->text();
         return t;
     }
-    void Choisir(const char* bouton) {
-        QTest::mouseClick(fenetres.frmSplash->Widget(bouton), Qt::LeftButton);
-    }
+    void Choisir(const char* bouton) { QTest::mouseClick(fenetres.frmSplash->Widget(bouton), Qt::LeftButton); }
     HorlogePasAPas horloge;
     qt::PlateformeQt plateforme;
     MagasinMemoire magasin;
@@ -54,12 +52,14 @@ void TestSplash::choixDeLaLangue_data() {
     QTest::addColumn<QString>("bouton");
     QTest::addColumn<QString>("lancement");
     QTest::addColumn<QStringList>("menus");
-    QTest::newRow("français") << "PanelStartFrench" << "Cliquez ici pour commencer à jouer !"
-                              << QStringList{"&Quarvel", "&Niveau", "Vitesse&s", "&Force de votre main",
-                                             "&Voir/Cacher", "&Options", "&Aide", "&Quitter"};
-    QTest::newRow("english") << "PanelStartEnglish" << "Click here to start playing !"
-                             << QStringList{"&Quarvel", "&Level", "&Speeds", "&Strenght of Your Hand", "Sho&w/Hide",
-                                            "&Options", "&Help", "&Quit"};
+    QTest::newRow("français") << "PanelStartFrench"
+                              << "Cliquez ici pour commencer à jouer !"
+                              << QStringList{"&Quarvel",     "&Niveau",  "Vitesse&s", "&Force de votre main",
+                                             "&Voir/Cacher", "&Options", "&Aide",     "&Quitter"};
+    QTest::newRow("english") << "PanelStartEnglish"
+                             << "Click here to start playing !"
+                             << QStringList{"&Quarvel",   "&Level",   "&Speeds", "&Strenght of Your Hand",
+                                            "Sho&w/Hide", "&Options", "&Help",   "&Quit"};
 }
 
 void TestSplash::choixDeLaLangue() {
@@ -121,8 +121,8 @@ void TestSplash::chaqueFenetreMontreeAUnTitre() {
     QCOMPARE(b.fenetres.frmSplash->windowTitle(), QString("QUARVEL 99"));
     b.Choisir("PanelStartEnglish");
     const auto& f = b.fenetres;
-    for (TFenetre* e : std::initializer_list<TFenetre*>{&b.jeu.fPliPrecedent, &b.jeu.fMains, &b.jeu.fScoreDetaille,
-                                                        &b.jeu.fTousPlis})
+    for (TFenetre* e :
+         std::initializer_list<TFenetre*>{&b.jeu.fPliPrecedent, &b.jeu.fMains, &b.jeu.fScoreDetaille, &b.jeu.fTousPlis})
         e->visible = true;
     f.hote->Rafraichir();
     for (QWidget* w : std::initializer_list<QWidget*>{f.frmQuarvel.get(), f.frmPliPrecedent.get(), f.frmMains.get(),

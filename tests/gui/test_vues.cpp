@@ -1,18 +1,18 @@
 // The review windows after a deal played in the window: each opens from the
 // result panel or the menu at its place and size, draws what the deal left,
 // recolours and prints; a new deal hides them all.
-#include <QtTest>
 #include <QDir>
 #include <QPainter>
-#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "fixture_hote.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
 #include "partie/reglages.h"
+#include "ui/reglages.h"
 
 using namespace quarvel;
 
@@ -44,7 +44,7 @@ struct Banc : test::BancHote {
     static void Capturer(QWidget& w, const QString& nom) {
         const QString dossier = qEnvironmentVariable("QUARVEL_CAPTURES");
         if (dossier.isEmpty()) return;
-        QTest::qWait(300);   // lets a real display draw the window
+        QTest::qWait(300);  // lets a real display draw the window
         w.grab().save(QDir(dossier).filePath(nom + ".png"));
         // The whole screen too, as the user sees it (on a real display).
         if (QScreen* e = w.screen()) e->grabWindow(0).save(QDir(dossier).filePath(nom + "-ecran.png"));
@@ -87,8 +87,9 @@ void TestVues::vuesApresUneDonne() {
     QVERIFY(f.frmPliPrecedent->isVisible());
     const TPli& dernier = b.jeu.donne.historiquePlis[18];
     for (int s = 1; s <= 4; ++s)
-        QCOMPARE(QString::fromStdString(f.frmPliPrecedent->Widget(QString("cardPreviousTrick%1").arg(s))->controle().image),
-                 QString::fromStdString(NomImageCarte(b.jeu.donne.mains[s][dernier.emplacement[s]])));
+        QCOMPARE(
+            QString::fromStdString(f.frmPliPrecedent->Widget(QString("cardPreviousTrick%1").arg(s))->controle().image),
+            QString::fromStdString(NomImageCarte(b.jeu.donne.mains[s][dernier.emplacement[s]])));
     Banc::Capturer(*f.frmPliPrecedent, "pliprecedent");
     QVERIFY(b.principale->isEnabled());
 
@@ -119,8 +120,10 @@ void TestVues::tousLesPlisA1024x768() {
     // Each image shows the top-left corner of its card at the card's own size.
     auto* image = w.Widget("imagePli1");
     const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage carte = b.hote->images().Image(QString::fromStdString(image->controle().image), QSize(90, 150))
-                             .toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage carte = b.hote->images()
+                             .Image(QString::fromStdString(image->controle().image), QSize(90, 150))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 64; y += 7)
         for (int x = 0; x < 38; x += 5) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
     // The frame of trick 1 surrounds its leader's card, 2 pixels out.
@@ -176,11 +179,11 @@ void TestVues::impressionDansLeRectangle() {
         QRect zone;
         QSize attendue;
     };
-    const int mm10 = 119;   // 10 mm at 300 dots per inch, rounded up
-    for (const Cas& c : {Cas{{2550, 3300}, {0, 0, 2550, 3300}, {2000, 1280}},
-                         Cas{{2480, 3508}, {0, 0, 2480, 3508}, {2000, 1280}},
-                         Cas{{2480, 3508}, {300, 40, 2140, 3428}, {2000, 1280}},
-                         Cas{{1748, 1240}, {0, 0, 1748, 1240}, {1748 - 2 * 118, qRound((1748 - 2 * 118.11) * 0.64)}}}) {
+    const int mm10 = 119;  // 10 mm at 300 dots per inch, rounded up
+    for (const Cas& c :
+         {Cas{{2550, 3300}, {0, 0, 2550, 3300}, {2000, 1280}}, Cas{{2480, 3508}, {0, 0, 2480, 3508}, {2000, 1280}},
+          Cas{{2480, 3508}, {300, 40, 2140, 3428}, {2000, 1280}},
+          Cas{{1748, 1240}, {0, 0, 1748, 1240}, {1748 - 2 * 118, qRound((1748 - 2 * 118.11) * 0.64)}}}) {
         QImage page(c.page, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter p(&page);

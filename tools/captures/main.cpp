@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "partie/carnet.h"
 #include "partie/jeu.h"
 #include "partie/pilote.h"
-#include "partie/carnet.h"
 #include "ui/disposition.h"
 #include "ui/fichiers.h"
 #include "ui/qt/fenetres.h"
@@ -22,7 +22,7 @@ namespace {
 
 // The deals that make the statistics: enough for a chart with a shape.
 constexpr int kDonnes = 40;
-constexpr std::int64_t kHorloge = 36'000'000;   // 10:00, a fixed morning
+constexpr std::int64_t kHorloge = 36'000'000;  // 10:00, a fixed morning
 
 bool Enregistrer(QWidget& w, const QString& fichier) {
     QApplication::processEvents();

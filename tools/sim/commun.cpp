@@ -5,19 +5,18 @@
 #include <cstdio>
 #include <numeric>
 
-#include "partie/demarrage.h"
 #include "partie/branchements.h"
+#include "partie/demarrage.h"
+#include "partie/reglages.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
-#include "partie/reglages.h"
 
 namespace quarvel::sim {
 
 namespace {
 
 // Nearest-rank percentile of a sorted list.
-template <class T>
-T Centile(const std::vector<T>& tries, double p) {
+template <class T> T Centile(const std::vector<T>& tries, double p) {
     if (tries.empty()) return T{};
     const auto rang = static_cast<std::size_t>(std::ceil(p * static_cast<double>(tries.size())));
     return tries[std::clamp<std::size_t>(rang, 1, tries.size()) - 1];

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "partie/jeu.h"
 #include "ligne_commande.h"
-#include "ui/magasin.h"
+#include "partie/jeu.h"
 #include "partie/textes.h"
+#include "ui/magasin.h"
 
 namespace quarvel::sim {
 
@@ -29,8 +29,7 @@ private:
 };
 
 // ["ATOUT21","ATOUT7",...]: picture names of slots 1..n.
-template <class T>
-std::string JsonCartes(const T& cartes, int n) {
+template <class T> std::string JsonCartes(const T& cartes, int n) {
     std::string s = "[";
     for (int k = 1; k <= n; ++k) {
         if (k > 1) s += ',';

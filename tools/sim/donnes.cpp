@@ -8,16 +8,15 @@
 #include "contract/score.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
-#include "partie/score.h"
 #include "partie/reglages.h"
+#include "partie/score.h"
+#include "ui/reglages.h"
 
 namespace quarvel::sim {
 
 namespace {
 
-template <class T>
-std::string JsonEntiers(const T& valeurs, int premier, int dernier) {
+template <class T> std::string JsonEntiers(const T& valeurs, int premier, int dernier) {
     std::string s = "[";
     for (int i = premier; i <= dernier; ++i) s += (i > premier ? "," : "") + std::to_string(valeurs[i]);
     return s + ']';
@@ -62,7 +61,7 @@ std::string JsonDonne(const TJeu& jeu, const TDonne& d, const TEtatContrat& cont
 
 struct TBilan {
     int donnes = 0, jetees = 0;
-    std::array<int, 5> jouees{}, reussies{};   // by contract
+    std::array<int, 5> jouees{}, reussies{};  // by contract
     double secondes = 0;
 
     std::string Texte(bool json) const {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "commun.h"
-#include "partie/generateur.h"
 #include "game/distribution.h"
 #include "partie/distribution.h"
+#include "partie/generateur.h"
 
 namespace quarvel::sim {
 
@@ -14,8 +14,8 @@ namespace {
 
 std::string JsonDonne(const TJeu& jeu, int k, int candidats) {
     const auto& d = jeu.donne;
-    std::string s = "{\"donne\": " + std::to_string(k) + ", \"candidats\": " + std::to_string(candidats) +
-                    ", \"mains\": [";
+    std::string s =
+        "{\"donne\": " + std::to_string(k) + ", \"candidats\": " + std::to_string(candidats) + ", \"mains\": [";
     for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + JsonCartes(d.mains[p], 18);
     s += "], \"chien\": " + JsonCartes(d.chien, 6) + ", \"evaluations\": [";
     for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + std::to_string(jeu.contrat.evaluations[p]);

@@ -24,8 +24,7 @@ bool Nombre(std::string_view texte, TLigneCommande& l, std::string& attendu) {
     return true;
 }
 
-template <auto champ>
-bool Interrupteur(std::string_view, TLigneCommande& l, std::string&) {
+template <auto champ> bool Interrupteur(std::string_view, TLigneCommande& l, std::string&) {
     l.*champ = true;
     return true;
 }
@@ -50,6 +49,7 @@ bool Niveaux(std::string_view texte, TLigneCommande& l, std::string& attendu) {
 constexpr unsigned kJeu = ModeGenerer | ModeDonnes;
 constexpr unsigned kTous = kJeu | ModeTournoi;
 
+// clang-format off
 constexpr TOption kOptions[] = {
     {"--generer", "N", ModeGenerer, ModeGenerer, Nombre<&TLigneCommande::nombre, 1, 100'000'000>,
      "N deals from the deal generator, no auction nor play"},
@@ -80,6 +80,7 @@ constexpr TOption kOptions[] = {
      "clock from MS ms after midnight, +1 ms a reading"},
     {"--json", "", ModeAucun, kTous, Interrupteur<&TLigneCommande::json>, "one JSON line per deal"},
 };
+// clang-format on
 
 const TOption* Chercher(std::span<const TOption> options, std::string_view nom) {
     for (const TOption& o : options)

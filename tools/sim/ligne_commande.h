@@ -22,34 +22,34 @@ enum TMode : unsigned {
 
 struct TLigneCommande {
     TMode mode = ModeAucun;
-    int nombre = 0;              // N of the mode
-    int force = 2;               // optionForceMain
-    int niveau = 0;              // 1..5 (5 Expert), 0 the default level
+    int nombre = 0;  // N of the mode
+    int force = 2;   // optionForceMain
+    int niveau = 0;  // 1..5 (5 Expert), 0 the default level
     bool auMoinsUnePrise = false;
-    bool poignee = false;        // seat 1 declares the highest handful it may
+    bool poignee = false;  // seat 1 declares the highest handful it may
     bool horlogeFixee = false;
-    std::int64_t horloge = 0;    // ms after midnight of the first reading
+    std::int64_t horloge = 0;  // ms after midnight of the first reading
     bool json = false;
     // --tournoi
-    int niveauA = 0, niveauB = 0;   // --niveaux A,B: seat 1's two levels
-    int adversaires = 4;            // --adversaires C: the other seats' level
-    int fils = 1;                   // --fils N: threads
-    bool sansApprentissage = false; // the frequencies stay as they start
-    int budget = 0;                 // --budget N: Expert's samples per choice, 0 its default
+    int niveauA = 0, niveauB = 0;    // --niveaux A,B: seat 1's two levels
+    int adversaires = 4;             // --adversaires C: the other seats' level
+    int fils = 1;                    // --fils N: threads
+    bool sansApprentissage = false;  // the frequencies stay as they start
+    int budget = 0;                  // --budget N: Expert's samples per choice, 0 its default
 };
 
 // An option that chooses a mode also applies to it. When it applies to
 // another mode as well and that mode is chosen beside it, it is a plain
 // option of that mode and chooses nothing.
 struct TOption {
-    std::string_view nom;        // "--niveau"
-    std::string_view valeur;     // its value in the usage ("1..4"); empty for a switch
-    TMode choisit;               // the mode it chooses, or ModeAucun
-    unsigned modes;              // the modes it applies to
+    std::string_view nom;     // "--niveau"
+    std::string_view valeur;  // its value in the usage ("1..4"); empty for a switch
+    TMode choisit;            // the mode it chooses, or ModeAucun
+    unsigned modes;           // the modes it applies to
     // Reads the value that follows the option (nothing for a switch) into
     // the command line; false, with what was expected, when it is not valid.
     bool (*lire)(std::string_view texte, TLigneCommande& l, std::string& attendu);
-    std::string_view aide;       // its line in --help
+    std::string_view aide;  // its line in --help
 };
 
 // The simulator's options, modes first, in the order of the usage.

@@ -20,9 +20,9 @@
 #include "contract/score.h"
 #include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
-#include "ui/reglages.h"
-#include "partie/score.h"
 #include "partie/reglages.h"
+#include "partie/score.h"
+#include "ui/reglages.h"
 
 namespace quarvel::sim {
 
@@ -54,8 +54,8 @@ struct TBras {
 
 struct TResultat {
     bool joue = false;
-    std::array<int, 2> score{};     // seat 1's score with level A, with level B
-    std::array<bool, 2> gagne{};    // seat 1's side won
+    std::array<int, 2> score{};   // seat 1's score with level A, with level B
+    std::array<bool, 2> gagne{};  // seat 1's side won
     TPosition preneur = 0;
     TEnchere contrat = 0;
 };
@@ -168,18 +168,17 @@ int LancerTournoi(const TLigneCommande& ligne) {
     const double reussiteA = jouees > 0 ? gagnees[0] / jouees : 0.0;
     const double reussiteB = jouees > 0 ? gagnees[1] / jouees : 0.0;
     if (l.json) {
-        std::printf("{\"tournoi\": {\"niveaux\": [%d, %d], \"adversaires\": %d, \"donnes\": %d, \"resultats\": "
-                    "[{\"niveau\": %d, \"moyenne\": %.3f, \"reussite\": %.4f}, {\"niveau\": %d, \"moyenne\": %.3f, "
-                    "\"reussite\": %.4f}], \"difference\": {\"moyenne\": %.3f, \"bas\": %.3f, \"haut\": %.3f}}}\n",
-                    l.niveauA, l.niveauB, l.adversaires, static_cast<int>(jouees), l.niveauA, a.moyenne, reussiteA,
-                    l.niveauB, b.moyenne, reussiteB, d.moyenne, d.moyenne - demi, d.moyenne + demi);
+        std::printf(
+            "{\"tournoi\": {\"niveaux\": [%d, %d], \"adversaires\": %d, \"donnes\": %d, \"resultats\": "
+            "[{\"niveau\": %d, \"moyenne\": %.3f, \"reussite\": %.4f}, {\"niveau\": %d, \"moyenne\": %.3f, "
+            "\"reussite\": %.4f}], \"difference\": {\"moyenne\": %.3f, \"bas\": %.3f, \"haut\": %.3f}}}\n",
+            l.niveauA, l.niveauB, l.adversaires, static_cast<int>(jouees), l.niveauA, a.moyenne, reussiteA, l.niveauB,
+            b.moyenne, reussiteB, d.moyenne, d.moyenne - demi, d.moyenne + demi);
     } else {
         std::printf("tournoi: siege 1 au niveau %d puis %d, adversaires au niveau %d, %d donnes jouees\n", l.niveauA,
                     l.niveauB, l.adversaires, static_cast<int>(jouees));
-        std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauA, a.moyenne,
-                    100 * reussiteA);
-        std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauB, b.moyenne,
-                    100 * reussiteB);
+        std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauA, a.moyenne, 100 * reussiteA);
+        std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauB, b.moyenne, 100 * reussiteB);
         std::printf("difference %d - %d: %.2f points par donne, intervalle a 95 %%: [%.2f, %.2f]\n", l.niveauA,
                     l.niveauB, d.moyenne, d.moyenne - demi, d.moyenne + demi);
     }

@@ -41,7 +41,7 @@ void TfrmQuarvel::CreerMenus() {
         if (m->enfants.empty()) {
             QAction* a = CreerAction(m, nullptr);
             menuBar()->addAction(a);
-            addAction(a);   // keeps its shortcut alive from the menu bar
+            addAction(a);  // keeps its shortcut alive from the menu bar
         } else {
             QMenu* menu = menuBar()->addMenu(QString());
             menus_.insert(m, menu);
@@ -78,9 +78,7 @@ QAction* TfrmQuarvel::CreerAction(TMenuItem* m, QMenu* dans) {
         }
         g->addAction(a);
     }
-    connect(a, &QAction::triggered, this, [this, m] {
-        hote_.Executer(m->surClic);
-    });
+    connect(a, &QAction::triggered, this, [this, m] { hote_.Executer(m->surClic); });
     if (dans) dans->addAction(a);
     actions_.insert(m, a);
     return a;
@@ -127,22 +125,17 @@ void TfrmQuarvel::resizeEvent(QResizeEvent* e) {
 }
 
 void TfrmQuarvel::Montrer() {
-    if (f_.maximise)
-        MontrerMaximisee(*this);
-    else
-        show();
+    if (f_.maximise) MontrerMaximisee(*this);
+    else show();
 }
 
 void TfrmQuarvel::RafraichirPropre() {
     for (TMenuItem* m : f_.barreMenus) RafraichirMenu(m);
     if (visibleRendu_ && f_.pleinEcran != pleinEcranRendu_) {
         pleinEcranRendu_ = f_.pleinEcran;
-        if (f_.pleinEcran)
-            showFullScreen();
-        else if (f_.maximise)
-            MontrerMaximisee(*this);
-        else
-            showNormal();
+        if (f_.pleinEcran) showFullScreen();
+        else if (f_.maximise) MontrerMaximisee(*this);
+        else showNormal();
     }
 }
 

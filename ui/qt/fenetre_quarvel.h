@@ -50,7 +50,7 @@ private:
     void RafraichirMenu(TMenuItem* m);
 
     TEtatQuarvel& f_;
-    bool pleinEcranRendu_ = false;   // the record's full screen last applied
+    bool pleinEcranRendu_ = false;  // the record's full screen last applied
     QHash<TMenuItem*, QAction*> actions_;
     QHash<TMenuItem*, QMenu*> menus_;
     QHash<int, QActionGroup*> groupes_;

@@ -1,12 +1,12 @@
 #include "ui/qt/fenetres.h"
 
-#include "partie/jeu.h"
-#include "partie/demarrage.h"
 #include "partie/branchements.h"
-#include "partie/fenetres_vues.h"
-#include "partie/textes.h"
-#include "partie/splash.h"
+#include "partie/demarrage.h"
 #include "partie/fenetre_poignee.h"
+#include "partie/fenetres_vues.h"
+#include "partie/jeu.h"
+#include "partie/splash.h"
+#include "partie/textes.h"
 #include "ui/qt/accessibilite.h"
 
 namespace quarvel::qt {
@@ -48,7 +48,8 @@ TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     QWidget* principale = f.frmQuarvel.get();
     const Qt::WindowFlags dialogue = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     f.frmPliPrecedent = std::make_unique<TfrmFenetre>(hote, jeu.fPliPrecedent, dialogue, principale);
-    f.frmMains = std::make_unique<TfrmFenetre>(hote, jeu.fMains, dialogue | Qt::WindowContextHelpButtonHint, principale);
+    f.frmMains =
+        std::make_unique<TfrmFenetre>(hote, jeu.fMains, dialogue | Qt::WindowContextHelpButtonHint, principale);
     f.frmScoreDetaille = std::make_unique<TfrmFenetre>(hote, jeu.fScoreDetaille, dialogue, principale);
     f.frmTousPlis = std::make_unique<TfrmFenetre>(hote, jeu.fTousPlis, dialogue, principale);
     // 5. The statistics window, its record made ready by the carnet.

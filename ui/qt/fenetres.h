@@ -13,7 +13,7 @@
 namespace quarvel::qt {
 
 struct TFenetres {
-    std::unique_ptr<Hote> hote;   // outlives every window
+    std::unique_ptr<Hote> hote;  // outlives every window
     std::unique_ptr<TfrmSplash> frmSplash;
     std::unique_ptr<TfrmFenetre> frmPoignee;
     std::unique_ptr<TfrmQuarvel> frmQuarvel;

@@ -36,11 +36,12 @@ void DessinerCourbe(QPainter& p, const QRect& r, const TControle& c) {
 
     // The frame of values: the highest, zero and the lowest.
     p.setPen(QPen(QColor(0, 0, 0, 60), 1, Qt::DashLine));
-    for (std::int32_t repere : {haut, std::int32_t{0}, bas}) p.drawLine(QPointF(zone.left(), y(repere)), QPointF(zone.right(), y(repere)));
+    for (std::int32_t repere : {haut, std::int32_t{0}, bas})
+        p.drawLine(QPointF(zone.left(), y(repere)), QPointF(zone.right(), y(repere)));
     p.setPen(encre);
     for (std::int32_t repere : {haut, std::int32_t{0}, bas})
-        p.drawText(QRectF(r.left(), y(repere) - m.height() / 2.0, marge - 5, m.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(repere));
+        p.drawText(QRectF(r.left(), y(repere) - m.height() / 2.0, marge - 5, m.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(repere));
     p.drawText(QRect(zone.left(), zone.bottom() + 3, zone.width(), m.height()), Qt::AlignRight | Qt::AlignTop,
                QString::number(v.size()));
     if (v.empty()) return;

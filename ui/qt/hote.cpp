@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "partie/jeu.h"
-#include "ui/couleurs.h"
-#include "ui/textes.h"
-#include "ui/qt/couleurs.h"
 #include "partie/textes.h"
+#include "ui/couleurs.h"
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/couleurs.h"
 #include "ui/qt/graphique.h"
+#include "ui/textes.h"
 
 namespace quarvel::qt {
 
@@ -78,14 +78,14 @@ void Hote::Rafraichir() {
     // (a box): copy the list first.
     const std::vector<FenetreRendue*> fenetres = fenetres_;
     for (FenetreRendue* f : fenetres) {
-        if (f->etat().visible || f->widget()->isVisible())
-            f->Rafraichir();
-        else
-            f->surface()->RafraichirMinuteries();
+        if (f->etat().visible || f->widget()->isVisible()) f->Rafraichir();
+        else f->surface()->RafraichirMinuteries();
     }
 }
 
-void Hote::Retirer(FenetreRendue* f) { fenetres_.erase(std::remove(fenetres_.begin(), fenetres_.end(), f), fenetres_.end()); }
+void Hote::Retirer(FenetreRendue* f) {
+    fenetres_.erase(std::remove(fenetres_.begin(), fenetres_.end(), f), fenetres_.end());
+}
 
 FenetreRendue* Hote::Fenetre(const TFenetre& etat) const {
     for (FenetreRendue* f : fenetres_)
@@ -142,8 +142,8 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     setObjectName("fond");
     setAutoFillBackground(true);
     for (TControle* c : etat.controles) {
-        QWidget* parentWidget = c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom)))
-                                          : this;
+        QWidget* parentWidget =
+            c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom))) : this;
         auto* w = new WidgetControle(hote, *this, etat, *c, parentWidget ? parentWidget : this);
         w->hide();
         widgets_.push_back(w);
@@ -210,12 +210,14 @@ void SurfaceFenetre::PoserScene(QSize taille) {
 void SurfaceFenetre::MettreAEchelle() {
     // A window made smaller than its minimum (no window manager holds it)
     // cuts the surface: the scene fits the part left inside.
-    const QSize vue = isWindow() ? size() : QRect(mapTo(window(), QPoint(0, 0)), size()).intersected(window()->rect()).size();
+    const QSize vue =
+        isWindow() ? size() : QRect(mapTo(window(), QPoint(0, 0)), size()).intersected(window()->rect()).size();
     double s = 1;
     if (!scene_.isEmpty() && !vue.isEmpty())
         s = std::min({1.0, double(vue.width()) / scene_.width(), double(vue.height()) / scene_.height()});
     // Laid out as it is whenever it fits, as at start-up.
-    const int decalage = s < 1 ? std::max(0, (std::min(vue.width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
+    const int decalage =
+        s < 1 ? std::max(0, (std::min(vue.width(), scene_.width()) - qRound(scene_.width() * s)) / 2) : 0;
     if (s == echelle_ && decalage == decalage_ && vue == vue_) return;
     echelle_ = s;
     decalage_ = decalage;
@@ -235,7 +237,8 @@ QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
     // lies on a bar stretched across the window moves with the scene.
     const int x = &parent == this || (c.parent && c.parent->alignBas) ? decalage_ : 0;
     const int gauche = qRound(g.gauche * s), haut = qRound(g.haut * s);
-    return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche, qRound((g.haut + g.hauteur) * s) - haut);
+    return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche,
+                 qRound((g.haut + g.hauteur) * s) - haut);
 }
 
 void SurfaceFenetre::mousePressEvent(QMouseEvent* e) {
@@ -280,13 +283,9 @@ FenetreHote<Base>::FenetreHote(std::unique_ptr<Hote> propre, TFenetre& etat, Qt:
     hotePropre_ = std::move(propre);
 }
 
-template <class Base>
-FenetreHote<Base>::~FenetreHote() {
-    hote_.Retirer(this);
-}
+template <class Base> FenetreHote<Base>::~FenetreHote() { hote_.Retirer(this); }
 
-template <class Base>
-void FenetreHote<Base>::Rafraichir() {
+template <class Base> void FenetreHote<Base>::Rafraichir() {
     // A window without a caption of its own (the borderless start-up window)
     // bears the product's: with none, the window system's older title
     // property (WM_NAME) would stay empty while the newer one falls back
@@ -323,28 +322,23 @@ void FenetreHote<Base>::Rafraichir() {
     surface_->RafraichirFocus(this);
 }
 
-template <class Base>
-void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
+template <class Base> void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
     // Closed by the window manager while shown.
     if (etat_.visible || this->isVisible()) {
         hote_.Executer([this](TJeu& jeu) {
-            if (etat_.surFermeture)
-                etat_.surFermeture(jeu);
-            else
-                etat_.visible = false;
+            if (etat_.surFermeture) etat_.surFermeture(jeu);
+            else etat_.visible = false;
         });
     }
     e->accept();
 }
 
-template <class Base>
-void FenetreHote<Base>::keyPressEvent(QKeyEvent* e) {
+template <class Base> void FenetreHote<Base>::keyPressEvent(QKeyEvent* e) {
     if (TransmettreTouche(hote_, etat_, e)) return;
     Base::keyPressEvent(e);
 }
 
-template <class Base>
-bool FenetreHote<Base>::focusNextPrevChild(bool suivant) {
+template <class Base> bool FenetreHote<Base>::focusNextPrevChild(bool suivant) {
     return etat_.FormKeyDown ? false : Base::focusNextPrevChild(suivant);
 }
 
@@ -377,7 +371,8 @@ WidgetControle::WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fe
 
 void WidgetControle::Rafraichir() {
     const TRect& g = c_.geometrie;
-    const QRect r = parentWidget() ? surface_.Placer(c_, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
+    const QRect r =
+        parentWidget() ? surface_.Placer(c_, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
     // The size it was laid out at: across the whole window for a bar.
     logique_ = c_.alignBas ? QSize(qRound(r.width() / surface_.echelle()), g.hauteur) : QSize(g.largeur, g.hauteur);
     if (geometry() != r) setGeometry(r);
@@ -389,9 +384,9 @@ void WidgetControle::Rafraichir() {
     RafraichirAccessibilite(*this, hote_.jeu(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
-    const Apparence apparence{c_.caption,      c_.image,    c_.couleur, c_.couleurTexte, c_.couleurBord,
-                              c_.police,       c_.taillePolice, c_.gras, c_.enabled,   c_.presse,
-                              c_.imageNaturelle, c_.marque, c_.biseau, c_.epaisseurBord, c_.points};
+    const Apparence apparence{c_.caption,        c_.image,        c_.couleur, c_.couleurTexte,  c_.couleurBord,
+                              c_.police,         c_.taillePolice, c_.gras,    c_.enabled,       c_.presse,
+                              c_.imageNaturelle, c_.marque,       c_.biseau,  c_.epaisseurBord, c_.points};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -451,9 +446,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             p.drawEllipse(QRectF(r).adjusted(1, 1, -1, -1));
             break;
         }
-        case TGenre::Rectangle:
-            p.fillRect(r, VersQColor(c_.couleur));
-            break;
+        case TGenre::Rectangle: p.fillRect(r, VersQColor(c_.couleur)); break;
         case TGenre::Cadre: {
             const int e = std::max(1, c_.epaisseurBord);
             const QColor bord = VersQColor(c_.couleurBord == SANS_COULEUR ? 0 : c_.couleurBord);
@@ -526,9 +519,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             }
             break;
         }
-        case TGenre::Courbe:
-            DessinerCourbe(p, r, c_);
-            break;
+        case TGenre::Courbe: DessinerCourbe(p, r, c_); break;
         case TGenre::Panel:
         case TGenre::Label:
             if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));

@@ -122,10 +122,10 @@ private:
     Hote& hote_;
     TFenetre& etat_;
     QSize scene_;
-    QSize vue_;             // the part inside the window
+    QSize vue_;  // the part inside the window
     double echelle_ = 1;
-    int decalage_ = 0;      // the shrunk scene's left edge
-    bool appuye_ = false;   // pressed here, by the first press of a click
+    int decalage_ = 0;     // the shrunk scene's left edge
+    bool appuye_ = false;  // pressed here, by the first press of a click
     std::vector<WidgetControle*> widgets_;
     QHash<QString, WidgetControle*> parNom_;
     struct Minuterie {
@@ -148,8 +148,7 @@ bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e);
 // the secondary ones alike: caption, enabled state, colour, visibility,
 // bringing forward, focus, keys, Tab and closing by the window manager.
 // `Base` is QWidget or QMainWindow.
-template <class Base>
-class FenetreHote : public Base, public FenetreRendue {
+template <class Base> class FenetreHote : public Base, public FenetreRendue {
 public:
     FenetreHote(Hote& hote, TFenetre& etat, Qt::WindowFlags drapeaux, QWidget* parent);
     // On a host of its own, for a test of one window alone.
@@ -180,13 +179,13 @@ protected:
     bool focusNextPrevChild(bool suivant) override;
 
 private:
-    std::unique_ptr<Hote> hotePropre_;   // only when made alone; goes last
+    std::unique_ptr<Hote> hotePropre_;  // only when made alone; goes last
 
 protected:
     Hote& hote_;
     TFenetre& etat_;
     SurfaceFenetre* surface_;
-    bool visibleRendu_ = false;   // the record's visibility last applied
+    bool visibleRendu_ = false;  // the record's visibility last applied
 
 private:
     std::uint64_t activations_ = 0;
@@ -237,7 +236,7 @@ private:
     SurfaceFenetre& surface_;
     TFenetre& fenetre_;
     TControle& c_;
-    QSize logique_;   // the size laid out, which the painting fills
+    QSize logique_;  // the size laid out, which the painting fills
     Apparence apparence_;
     bool appuye_ = false;
 };

@@ -1,9 +1,9 @@
 #include "ui/qt/magasin_qt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -32,10 +32,9 @@ QByteArray Chemin(const QString& fichier) { return QFile::encodeName(fichier); }
 
 // ---- Windows-1252, for text written by tools that do not write UTF-8
 
-constexpr char32_t cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                 0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+constexpr char32_t cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 char32_t DepuisCp1252(unsigned char c) { return c >= 0x80 && c < 0xA0 ? cp1252[c - 0x80] : c; }
 
@@ -47,8 +46,8 @@ struct TDechiffre {
     QByteArray debut;
     std::size_t taille = 0;
     char dernier = 0;
-    bool liste = false;      // an unquoted comma: a list, which the store never writes
-    bool invalide = false;   // an escape that no byte can hold
+    bool liste = false;     // an unquoted comma: a list, which the store never writes
+    bool invalide = false;  // an escape that no byte can hold
 };
 
 class Dechiffreur {
@@ -135,7 +134,10 @@ TDechiffre Dechiffrer(QByteArrayView brut, bool texte, std::size_t garde) {
             case 'r': d.Point(13); break;
             case 't': d.Point(9); break;
             case 'v': d.Point(11); break;
-            case '"': case '\'': case '?': case '\\': d.Point(static_cast<unsigned char>(e)); break;
+            case '"':
+            case '\'':
+            case '?':
+            case '\\': d.Point(static_cast<unsigned char>(e)); break;
             case 'x': {
                 std::uint64_t p = 0;
                 while (i + 1 < n && ValeurHexa(brut[i + 1]) >= 0) {
@@ -162,8 +164,8 @@ enum class TForme { Octets, Texte, Autre };
 
 struct TValeurLue {
     TForme forme = TForme::Autre;
-    qsizetype debut = 0;      // the content within TDechiffre::debut
-    std::size_t taille = 0;   // its whole size
+    qsizetype debut = 0;     // the content within TDechiffre::debut
+    std::size_t taille = 0;  // its whole size
 };
 
 bool CommencePar(const QByteArray& b, const char* prefixe) { return b.startsWith(prefixe); }
@@ -206,7 +208,12 @@ QByteArray Echapper(const QByteArray& s, bool texte) {
         }
         echapperChiffre = false;
         switch (c) {
-            case ';': case ',': case '=': guillemets = true; r += ch; break;
+            case ';':
+            case ',':
+            case '=':
+                guillemets = true;
+                r += ch;
+                break;
             case '"': r += "\\\""; break;
             case '\\': r += "\\\\"; break;
             case 7: r += "\\a"; break;
@@ -216,7 +223,10 @@ QByteArray Echapper(const QByteArray& s, bool texte) {
             case 13: r += "\\r"; break;
             case 9: r += "\\t"; break;
             case 11: r += "\\v"; break;
-            case 0: r += "\\0"; echapperChiffre = true; break;
+            case 0:
+                r += "\\0";
+                echapperChiffre = true;
+                break;
             default:
                 if (c <= 0x1F || c == 0x7F || (c >= 0x80 && !texte)) ecrireHexa(c);
                 else r += ch;
@@ -232,8 +242,7 @@ QByteArray Echapper(const QByteArray& s, bool texte) {
 // block or never end. The checks are made on the opened file too, which may
 // have been swapped in between. Each block read goes to `bloc`; false when
 // the file cannot be read to its end.
-template <class F>
-bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
+template <class F> bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
     struct stat st {};
     existe = false;
     if (::stat(chemin.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
@@ -262,7 +271,7 @@ bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
 struct TLu {
     bool lisible = true;
     QByteArray octets;
-    std::uint64_t tropGrand = 0;   // the size of a file larger than the limit
+    std::uint64_t tropGrand = 0;  // the size of a file larger than the limit
 };
 
 // At most `limite` bytes are read: a larger file is no store, and only its
@@ -326,8 +335,7 @@ QByteArray EcrireTexteIni(const std::string& texte) {
 }
 
 MagasinQt::MagasinQt()
-    : MagasinQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                "/Mervane/QUARVEL 99.ini") {}
+    : MagasinQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Mervane/QUARVEL 99.ini") {}
 
 MagasinQt::MagasinQt(const QString& fichier) : fichier_(fichier) {}
 
@@ -336,8 +344,7 @@ MagasinQt::~MagasinQt() = default;
 QString MagasinQt::fichier() const { return fichier_; }
 
 namespace {
-template <class E>
-E Empreinte(const QString& fichier) {
+template <class E> E Empreinte(const QString& fichier) {
     E e;
     struct stat st {};
     if (::stat(Chemin(fichier).constData(), &st) != 0) return e;
@@ -395,7 +402,7 @@ void MagasinQt::Lire() {
     };
     struct TLigne {
         QByteArrayView cle, valeur;
-        bool propre;   // as the store writes it: no blank about the '='
+        bool propre;  // as the store writes it: no blank about the '='
     };
     std::vector<TLigne> lignes;
     QByteArrayView reste(lu_);
@@ -520,8 +527,11 @@ namespace {
 
 TRaisonEchec Raison(int erreur) {
     switch (erreur) {
-        case ENOSPC: case EDQUOT: return TRaisonEchec::PlusDePlace;
-        case EROFS: case EACCES: case EPERM: return TRaisonEchec::LectureSeule;
+        case ENOSPC:
+        case EDQUOT: return TRaisonEchec::PlusDePlace;
+        case EROFS:
+        case EACCES:
+        case EPERM: return TRaisonEchec::LectureSeule;
         default: return TRaisonEchec::Autre;
     }
 }
@@ -559,7 +569,8 @@ int MagasinQt::Ecrire(const QByteArray& contenu) {
     if (const int e = CreerDossiers(Chemin(QFileInfo(fichier_).absolutePath()))) return e;
     // A FIFO, a device or a link to one holds no settings: it is replaced by
     // the file.
-    struct stat lien {}, cible {};
+    struct stat lien {
+    }, cible{};
     const QByteArray chemin = Chemin(fichier_);
     if (::lstat(chemin.constData(), &lien) == 0 && !S_ISDIR(lien.st_mode) &&
         (::stat(chemin.constData(), &cible) != 0 || (!S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode))) &&

@@ -61,7 +61,7 @@ private:
     // file (decoded only when asked for).
     std::map<QByteArray, QByteArray> general_;
     TDommages dommages_;
-    QByteArray lu_;            // the file as read, for the damaged copy
+    QByteArray lu_;  // the file as read, for the damaged copy
     bool lisible_ = true;
     // What the file looked like when read or written: Ouvrir reads it again
     // only when it changed since.

@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
 
-#include "partie/jeu.h"
 #include "partie/carnet.h"
+#include "partie/jeu.h"
+#include "partie/reflexion_expert.h"
+#include "partie/textes.h"
 #include "ui/disposition.h"
 #include "ui/qt/fenetres.h"
 #include "ui/qt/fichiers_qt.h"
@@ -19,8 +21,6 @@
 #include "ui/qt/polices.h"
 #include "ui/qt/reflexion_qt.h"
 #include "ui/textes.h"
-#include "partie/textes.h"
-#include "partie/reflexion_expert.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "99"
@@ -52,7 +52,8 @@ int Aide(int argc, char* argv[]) {
     std::string s = std::string(kUsage) + "\n" + titreProduit +
                     ": French Tarot against three computer players, in French or English.\n\n"
                     "Settings and running scores: " +
-                    qt::MagasinQt().fichier().toStdString() + "\nStatistics and the deal in progress: beside it\nHelp (F1 in the game):\n";
+                    qt::MagasinQt().fichier().toStdString() +
+                    "\nStatistics and the deal in progress: beside it\nHelp (F1 in the game):\n";
     for (int langue : {1, 2}) {
         t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
         std::string trouvee;
@@ -100,7 +101,7 @@ int main(int argc, char* argv[]) {
     // a deal in silence.
     HorlogeSysteme horloge;
     qt::PlateformeQt plateforme;
-    qt::MagasinQt magasin;   // ~/.config/Mervane/QUARVEL 99.ini
+    qt::MagasinQt magasin;  // ~/.config/Mervane/QUARVEL 99.ini
     qt::FichiersQt fichiers(magasin.fichier());
     THorlogeJournal horlogeJournal(horloge);
     TPlateformeRelais plateformeRelais(plateforme);

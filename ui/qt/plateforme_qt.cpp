@@ -2,26 +2,26 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QDateTime>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
 
+#include "partie/textes.h"
 #include "ui/qt/couleurs.h"
 #include "ui/qt/hote.h"
 #include "ui/qt/traductions.h"
 #include "ui/textes.h"
-#include "partie/textes.h"
 
 namespace quarvel::qt {
 
@@ -151,8 +151,8 @@ TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& 
         if (dossier.isEmpty() || !QDir().mkpath(dossier)) return {};
         QString nom = QString::fromStdString(fenetre.nom);
         if (nom.startsWith("frm")) nom = nom.mid(3);
-        const QString fichier = QDir(dossier).filePath(
-            nom + QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss") + ".pdf");
+        const QString fichier =
+            QDir(dossier).filePath(nom + QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss") + ".pdf");
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(fichier);
         resultat.fichier = fichier.toStdString();
@@ -169,10 +169,8 @@ void PlateformeQt::FermerApplication() {
 }
 
 void PlateformeQt::Sablier(bool actif) {
-    if (actif)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (actif) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
 }
 
 TEcran LireEcran() {

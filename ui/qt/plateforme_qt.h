@@ -25,7 +25,7 @@ public:
     void FermerApplication() override;
     void Sablier(bool actif) override;
 
-    Hote* hote = nullptr;            // finds the window of a record, for printing and boxes
+    Hote* hote = nullptr;                  // finds the window of a record, for printing and boxes
     QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
     QPointer<QWidget> fenetreApplication;  // closing it ends the program
     const std::int32_t* langue = nullptr;  // the game's language, for the box buttons

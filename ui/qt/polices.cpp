@@ -10,12 +10,9 @@ void InstallerPolices() {
         const char* libre;
     };
     static constexpr Substitution substitutions[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Comic Sans MS", "Comic Neue"},
-        {"Symbol", "DejaVu Sans"},
-        {"Wingdings", "DejaVu Sans"},
-        {"Wingdings 3", "DejaVu Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+        {"Comic Sans MS", "Comic Neue"},      {"Symbol", "DejaVu Sans"},
+        {"Wingdings", "DejaVu Sans"},         {"Wingdings 3", "DejaVu Sans"},
         {"Webdings", "DejaVu Sans"},
     };
     for (const auto& s : substitutions) QFont::insertSubstitution(s.nom, s.libre);
