@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "ai/choix.h"
 #include "game/arrondi.h"
 #include "game/donne.h"
-#include "game/options.h"
 
 namespace quarvel {
 
 namespace {
 constexpr int coefficient[] = {0, 1, 2, 4, 6};  // by contract 1..4
-constexpr int FREQUENCE_MIN = 60, FREQUENCE_MAX = 150, PAS_FREQUENCE = 5;
 }  // namespace
 
 TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee) {
@@ -37,16 +34,6 @@ TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee) {
     // 7. Each of the three defenders pays the taker the result.
     s.final = 3 * s.apresPoignee;
     return s;
-}
-
-void AdapterFrequences(TOptions& o, const TEtatChoix& choix, const TDonne& d, bool contratFait) {
-    for (int i = 1; i <= choix.nbJournal; ++i) {
-        const auto [regle, siege] = choix.journalRegles[i];
-        if (regle < 1 || regle > NB_FREQUENCES) continue;
-        auto& fr = o.frequences[regle];
-        const bool bienServi = (siege == d.preneur) == contratFait;
-        fr = bienServi ? std::min(FREQUENCE_MAX, fr + PAS_FREQUENCE) : std::max(FREQUENCE_MIN, fr - PAS_FREQUENCE);
-    }
 }
 
 }  // namespace quarvel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/apprentissage.h"
 #include "contract/score.h"
 #include "partie/clavier.h"
 #include "partie/jeu.h"

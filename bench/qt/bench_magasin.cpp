@@ -11,7 +11,7 @@
 #include "partie/jeu.h"
 #include "partie/reglages.h"
 #include "partie/textes.h"
-#include "ui/qt/magasin_qt.h"
+#include "qt/magasin_qt.h"
 #include "ui/reglages.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "partie/demarrage.h"
 #include "partie/jeu.h"
 #include "partie/textes.h"
+#include "qt/fenetre_quarvel.h"
+#include "qt/plateforme_qt.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/plateforme_qt.h"
 
 namespace quarvel::test {
 

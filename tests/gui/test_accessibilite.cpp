@@ -7,7 +7,7 @@
 
 #include "fixture_hote.h"
 #include "game/cartes.h"
-#include "ui/qt/accessibilite.h"
+#include "qt/accessibilite.h"
 
 using namespace quarvel;
 

@@ -27,12 +27,12 @@
 #include "partie/jeu.h"
 #include "partie/reglages.h"
 #include "partie/textes.h"
+#include "qt/fenetre_quarvel.h"
+#include "qt/magasin_qt.h"
+#include "qt/plateforme_qt.h"
+#include "qt/traductions.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/magasin_qt.h"
-#include "ui/qt/plateforme_qt.h"
-#include "ui/qt/traductions.h"
 #include "ui/reglages.h"
 
 using namespace quarvel;

@@ -8,10 +8,10 @@
 #include "partie/branchements.h"
 #include "partie/jeu.h"
 #include "partie/textes.h"
+#include "qt/fenetres.h"
+#include "qt/polices.h"
 #include "ui/disposition.h"
 #include "ui/magasin.h"
-#include "ui/qt/fenetres.h"
-#include "ui/qt/polices.h"
 
 using namespace quarvel;
 

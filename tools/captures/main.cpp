@@ -11,10 +11,10 @@
 #include "partie/carnet.h"
 #include "partie/jeu.h"
 #include "partie/pilote.h"
+#include "qt/fenetres.h"
+#include "qt/polices.h"
 #include "ui/disposition.h"
 #include "ui/fichiers.h"
-#include "ui/qt/fenetres.h"
-#include "ui/qt/polices.h"
 
 using namespace quarvel;
 

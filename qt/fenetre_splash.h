@@ -2,7 +2,7 @@
 // application's main window, so closing it ends the program.
 #pragma once
 
-#include "ui/qt/hote.h"
+#include "qt/hote.h"
 
 namespace quarvel::qt {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/magasin_qt.h"
+#include "qt/magasin_qt.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/qt/fenetre_quarvel.h"
-#include "ui/qt/fenetre_splash.h"
-#include "ui/qt/hote.h"
-#include "ui/qt/plateforme_qt.h"
+#include "qt/fenetre_quarvel.h"
+#include "qt/fenetre_splash.h"
+#include "qt/hote.h"
+#include "qt/plateforme_qt.h"
 
 namespace quarvel::qt {
 

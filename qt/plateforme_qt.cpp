@@ -1,4 +1,4 @@
-#include "ui/qt/plateforme_qt.h"
+#include "qt/plateforme_qt.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,9 +18,9 @@
 #include <algorithm>
 
 #include "partie/textes.h"
-#include "ui/qt/couleurs.h"
-#include "ui/qt/hote.h"
-#include "ui/qt/traductions.h"
+#include "qt/couleurs.h"
+#include "qt/hote.h"
+#include "qt/traductions.h"
 #include "ui/textes.h"
 
 namespace quarvel::qt {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/images.h"
+#include "qt/images.h"
 
 namespace quarvel {
 struct TJeu;

@@ -1,4 +1,4 @@
-#include "ui/qt/hote.h"
+#include "qt/hote.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,10 +9,10 @@
 
 #include "partie/jeu.h"
 #include "partie/textes.h"
+#include "qt/accessibilite.h"
+#include "qt/couleurs.h"
+#include "qt/graphique.h"
 #include "ui/couleurs.h"
-#include "ui/qt/accessibilite.h"
-#include "ui/qt/couleurs.h"
-#include "ui/qt/graphique.h"
 #include "ui/textes.h"
 
 namespace quarvel::qt {

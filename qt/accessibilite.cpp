@@ -1,11 +1,11 @@
-#include "ui/qt/accessibilite.h"
+#include "qt/accessibilite.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 
 #include "partie/accessibilite.h"
-#include "ui/qt/hote.h"
+#include "qt/hote.h"
 
 namespace quarvel::qt {
 

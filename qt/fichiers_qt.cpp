@@ -1,4 +1,4 @@
-#include "ui/qt/fichiers_qt.h"
+#include "qt/fichiers_qt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "ui/qt/graphique.h"
+#include "qt/graphique.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <algorithm>
 
+#include "qt/couleurs.h"
 #include "ui/controles.h"
-#include "ui/qt/couleurs.h"
 
 namespace quarvel::qt {
 

@@ -1,9 +1,9 @@
-#include "ui/qt/reflexion_qt.h"
+#include "qt/reflexion_qt.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "ui/qt/hote.h"
+#include "qt/hote.h"
 
 namespace quarvel::qt {
 

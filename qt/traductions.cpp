@@ -1,4 +1,4 @@
-#include "ui/qt/traductions.h"
+#include "qt/traductions.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/qt/hote.h"
+#include "qt/hote.h"
 
 class QAction;
 class QActionGroup;

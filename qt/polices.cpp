@@ -1,4 +1,4 @@
-#include "ui/qt/polices.h"
+#include "qt/polices.h"
 
 #include <QFont>
 

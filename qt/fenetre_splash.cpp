@@ -1,4 +1,4 @@
-#include "ui/qt/fenetre_splash.h"
+#include "qt/fenetre_splash.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/qt/fenetres.h"
+#include "qt/fenetres.h"
 
 #include "partie/branchements.h"
 #include "partie/demarrage.h"
@@ -7,7 +7,7 @@
 #include "partie/jeu.h"
 #include "partie/splash.h"
 #include "partie/textes.h"
-#include "ui/qt/accessibilite.h"
+#include "qt/accessibilite.h"
 
 namespace quarvel::qt {
 

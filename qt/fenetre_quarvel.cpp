@@ -1,4 +1,4 @@
-#include "ui/qt/fenetre_quarvel.h"
+#include "qt/fenetre_quarvel.h"
 
 #include <QAction>
 #include <QActionGroup>
