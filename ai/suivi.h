@@ -81,7 +81,7 @@ struct TEtatChoix;
 // The tracking works on the deal (read only), its own record and, where a
 // step needs it, the generator or the choice state: a play-out on copies of
 // the deal runs it without a window. The game calls the wrappers of
-// partie/suivi_jeu.h, which then refresh the deductions panel.
+// partie/table/suivi_jeu.h, which then refresh the deductions panel.
 
 // Starts the tracking of a deal, once the taker's hand is final. Draws one
 // number per seat from the generator (the long suit's starting point).

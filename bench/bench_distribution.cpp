@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/distribution.h"
-#include "partie/distribution.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
+#include "partie/table/distribution_partie.h"
 #include "ui/magasin.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "contract/evaluation.h"
 #include "game/distribution.h"
-#include "partie/distribution.h"
-#include "partie/generateur.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
+#include "partie/table/distribution_partie.h"
+#include "partie/table/generateur.h"
 #include "ui/magasin.h"
 
 namespace {

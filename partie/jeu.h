@@ -14,7 +14,7 @@
 #include "game/donne.h"
 #include "game/hasard.h"
 #include "game/options.h"
-#include "partie/reflexion.h"
+#include "partie/sieges/reflexion.h"
 #include "ui/disposition.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"

@@ -7,15 +7,15 @@
 #include "ai/expert_enchere.h"
 #include "contract/chien.h"
 #include "contract/poignee.h"
-#include "partie/chien.h"
-#include "partie/enchere.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/jeu_carte.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/ordinateur.h"
-#include "partie/poignee.h"
-#include "partie/sequenceur.h"
-#include "partie/textes.h"
+#include "partie/sieges/ordinateur.h"
+#include "partie/table/chien_partie.h"
+#include "partie/table/enchere_partie.h"
+#include "partie/table/jeu_carte_partie.h"
+#include "partie/table/nouvelle_donne.h"
+#include "partie/table/poignee_partie.h"
+#include "partie/table/sequenceur.h"
 
 namespace quarvel {
 

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 
 namespace quarvel::qt {
 

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 
 namespace quarvel::qt {
 

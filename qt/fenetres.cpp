@@ -1,13 +1,13 @@
 #include "qt/fenetres.h"
 
-#include "partie/branchements.h"
-#include "partie/demarrage.h"
-#include "partie/fenetre_poignee.h"
-#include "partie/fenetres_vues.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/fenetre_poignee.h"
+#include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/splash.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/splash.h"
-#include "partie/textes.h"
-#include "qt/accessibilite.h"
+#include "qt/accessibilite_qt.h"
 
 namespace quarvel::qt {
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "qt/couleurs.h"
+#include "qt/couleurs_qt.h"
 #include "ui/controles.h"
 
 namespace quarvel::qt {

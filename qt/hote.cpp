@@ -7,10 +7,10 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
-#include "qt/accessibilite.h"
-#include "qt/couleurs.h"
+#include "qt/accessibilite_qt.h"
+#include "qt/couleurs_qt.h"
 #include "qt/graphique.h"
 #include "ui/couleurs.h"
 #include "ui/textes.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "partie/carnet.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/reflexion_expert.h"
-#include "partie/textes.h"
+#include "partie/memoire/carnet.h"
+#include "partie/sieges/reflexion_expert.h"
 #include "qt/fenetres.h"
 #include "qt/fichiers_qt.h"
 #include "qt/magasin_qt.h"

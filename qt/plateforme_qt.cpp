@@ -17,8 +17,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "partie/textes.h"
-#include "qt/couleurs.h"
+#include "partie/fenetres/textes_partie.h"
+#include "qt/couleurs_qt.h"
 #include "qt/hote.h"
 #include "qt/traductions.h"
 #include "ui/textes.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "partie/reflexion.h"
+#include "partie/sieges/reflexion.h"
 
 namespace quarvel::qt {
 

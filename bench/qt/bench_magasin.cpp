@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/reglages.h"
-#include "partie/textes.h"
+#include "partie/memoire/reglages_partie.h"
 #include "qt/magasin_qt.h"
 #include "ui/reglages.h"
 

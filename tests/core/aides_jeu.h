@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
-#include "partie/nouvelle_donne.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/table/nouvelle_donne.h"
 #include "ui/disposition.h"
 
 namespace quarvel::test {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "ai/choix.h"
-#include "partie/ordinateur.h"
+#include "partie/sieges/ordinateur.h"
 #include "situation.h"
 
 namespace quarvel::test {

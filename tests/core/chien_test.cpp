@@ -6,9 +6,9 @@
 #include "contract/chien.h"
 #include "fixture.h"
 #include "game/distribution.h"
-#include "partie/chien.h"
-#include "partie/demarrage.h"
-#include "partie/distribution.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/table/chien_partie.h"
+#include "partie/table/distribution_partie.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;

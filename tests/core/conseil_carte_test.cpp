@@ -7,11 +7,11 @@
 #include "aides_jeu.h"
 #include "game/arrondi.h"
 #include "game/jeu_carte.h"
-#include "partie/conseil_carte.h"
-#include "partie/jeu_carte.h"
-#include "partie/ordinateur.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
-#include "partie/reglages.h"
+#include "partie/sieges/conseil_carte.h"
+#include "partie/sieges/ordinateur.h"
+#include "partie/table/jeu_carte_partie.h"
 #include "ui/reglages.h"
 
 using namespace quarvel;

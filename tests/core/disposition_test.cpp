@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
+#include "partie/fenetres/demarrage.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;

@@ -4,9 +4,9 @@
 
 #include "fixture.h"
 #include "game/distribution.h"
-#include "partie/demarrage.h"
-#include "partie/distribution.h"
-#include "partie/nouvelle_donne.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/table/distribution_partie.h"
+#include "partie/table/nouvelle_donne.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;

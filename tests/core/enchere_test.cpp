@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
-#include "partie/enchere.h"
-#include "partie/nouvelle_donne.h"
-#include "partie/sequenceur.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/table/enchere_partie.h"
+#include "partie/table/nouvelle_donne.h"
+#include "partie/table/sequenceur.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;

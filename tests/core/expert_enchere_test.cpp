@@ -10,9 +10,9 @@
 #include "aides_jeu.h"
 #include "contract/evaluation.h"
 #include "game/jeu_carte.h"
-#include "partie/enchere.h"
 #include "partie/pilote.h"
-#include "partie/reflexion_expert.h"
+#include "partie/sieges/reflexion_expert.h"
+#include "partie/table/enchere_partie.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -9,10 +9,10 @@
 #include "aides_jeu.h"
 #include "contract/score.h"
 #include "game/jeu_carte.h"
-#include "partie/jeu_carte.h"
-#include "partie/ordinateur.h"
 #include "partie/pilote.h"
-#include "partie/score.h"
+#include "partie/sieges/ordinateur.h"
+#include "partie/table/jeu_carte_partie.h"
+#include "partie/table/score_partie.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "partie/branchements.h"
-#include "partie/demarrage.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 #include "ui/magasin.h"
 
 namespace quarvel::test {

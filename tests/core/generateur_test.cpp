@@ -3,8 +3,8 @@
 #include "contract/evaluation.h"
 #include "fixture.h"
 #include "game/distribution.h"
-#include "partie/distribution.h"
-#include "partie/generateur.h"
+#include "partie/table/distribution_partie.h"
+#include "partie/table/generateur.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

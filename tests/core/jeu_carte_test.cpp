@@ -5,7 +5,7 @@
 
 #include "aides_jeu.h"
 #include "game/jeu_carte.h"
-#include "partie/jeu_carte.h"
+#include "partie/table/jeu_carte_partie.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
-#include "partie/nouvelle_donne.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
-#include "partie/reglages.h"
+#include "partie/table/nouvelle_donne.h"
 #include "ui/reglages.h"
 
 #include <cstdlib>

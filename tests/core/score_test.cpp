@@ -4,8 +4,8 @@
 
 #include "contract/score.h"
 #include "fixture.h"
-#include "partie/demarrage.h"
-#include "partie/score.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/table/score_partie.h"
 #include "ui/disposition.h"
 
 using namespace quarvel;

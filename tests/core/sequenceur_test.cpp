@@ -6,9 +6,9 @@
 
 #include "aides_jeu.h"
 #include "game/jeu_carte.h"
-#include "partie/jeu_carte.h"
 #include "partie/pilote.h"
-#include "partie/sequenceur.h"
+#include "partie/table/jeu_carte_partie.h"
+#include "partie/table/sequenceur.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

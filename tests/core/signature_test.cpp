@@ -8,8 +8,8 @@
 
 #include "ai/expert.h"
 #include "aides_jeu.h"
-#include "partie/nouvelle_donne.h"
 #include "partie/pilote.h"
+#include "partie/table/nouvelle_donne.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;

@@ -35,10 +35,10 @@
 #include "ai/choix.h"
 #include "fixture.h"
 #include "game/jeu_carte.h"
-#include "partie/jeu_carte.h"
-#include "partie/ordinateur.h"
-#include "partie/sequenceur.h"
-#include "partie/suivi_jeu.h"
+#include "partie/sieges/ordinateur.h"
+#include "partie/table/jeu_carte_partie.h"
+#include "partie/table/sequenceur.h"
+#include "partie/table/suivi_jeu.h"
 
 namespace quarvel::test {
 

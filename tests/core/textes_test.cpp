@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "partie/demarrage.h"
-#include "partie/splash.h"
-#include "partie/textes.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/splash.h"
+#include "partie/fenetres/textes_partie.h"
 #include "ui/disposition.h"
 #include "ui/etat_splash.h"
 #include "ui/symboles.h"

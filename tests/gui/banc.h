@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "partie/branchements.h"
-#include "partie/demarrage.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 #include "qt/fenetre_quarvel.h"
 #include "qt/plateforme_qt.h"
 #include "ui/disposition.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 #include "qt/fenetres.h"
 #include "qt/polices.h"
 #include "ui/disposition.h"

@@ -7,7 +7,7 @@
 
 #include "fixture_hote.h"
 #include "game/cartes.h"
-#include "qt/accessibilite.h"
+#include "qt/accessibilite_qt.h"
 
 using namespace quarvel;
 

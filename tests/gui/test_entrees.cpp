@@ -10,7 +10,7 @@
 
 #include "banc.h"
 #include "fixture_hote.h"
-#include "partie/textes.h"
+#include "partie/fenetres/textes_partie.h"
 #include "ui/textes.h"
 
 using namespace quarvel;

@@ -23,10 +23,10 @@
 
 #include "banc.h"
 #include "core/fixture.h"
-#include "partie/demarrage.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/reglages.h"
-#include "partie/textes.h"
+#include "partie/memoire/reglages_partie.h"
 #include "qt/fenetre_quarvel.h"
 #include "qt/magasin_qt.h"
 #include "qt/plateforme_qt.h"

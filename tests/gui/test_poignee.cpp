@@ -7,10 +7,10 @@
 
 #include "contract/poignee.h"
 #include "fixture_hote.h"
-#include "partie/nouvelle_donne.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
-#include "partie/poignee.h"
-#include "partie/reglages.h"
+#include "partie/table/nouvelle_donne.h"
+#include "partie/table/poignee_partie.h"
 #include "ui/reglages.h"
 
 using namespace quarvel;

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 
 #include "core/fixture.h"
-#include "partie/branchements.h"
-#include "partie/demarrage.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/reglages.h"
-#include "partie/textes.h"
+#include "partie/memoire/reglages_partie.h"
 #include "qt/fenetre_quarvel.h"
 #include "qt/magasin_qt.h"
 #include "qt/plateforme_qt.h"

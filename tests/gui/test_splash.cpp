@@ -5,9 +5,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "partie/branchements.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 #include "qt/fenetres.h"
 #include "qt/polices.h"
 #include "ui/disposition.h"

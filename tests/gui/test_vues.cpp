@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "fixture_hote.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
-#include "partie/reglages.h"
 #include "ui/reglages.h"
 
 using namespace quarvel;

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "partie/carnet.h"
 #include "partie/jeu.h"
+#include "partie/memoire/carnet.h"
 #include "partie/pilote.h"
 #include "qt/fenetres.h"
 #include "qt/polices.h"

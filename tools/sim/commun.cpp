@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <numeric>
 
-#include "partie/branchements.h"
-#include "partie/demarrage.h"
-#include "partie/reglages.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
+#include "partie/memoire/reglages_partie.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ligne_commande.h"
+#include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
-#include "partie/textes.h"
 #include "ui/magasin.h"
 
 namespace quarvel::sim {

@@ -5,8 +5,8 @@
 
 #include "commun.h"
 #include "game/distribution.h"
-#include "partie/distribution.h"
-#include "partie/generateur.h"
+#include "partie/table/distribution_partie.h"
+#include "partie/table/generateur.h"
 
 namespace quarvel::sim {
 

@@ -18,10 +18,10 @@
 
 #include "commun.h"
 #include "contract/score.h"
-#include "partie/nouvelle_donne.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
-#include "partie/reglages.h"
-#include "partie/score.h"
+#include "partie/table/nouvelle_donne.h"
+#include "partie/table/score_partie.h"
 #include "ui/reglages.h"
 
 namespace quarvel::sim {

@@ -1,0 +1,88 @@
+#include "partie/fenetres/mains.h"
+
+#include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/textes_partie.h"
+#include "partie/jeu.h"
+#include "ui/disposition.h"
+#include "ui/etat_mains.h"
+
+namespace quarvel {
+
+void CreerFenetreMains(TJeu& jeu) {
+    auto& f = jeu.fMains;
+    EchelonnerFenetre(jeu.echelle, f);
+    f.couleur = jeu.options.optionCouleurFondEcranMains;
+    // The card images and frames, from the two scale factors.
+    const double ex = jeu.echelle.echelleX, ey = jeu.echelle.echelleY;
+    const int w = Arrondi(30 * ex), h = Arrondi(50 * ey), gx = Arrondi(2 * ex), gy = Arrondi(2 * ey);
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 18; ++i)
+            f.carteMain[s][i].geometrie =
+                i <= 9 ? TRect{i * gx + (i - 1) * w, gy, w, h} : TRect{(i - 9) * gx + (i - 10) * w, 2 * gy + h, w, h};
+    for (int p = 1; p <= 2; ++p)
+        for (int j = 1; j <= 6; ++j) f.carteChien[p][j].geometrie = {j * gx + (j - 1) * w, gy, w, h};
+    for (int k = 1; k <= 6; ++k) f.cadreEcart[k].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
+    f.PanelMainsOK.surClic = [](TJeu& j) { j.fMains.visible = false; };
+    f.buttonImprimerMains.surClic = buttonImprimerMainsClick;
+    f.SBColor.surClic = [](TJeu& j) { ChoisirCouleurVue(j, j.fMains, &TOptions::optionCouleurFondEcranMains); };
+}
+
+void PreparerQuatreMains(TJeu& jeu) {
+    auto& f = jeu.fMains;
+    const auto& d = jeu.donne;
+    const TPosition t = d.preneur;
+    const int l = Arrondi(5 * jeu.echelle.echelleX);
+    // 1. No discard frame until the discard is placed below.
+    for (int k = 1; k <= 6; ++k) f.cadreEcart[k].visible = false;
+    // 2. The dog beside the taker's hand, the discard on the other side.
+    auto& avant = f.PanelChienAvantEcart.geometrie;
+    auto& apres = f.PanelChienApresEcart.geometrie;
+    if (t >= 1 && t <= 4) {
+        const TRect p = f.PanelMain(t).geometrie;
+        if (t == 1 || t == 3) {
+            avant.gauche = p.gauche - avant.largeur - l;
+            avant.haut = p.haut + Arrondi((p.hauteur - avant.hauteur) * 0.5);
+            apres.gauche = p.gauche + p.largeur + l;
+            apres.haut = avant.haut;
+        } else {
+            avant.haut = p.haut - avant.hauteur - l;
+            avant.gauche = t == 2 ? p.gauche + p.largeur - avant.largeur : p.gauche;
+            apres.haut = p.haut + p.hauteur + l;
+            apres.gauche = avant.gauche;
+        }
+    }
+    // 3. The hands as dealt.
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 18; ++i) f.carteMain[s][i].image = NomImageCarte(d.mainsInitiales[s][i]);
+    // 4. The dog as dealt.
+    for (int j = 1; j <= 6; ++j) f.carteChien[1][j].image = NomImageCarte(d.chienInitial[j]);
+    f.PanelChienApresEcart.visible = false;
+    // 5. The taker took the dog: the discard, and where each card came from.
+    if (t < 1 || t > 4 || (d.contrat != PRISE && d.contrat != GARDE)) return;
+    for (int j = 1; j <= 6; ++j) f.carteChien[2][j].image = NomImageCarte(d.chien[j]);
+    f.PanelChienApresEcart.visible = true;
+    const int marge = Arrondi(2 * jeu.echelle.echelleX);
+    for (int k = 1; k <= 6; ++k) {
+        const int o = jeu.contrat.origineEcart[k];
+        if (o < 1 || o > 24) continue;
+        const TControle& image = o >= 19 ? f.carteChien[1][o - 18] : f.carteMain[t][o];
+        const TRect& panneau = image.parent->geometrie;
+        // The horizontal factor for both margins.
+        auto& c = f.cadreEcart[k];
+        c.geometrie.gauche = panneau.gauche + image.geometrie.gauche - marge;
+        c.geometrie.haut = panneau.haut + image.geometrie.haut - marge;
+        c.visible = true;
+    }
+}
+
+void PanelVoirMainsClick(TJeu& jeu) {
+    PreparerQuatreMains(jeu);
+    CentrerFenetre(jeu.echelle, jeu.fMains);
+    jeu.fMains.focus = &jeu.fMains.PanelMainsOK;
+    jeu.fMains.visible = true;
+}
+
+// The client area into (300, 300)-(2400, 1575).
+void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, true); }
+
+}  // namespace quarvel

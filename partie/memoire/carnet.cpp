@@ -1,0 +1,271 @@
+#include "partie/memoire/carnet.h"
+
+#include "partie/fenetres/fenetre_statistiques.h"
+
+#include <set>
+
+#include "partie/fenetres/textes_partie.h"
+#include "partie/jeu.h"
+#include "partie/memoire/reglages_partie.h"
+#include "partie/table/nouvelle_donne.h"
+#include "ui/fichiers.h"
+#include "ui/reglages.h"
+#include "ui/textes.h"
+
+namespace quarvel {
+
+namespace {
+
+// Inputs that change nothing of the deal, or reach outside the game (help,
+// boxes, colour choosers, printing): never replayed.
+bool Exclue(const TEntree& e) {
+    static const std::set<std::string> noms = {"menuQuit",       "menuSommaire",         "SBAide",
+                                               "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
+                                               "menuInitScores", "menuPreviousTrick",    "PanelVoirMains",
+                                               "PanelVoirPlis",  "PanelScoreDetaille",   "menuStatistiques",
+                                               "SBStatistiques"};
+    if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
+    return noms.count(e.nom) > 0;
+}
+
+}  // namespace
+
+TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme,
+                 TMagasinRelais* magasin)
+    : jeu_(jeu), fichiers_(fichiers), horloge_(horloge), plateforme_(plateforme), magasin_(magasin) {}
+
+void TCarnet::Brancher() {
+    auto& f = jeu_.fenetre;
+    auto& s = jeu_.fStatistiques;
+    // 1. The statistics; a damaged file is kept aside, and told once the
+    //    language is known.
+    std::string contenu;
+    if (fichiers_.Lire(fichierStatistiques, contenu) && !LireStatistiques(contenu, statistiques_)) {
+        statistiquesAbimees_ = true;
+        fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
+    }
+    // 2. The statistics window and what opens it.
+    CreerFenetreStatistiques(jeu_);
+    f.menuStatistiques.surClic = [this](TJeu&) { Montrer(); };
+    f.SBStatistiques.surClic = [this](TJeu&) { Montrer(); };
+    s.buttonRemettreAZero.surClic = [this](TJeu&) { RemettreAZero(); };
+    s.TimerApresLangue.surTick = [this](TJeu& j) {
+        j.fStatistiques.TimerApresLangue.Arreter();
+        ApresLangue();
+    };
+    // 3. The language chosen, the main window is shown: then the rest.
+    auto& splash = jeu_.splash;
+    auto apresChoix = [](TJeu& j) {
+        if (!j.splash.visible && j.fenetre.visible) j.fStatistiques.TimerApresLangue.Demarrer();
+    };
+    for (TControle* c : {&splash.PanelStartFrench, &splash.PanelStartEnglish})
+        if (c->surClic)
+            c->surClic = [h = std::move(c->surClic), apresChoix](TJeu& j) {
+                h(j);
+                apresChoix(j);
+            };
+    if (splash.FormKeyDown)
+        splash.FormKeyDown = [h = std::move(splash.FormKeyDown), apresChoix](TJeu& j, TTouche t) {
+            const bool pris = h(j, t);
+            apresChoix(j);
+            return pris;
+        };
+    // 4. Every input of the deal, and the journal written as the window
+    //    closes, before its timers are stopped.
+    Envelopper(f);
+    Envelopper(jeu_.fPoignee);
+    f.surFermeture = [this, h = std::move(f.surFermeture)](TJeu& j) {
+        if (ouvert_) EcrireJournalFichier();
+        if (h) h(j);
+    };
+}
+
+void TCarnet::Envelopper(std::function<void(TJeu&)>& h, TEntree e) {
+    if (!h) return;
+    h = [this, h = std::move(h), e = std::move(e)](TJeu& j) {
+        Entrer(e, [&] {
+            h(j);
+            return true;
+        });
+    };
+}
+
+void TCarnet::Envelopper(TFenetre& f) {
+    using G = TGenreEntree;
+    for (TControle* c : f.controles) {
+        Envelopper(c->surClic, {G::Clic, f.nom, c->nom});
+        Envelopper(c->surEnfoncer, {G::Enfoncer, f.nom, c->nom});
+        Envelopper(c->surDoubleClic, {G::DoubleClic, f.nom, c->nom});
+    }
+    for (TMinuterie* m : f.minuteries) Envelopper(m->surTick, {G::Tick, f.nom, m->nom});
+    Envelopper(f.FormClick, {G::Fond, f.nom, {}, 0});
+    if (f.FormKeyPress)
+        f.FormKeyPress = [this, h = std::move(f.FormKeyPress), nom = f.nom](TJeu& j, char c) {
+            Entrer({G::Caractere, nom, {}, static_cast<unsigned char>(c)}, [&] {
+                h(j, c);
+                return true;
+            });
+        };
+    // A key of no use changes nothing: it is not kept.
+    if (f.FormKeyDown)
+        f.FormKeyDown = [this, h = std::move(f.FormKeyDown), nom = f.nom](TJeu& j, TTouche t) {
+            bool pris = false;
+            Entrer({G::Touche, nom, {}, static_cast<int>(t)}, [&] { return pris = h(j, t); });
+            return pris;
+        };
+    if (&f != &jeu_.fenetre) return;
+    std::vector<TMenuItem*> pile(jeu_.fenetre.barreMenus.begin(), jeu_.fenetre.barreMenus.end());
+    while (!pile.empty()) {
+        TMenuItem* m = pile.back();
+        pile.pop_back();
+        Envelopper(m->surClic, {G::Menu, f.nom, m->nom});
+        pile.insert(pile.end(), m->enfants.begin(), m->enfants.end());
+    }
+}
+
+void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
+    // An input inside another (a key that clicks a button) is part of it;
+    // a replayed input is already in the journal. A tick inside another
+    // input came while a box of that input was open: it is kept on its own,
+    // as the box is not shown again when the deal is replayed.
+    if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
+        action();
+        return;
+    }
+    ++profondeur_;
+    const TDepartDonne avant = PrendreDepart(jeu_);
+    horloge_.lues.clear();
+    const bool finieAvant = jeu_.donne.numeroPli == 19;
+    const bool garder = action();
+    --profondeur_;
+    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant);
+}
+
+void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant) {
+    const auto& d = jeu_.donne;
+    // Only the dealing reads the clock: this input dealt a new deal (a
+    // start, a replay, or the next deal after four passes), which the
+    // journal starts from.
+    if (lues > 0) {
+        journal_ = {};
+        journal_.depart = avant;
+        journal_.depart.rejouee = d.donneRejouee;
+        journal_.lectures = horloge_.lues;
+        ouvert_ = true;
+        EcrireJournalFichier();
+        return;
+    }
+    if (!ouvert_) return;
+    if (d.numeroPli == 19 && !finieAvant) {
+        FinDeDonne();
+        return;
+    }
+    if (Exclue(e)) return;
+    journal_.entrees.push_back(e);
+    // Ticks follow from what came before: the next input writes them.
+    if (e.genre != TGenreEntree::Tick) EcrireJournalFichier();
+}
+
+void TCarnet::FinDeDonne() {
+    const auto& d = jeu_.donne;
+    ouvert_ = false;
+    fichiers_.Effacer(fichierJournal);
+    // A replay is counted nowhere, as in the running scores.
+    if (d.donneRejouee) return;
+    const int r = jeu_.contrat.score.final;
+    const bool prise = d.preneur == d.positionHumain;
+    NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
+                               jeu_.options.scoresTotaux[d.positionHumain]});
+    EcrireStatistiquesFichier();
+    if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
+}
+
+void TCarnet::EcrireJournalFichier() {
+    journal_.empreinte = EmpreinteDonne(jeu_);
+    // The deal goes on whether or not its journal could be written.
+    fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_));
+}
+
+void TCarnet::EcrireStatistiquesFichier() {
+    if (fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_)) || ecritureSignalee_) return;
+    ecritureSignalee_ = true;
+    MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+}
+
+void TCarnet::ApresLangue() {
+    // 1. A damaged statistics file, told once.
+    if (statistiquesAbimees_) {
+        statistiquesAbimees_ = false;
+        MessageBoite(jeu_, "msgStatistiquesAbimees");
+    }
+    // 2. A deal left in progress: offered when whole, else a new deal.
+    std::string contenu;
+    if (!fichiers_.Lire(fichierJournal, contenu)) return;
+    TJournalDonne j;
+    if (!LireJournal(contenu, j)) {
+        fichiers_.Effacer(fichierJournal);
+        MessageBoite(jeu_, "msgRepriseImpossible");
+        jeu_.fenetre.PanelLancement.surClic(jeu_);
+        return;
+    }
+    if (!jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgReprendreDonne"))) {
+        fichiers_.Effacer(fichierJournal);
+        return;
+    }
+    Reprendre(j);
+}
+
+bool TCarnet::Reprendre(const TJournalDonne& j) {
+    const TDepartDonne avantRejeu = PrendreDepart(jeu_);
+    const TOptions optionsLues = jeu_.options;
+    // 1. In silence, from the settings the deal started with.
+    rejeu_ = true;
+    if (plateforme_) plateforme_->muette = true;
+    if (magasin_) magasin_->muet = true;
+    RemettreOptions(jeu_.options, j.depart.options);
+    AppliquerOptions(jeu_);
+    // 2. The same dealing, from the same pack and the same clock readings.
+    RemettreDepart(jeu_, j.depart);
+    horloge_.rendues = &j.lectures;
+    horloge_.prochaine = 0;
+    NouvelleDonne(jeu_, j.depart.rejouee);
+    bool ok = horloge_.prochaine == j.lectures.size();
+    // 3. Every input again, as it came; the deal must not end on the way.
+    TPilote pilote(jeu_);
+    for (const TEntree& e : j.entrees) {
+        if (!ok) break;
+        ok = !Exclue(e) && pilote.Appliquer(e) && jeu_.donne.numeroPli != 19;
+    }
+    ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
+    horloge_.rendues = nullptr;
+    horloge_.lues.clear();
+    if (plateforme_) plateforme_->muette = false;
+    if (magasin_) magasin_->muet = false;
+    rejeu_ = false;
+    // 4. The settings as stored, the running scores untouched.
+    jeu_.options = optionsLues;
+    AppliquerOptions(jeu_);
+    if (ok) {
+        journal_ = j;
+        ouvert_ = true;
+        return true;
+    }
+    // 5. Not the deal it was: a new one from where the run started.
+    RemettreDepart(jeu_, avantRejeu);
+    fichiers_.Effacer(fichierJournal);
+    ouvert_ = false;
+    MessageBoite(jeu_, "msgRepriseImpossible");
+    jeu_.fenetre.PanelLancement.surClic(jeu_);
+    return false;
+}
+
+void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }
+
+void TCarnet::RemettreAZero() {
+    if (!jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgRemettreStatistiques"))) return;
+    statistiques_ = {};
+    EcrireStatistiquesFichier();
+    RemplirStatistiques(jeu_, statistiques_);
+}
+
+}  // namespace quarvel

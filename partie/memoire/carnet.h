@@ -1,0 +1,71 @@
+// What the game keeps of itself beside the settings store: the statistics
+// of the deals played and the journal of the deal in progress. The carnet
+// watches every input of the main and handful windows; it is made once,
+// after the windows are wired, and lives as long as the game.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "partie/memoire/journal_donne.h"
+#include "ui/relais.h"
+#include "ui/statistiques.h"
+
+namespace quarvel {
+
+class IFichiers;
+
+class TCarnet {
+public:
+    // `horloge` is the game's clock; the relays, when given, are the game's
+    // platform and store, silenced while a deal is replayed.
+    TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme = nullptr,
+            TMagasinRelais* magasin = nullptr);
+    TCarnet(const TCarnet&) = delete;
+    TCarnet& operator=(const TCarnet&) = delete;
+
+    // Reads the statistics, wires the statistics window, its menu item and
+    // tool button, and wraps every input of the main and handful windows.
+    void Brancher();
+    // Once the language is chosen: a damaged statistics file is told, and
+    // a deal left in progress is offered; run by the statistics window's
+    // timer just after the main window opens.
+    void ApresLangue();
+    // Replays the journal read at start: true when the table is back where
+    // it was; otherwise a new deal is dealt and the user told so.
+    bool Reprendre(const TJournalDonne& j);
+
+    // The statistics window from the menu or the tool bar; and its reset.
+    void Montrer();
+    void RemettreAZero();
+
+    const TStatistiques& statistiques() const { return statistiques_; }
+    // The journal of the deal in progress, when one is open.
+    const TJournalDonne* journal() const { return ouvert_ ? &journal_ : nullptr; }
+
+private:
+    void Envelopper(TFenetre& f);
+    void Envelopper(std::function<void(TJeu&)>& h, TEntree e);
+    void Entrer(const TEntree& e, const std::function<bool()>& action);
+    void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant);
+    void FinDeDonne();
+    void EcrireJournalFichier();
+    void EcrireStatistiquesFichier();
+
+    TJeu& jeu_;
+    IFichiers& fichiers_;
+    THorlogeJournal& horloge_;
+    TPlateformeRelais* plateforme_;
+    TMagasinRelais* magasin_;
+
+    TStatistiques statistiques_;
+    bool statistiquesAbimees_ = false;  // found damaged at start, not yet told
+    bool ecritureSignalee_ = false;
+    TJournalDonne journal_;
+    bool ouvert_ = false;
+    bool rejeu_ = false;
+    int profondeur_ = 0;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,122 @@
+#include "partie/sieges/ordinateur.h"
+
+#include <cassert>
+#include <limits>
+
+#include "ai/choix.h"
+#include "ai/expert.h"
+#include "ai/expert_enchere.h"
+#include "contract/evaluation.h"
+#include "game/jeu_carte.h"
+#include "partie/fenetres/textes_partie.h"
+#include "partie/jeu.h"
+#include "partie/table/jeu_carte_partie.h"
+
+namespace quarvel {
+
+std::int32_t NiveauDuSiege(const TJeu& jeu, TPosition s) {
+    return jeu.niveauxSieges[s] != 0 ? jeu.niveauxSieges[s] : jeu.options.niveau;
+}
+
+void ChoisirCarte(TJeu& jeu, TPosition s) {
+    TContexteChoix c(jeu.donne, jeu.suivi, jeu.choix, jeu.hasard, jeu.options, jeu.contrat.poignee, s);
+    c.niveau = NiveauDuSiege(jeu, s);
+    ChoisirCarte(c);
+}
+
+int EmplacementExpert(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    int n = 0, seul = 0;
+    for (int j = 1; j <= 18; ++j)
+        if (d.jouables[s][j] == 1) {
+            ++n;
+            seul = j;
+        }
+    if (n <= 1) return seul;
+    const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, ReglagesExpert(jeu));
+}
+
+int ConseilExpert(const TJeu& jeu, TPosition s) {
+    TDonne d = jeu.donne;
+    CartesJouables(d, s);
+    // A seed from what s sees, so that the advice stays put while s thinks.
+    std::uint64_t h = 1469598103934665603ull;
+    auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
+    for (int j = 1; j <= 18; ++j)
+        ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= 18; ++j)
+            if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s,
+                              static_cast<std::uint32_t>(h ^ (h >> 32)), ReglagesExpert(jeu));
+}
+
+TReglagesExpert ReglagesExpert(const TJeu& jeu) {
+    TReglagesExpert r = jeu.reglagesExpert;
+    for (int x = 1; x <= 4; ++x) r.parRecherche[x] = NiveauDuSiege(jeu, x) == NIVEAU_EXPERT;
+    return r;
+}
+
+namespace {
+
+std::uint32_t GraineDuJeu(TJeu& jeu) {
+    return static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
+}
+
+// A seed from what seat s sees of the deal, so that advice stays put.
+std::uint32_t GraineVue(const TDonne& d, TPosition s) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
+    for (int x = 1; x <= 4; ++x) ajouter(static_cast<std::uint64_t>(d.encheres[x] + 2));
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+TEnchere EnchereExpert(TJeu& jeu, TPosition s) {
+    std::array<TEnchere, 5> candidats{};
+    if (CandidatsEnchere(EvaluerMain(jeu.donne.mains[s]), jeu.contrat.meilleureEnchere, candidats) == 1)
+        return candidats[0];
+    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineDuJeu(jeu),
+                                ReglagesExpert(jeu));
+}
+
+std::array<TCarte, 7> EcartExpert(TJeu& jeu) {
+    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineDuJeu(jeu), ReglagesExpert(jeu));
+}
+
+TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) {
+    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineVue(jeu.donne, s),
+                                ReglagesExpert(jeu));
+}
+
+std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu) {
+    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineVue(jeu.donne, jeu.donne.preneur), ReglagesExpert(jeu));
+}
+
+int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
+    const auto& d = jeu.donne;
+    // Expert plays its own way; the four levels below are untouched.
+    if (NiveauDuSiege(jeu, s) == NIVEAU_EXPERT)
+        if (const int k = EmplacementExpert(jeu, s); k != 0) return k;
+    // 1. With a choice to make, the rules narrow the playable slots.
+    int n = 0;
+    for (int k = 1; k <= 18 && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
+    if (n > 1) ChoisirCarte(jeu, s);
+    // 2. One of the slots left, at random.
+    for (int tirage = 0; tirage < 10000; ++tirage) {
+        const int k = jeu.hasard.HasardDe(18);
+        if (d.jouables[s][k] == 1) return k;
+    }
+    // The rules always leave a playable card, so the draws above find it;
+    // should they not, the first playable slot keeps the deal whole.
+    for (int k = 1; k <= 18; ++k)
+        if (d.jouables[s][k] == 1) return k;
+    assert(false && "a seat to play has no playable card");
+    return 0;
+}
+
+}  // namespace quarvel
