@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 ./tools/check_includes.sh
 ./tools/setup.sh
 ./tools/check_format.sh
-jobs=$(nproc)
+jobs=${QUARVEL_JOBS:-$(nproc)}  # QUARVEL_JOBS=N builds and tests N at a time
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON
 cmake --build build -j"$jobs"
