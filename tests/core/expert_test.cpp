@@ -218,6 +218,55 @@ INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissan
 });
 // clang-format on
 
+// The dog is seen at PRISE and GARDE only: then a defender places its cards
+// with the taker or in the discard, which holds no trump and no King, and
+// the taker knows his discard; at GARDE SANS and GARDE CONTRE the dog is
+// six unknown cards to everyone.
+TEST(Expert, TheDogIsKnownAtPriseAndGardeOnly) {
+    constexpr auto bit = [](int p) { return 1u << p; };
+    for (TEnchere contrat : {PRISE, GARDE, GARDE_SANS, GARDE_CONTRE}) {
+        const bool vu = contrat <= GARDE;
+        const TMoment defense = TrouverMoment([contrat](const TDonne& d, TPosition s) {
+            return d.contrat == contrat && s != d.preneur && d.numeroPli == 2 && d.nbCartesPli == 0;
+        });
+        ASSERT_NE(defense.s, 0) << "contract " << contrat;
+        const TDonne& d = defense.donne;
+        const TConnaissance k = ConnaissanceDe(d, defense.suivi, defense.s);
+        EXPECT_EQ(k.aDonner[PLACE_CHIEN], 6) << "contract " << contrat;
+        int ailleurs = 0;
+        for (int j = 1; j <= 6; ++j) {
+            const int n = NumeroCarte(d.chienInitial[j]);
+            if (k.lieu[n] != PLACE_INCONNUE) continue;
+            if (vu) {
+                EXPECT_EQ(k.permis[n] & ~(bit(PLACE_CHIEN) | bit(d.preneur)), 0u)
+                    << "contract " << contrat << ", dog card " << n;
+            }
+            ailleurs += (k.permis[n] & ~(bit(PLACE_CHIEN) | bit(d.preneur))) != 0;
+        }
+        if (!vu) {
+            EXPECT_GT(ailleurs, 0) << "contract " << contrat << ": the dog was never shown";
+        }
+        int atoutsOuRoisAuChienPossibles = 0;
+        for (int n = 1; n <= NB_CARTES; ++n) {
+            const TCarte& c = jeuDeCartes[n];
+            if (k.lieu[n] == PLACE_INCONNUE && (c.couleur == ATOUT || c.rang == ROI))
+                atoutsOuRoisAuChienPossibles += (k.permis[n] & bit(PLACE_CHIEN)) != 0;
+        }
+        EXPECT_EQ(atoutsOuRoisAuChienPossibles > 0, !vu) << "contract " << contrat;
+
+        const TMoment preneur = TrouverMoment([contrat](const TDonne& d, TPosition s) {
+            return d.contrat == contrat && s == d.preneur && d.numeroPli <= 3;
+        });
+        ASSERT_NE(preneur.s, 0) << "contract " << contrat;
+        const TConnaissance kp = ConnaissanceDe(preneur.donne, preneur.suivi, preneur.s);
+        EXPECT_EQ(kp.aDonner[PLACE_CHIEN], vu ? 0 : 6) << "contract " << contrat;
+        for (int j = 1; j <= 6; ++j) {
+            EXPECT_EQ(kp.lieu[NumeroCarte(preneur.donne.chien[j])], vu ? PLACE_CHIEN : PLACE_INCONNUE)
+                << "contract " << contrat << ", discard card " << j;
+        }
+    }
+}
+
 // Cards that may only go to a few places are still dealt at once when the
 // room left is tight: here every hidden card but one has a single place.
 TEST(Echantillon, TightKnowledgeIsDealtWithoutFail) {

@@ -92,9 +92,19 @@ TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     EXPECT_TRUE(f.panelScoreTotal[2].visible);
     EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
     EXPECT_TRUE(f.menuScoresGlobaux.checked);
-    // Saved: the store holds the new running score of seat 2.
-    std::vector<std::uint8_t> octets;
-    ASSERT_EQ(t.magasin.LireBinaire("scoreTotal2", octets), TLecture::Ok) << "name of the stored running score";
+    // Saved: the store holds the new running scores, not those it held
+    // before the deal (the window's creation wrote them already).
+    const auto stocke = [&](const std::string& nom) {
+        std::vector<std::uint8_t> octets;
+        EXPECT_EQ(t.magasin.LireBinaire(nom, octets), TLecture::Ok) << "name of the stored running score " << nom;
+        EXPECT_EQ(octets.size(), 4u) << nom;
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < octets.size() && i < 4; ++i) v |= std::uint32_t{octets[i]} << (8 * i);
+        return static_cast<std::int32_t>(v);
+    };
+    EXPECT_EQ(stocke("scoreTotal2"), 160);
+    EXPECT_EQ(stocke("scoreTotal1"), -50);
+    EXPECT_EQ(stocke("scoreTotal3"), -55);
 }
 
 TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
