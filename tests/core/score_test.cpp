@@ -163,6 +163,17 @@ TEST_F(FinDeDonneTest, FrequenciesStayBetween60And150) {
     EXPECT_EQ(t.jeu.options.frequences[5], 60);
 }
 
+// Every rule number of the store learns, the first and the last too; a
+// number outside them (a damaged log) touches nothing.
+TEST_F(FinDeDonneTest, TheFirstAndLastRulesLearnToo) {
+    Journal(t.jeu, {{1, 2}, {NB_FREQUENCES, 2}, {0, 2}, {NB_FREQUENCES + 1, 2}});
+    const auto avant = t.jeu.options.frequences;
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.options.frequences[1], 105);
+    EXPECT_EQ(t.jeu.options.frequences[NB_FREQUENCES], 105);
+    for (int r = 2; r < NB_FREQUENCES; ++r) EXPECT_EQ(t.jeu.options.frequences[r], avant[r]) << r;
+}
+
 // A rule rises when the side of the seat that applied it won the deal: the
 // taker when the contract is made, a defender when it fails; the user's side
 // does not matter.

@@ -276,7 +276,7 @@ def ctest(build, env, motif, exclure, delai):
     cmd = ["ctest", "-j1", "--timeout", str(delai), "--no-tests=error"]
     cmd += ["-E", motif] if exclure else ["-R", motif]
     r = subprocess.run(cmd, cwd=build, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    echecs = re.findall(r"^\s*\d+ - (\S+) \(([^)]*)\)", r.stdout, re.M)
+    echecs = re.findall(r"^\s*\d+ - (\S+).*\(([^()]*)\)\s*$", r.stdout, re.M)
     if r.returncode != 0 and not echecs:
         echecs = [("ctest", "exit %d" % r.returncode)]
     return echecs
