@@ -318,6 +318,36 @@ TEST(ExpertEnchere, BidAndDiscardDoNotDependOnTheThreads) {
     EXPECT_GE(a1.nbCandidats, 2);
     EXPECT_NE(std::find(a1.candidats.begin(), a1.candidats.begin() + a1.nbCandidats, b1),
               a1.candidats.begin() + a1.nbCandidats);
+    // Every sample of the budget is played, four times a card's, on any thread.
+    EXPECT_EQ(a1.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(a5.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(e1.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(e5.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+}
+
+// The bids weighed: the level-4 bid first, then those above the best bid
+// within one step of the evaluation, then PASSE while the evaluation is at
+// most one step above the best bid.
+TEST(ExpertEnchere, CandidateBidsAtEachEdge) {
+    const struct {
+        TEnchere evaluation, meilleure;
+        std::vector<TEnchere> attendus;
+    } cas[] = {
+        {PASSE, PASSE, {PASSE, PRISE}},
+        {PRISE, PASSE, {PRISE, GARDE, PASSE}},
+        {GARDE, PASSE, {GARDE, PRISE, GARDE_SANS}},
+        {GARDE_CONTRE, GARDE, {GARDE_CONTRE, GARDE_SANS}},
+        {GARDE, GARDE, {PASSE, GARDE_SANS}},
+        {PRISE, GARDE_SANS, {PASSE}},
+        {GARDE_SANS, GARDE, {GARDE_SANS, GARDE_CONTRE, PASSE}},
+        {GARDE_CONTRE, GARDE_CONTRE, {PASSE}},
+    };
+    for (const auto& c : cas) {
+        std::array<TEnchere, 5> candidats{};
+        const int nb = CandidatsEnchere(c.evaluation, c.meilleure, candidats);
+        EXPECT_EQ(std::vector<TEnchere>(candidats.begin(), candidats.begin() + nb), c.attendus)
+            << "evaluation " << c.evaluation << " after " << c.meilleure;
+    }
 }
 
 }  // namespace
