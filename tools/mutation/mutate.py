@@ -224,7 +224,7 @@ def restaurer(racine, m, texte):
 
 
 def env_slot(slot):
-    env = dict(os.environ)
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
     env.update(HOME=os.path.join(slot, "home"), TMPDIR=os.path.join(slot, "tmp"),
                XDG_CONFIG_HOME=os.path.join(slot, "home", ".config"), QT_QPA_PLATFORM="offscreen",
                XDG_RUNTIME_DIR=os.path.join(slot, "tmp"))
@@ -264,8 +264,10 @@ def preparer_slot(slot, args):
     synchroniser(src)
     build = os.path.join(slot, "build")
     if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
-        subprocess.run(["cmake", "-S", src, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                        "-DQUARVEL_WERROR=OFF"], check=True, stdout=subprocess.DEVNULL, env=env_slot(slot))
+        genre = ["-DCMAKE_BUILD_TYPE=Debug", "-DQUARVEL_SANITIZE=ON"] if args.asan else [
+            "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+        subprocess.run(["cmake", "-S", src, "-B", build, "-DQUARVEL_WERROR=OFF"] + genre, check=True,
+                       stdout=subprocess.DEVNULL, env=env_slot(slot))
     r = subprocess.run(["cmake", "--build", build, "-j1"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        env=env_slot(slot), text=True)
     if r.returncode != 0:
@@ -295,7 +297,7 @@ def essayer(slot, m, args):
             return dict(m, statut="mort-ne", secondes=round(time.time() - debut))
         echecs = ctest(build, env, SIGNATURE, True, args.timeout)
         if echecs:
-            statut = "attrape"
+            statut = "attrape-asan" if args.asan else "attrape"
         else:
             echecs = ctest(build, env, SIGNATURE, False, args.timeout)
             statut = "signature" if echecs else "survivant"
@@ -314,7 +316,13 @@ def lancer(args):
     if os.path.exists(args.out) and not args.fresh:
         faits = {r["id"] for r in charger(args.out)}
     mutants = [m for m in mutants if m["id"] not in faits]
-    slots = [os.path.join(args.workdir, f"slot{i}") for i in range(args.slots)]
+    if args.asan:
+        # The second half of ./test.sh: the debug build with its asserts and
+        # the sanitizers, for the mutants the first build let through.
+        restes = {r["id"] for r in charger(args.asan) if r["statut"] in ("signature", "survivant")}
+        mutants = [m for m in mutants if m["id"] in restes]
+    nom = "asan" if args.asan else "slot"
+    slots = [os.path.join(args.workdir, f"{nom}{i}") for i in range(args.slots)]
     print(f"{len(mutants)} mutants over {len(slots)} slots in {args.workdir}", flush=True)
     with ThreadPoolExecutor(len(slots)) as ex:
         list(ex.map(lambda s: preparer_slot(s, args), slots))
@@ -343,6 +351,9 @@ def lancer(args):
 
 def rapport(args):
     res = charger(args.results)
+    if args.asan and os.path.exists(args.asan):
+        asan = {r["id"]: r for r in charger(args.asan)}
+        res = [asan[r["id"]] if r["id"] in asan and asan[r["id"]]["statut"] == "attrape-asan" else r for r in res]
     equiv = {}
     if args.equivalents and os.path.exists(args.equivalents):
         with open(args.equivalents, encoding="utf-8") as f:
@@ -354,6 +365,9 @@ def rapport(args):
         if r["id"] in equiv and r["statut"] in ("survivant", "signature"):
             r["statut"] = "equivalent"
     salles = ROOMS + ["total"]
+    for r in res:
+        if r["statut"] == "attrape-asan":
+            r["statut"], r["asan"] = "attrape", True
     statuts = ["attrape", "signature", "survivant", "equivalent", "mort-ne", "disparu"]
     print(f"{'room':10}" + "".join(f"{s:>11}" for s in statuts) + f"{'rate':>9}")
     for salle in salles:
@@ -396,11 +410,14 @@ def main():
     r.add_argument("--timeout", type=int, default=120, help="seconds per test")
     r.add_argument("--only", help="comma-separated ids")
     r.add_argument("--fresh", action="store_true", help="run again mutants already in RESULTS")
+    r.add_argument("--asan", metavar="RESULTS1",
+                   help="the debug build with sanitizers, for the mutants RESULTS1 found not caught")
     r.set_defaults(f=lancer)
     q = sp.add_parser("report")
     q.add_argument("results")
     q.add_argument("--equivalents")
     q.add_argument("--details", action="store_true")
+    q.add_argument("--asan", metavar="RESULTS2", help="the results of the sanitizer build's run")
     q.set_defaults(f=rapport)
     s = sp.add_parser("show")
     s.add_argument("list")
