@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "ai/processeurs.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/carnet.h"
@@ -117,10 +117,10 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every core, away from the interface thread.
+    // Expert thinks on every CPU the game may use, away from the interface thread.
     qt::ReflexionQt reflexion(*fenetres.hote);
     jeu.reflexion = &reflexion;
-    jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    jeu.reglagesExpert.fils = ProcesseursDisponibles();
 
     // 4. The statistics and the journal of the deal, once every input is wired.
     TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ai/processeurs.h"
 #include "commun.h"
 #include "contract/score.h"
 #include "partie/memoire/reglages_partie.h"
@@ -92,6 +93,7 @@ int LancerDonnes(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
     PreparerTable(jeu, l);
+    jeu.reglagesExpert.fils = l.fils != 0 ? l.fils : ProcesseursDisponibles();
 
     TPilote pilote(jeu);
     pilote.declarerPoignee = l.poignee;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/processeurs.h"
 #include "commun.h"
 #include "contract/score.h"
 #include "partie/memoire/reglages_partie.h"
@@ -143,7 +144,8 @@ int LancerTournoi(const TLigneCommande& ligne) {
                       static_cast<int>(static_cast<std::int64_t>(n) * (bloc + 1) / blocs), resultats);
     };
     std::vector<std::thread> fils;
-    for (int f = 1; f < std::min(l.fils, blocs); ++f) fils.emplace_back(travailler);
+    const int nbFils = l.fils != 0 ? l.fils : ProcesseursDisponibles();
+    for (int f = 1; f < std::min(nbFils, blocs); ++f) fils.emplace_back(travailler);
     travailler();
     for (auto& f : fils) f.join();
 
