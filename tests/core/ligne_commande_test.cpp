@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ai/expert.h"
 #include "tools/sim/ligne_commande.h"
 
 using namespace quarvel::sim;
@@ -43,7 +44,10 @@ TEST_P(LigneCommande, UnModeEtSesOptions) {
 const TCas kCas[] = {
     {"generer", {"--generer", "5", "--force", "6", "--json"}, nullptr, ModeGenerer},
     {"donnes", {"--niveau", "4", "--donnes", "3", "--horloge", "0", "--au-moins-une-prise"}, nullptr, ModeDonnes},
-    {"meme_mode_deux_fois", {"--donnes", "3", "--donnes", "4"}, nullptr, ModeDonnes},
+    {"meme_mode_deux_fois", {"--donnes", "3", "--donnes", "4"}, "--donnes given twice"},
+    {"option_deux_fois", {"--donnes", "3", "--niveau", "2", "--niveau", "3"}, "--niveau given twice"},
+    {"interrupteur_deux_fois", {"--generer", "3", "--json", "--json"}, "--json given twice"},
+    {"aide_deux_fois", {"--help", "--help"}, "--help given twice"},
     {"aide", {"--help"}, nullptr, ModeAide},
     {"version", {"--version"}, nullptr, ModeVersion},
     {"deux_modes", {"--donnes", "5", "--generer", "5"}, "two modes at once: --donnes and --generer"},
@@ -102,6 +106,17 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");
+}
+
+// The help tells the budget Expert really plays with when none is given.
+TEST(LigneCommande, LAideDonneLeBudgetParDefaut) {
+    const std::string aide = Aide();
+    const auto ligne = aide.find("\n  --budget N") + 1;
+    ASSERT_NE(ligne, 0u);
+    const std::string texte = aide.substr(ligne, aide.find('\n', ligne) - ligne);
+    EXPECT_NE(texte.find("(default " + std::to_string(quarvel::BUDGET_EXPERT_DEFAUT) + ")"), std::string::npos)
+        << texte;
+    EXPECT_EQ(TLigneCommande{}.budget, 0) << "0 stands for Expert's own default";
 }
 
 // A mode option that also applies to another mode (a count of deals for a

@@ -65,7 +65,7 @@ constexpr TOption kOptions[] = {
     {"--adversaires", "1..5", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::adversaires, 1, 5>,
      "the other seats' level in a match (default 4)"},
     {"--budget", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::budget, 1, 100'000>,
-     "Expert's samples per choice (default 48)"},
+     "Expert's samples per choice (default 256)"},
     {"--fils", "N", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
      "threads of a match; the figures do not depend on it"},
     {"--sans-apprentissage", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::sansApprentissage>,
@@ -108,6 +108,11 @@ bool LireLigneCommande(std::span<const TOption> options, int argc, const char* c
         const TOption* o = Chercher(options, a);
         if (!o) {
             erreur = "unknown argument " + std::string(a);
+            return false;
+        }
+        // The second value would silently win over the first.
+        if (std::find(donnees.begin(), donnees.end(), o) != donnees.end()) {
+            erreur = std::string(a) + " given twice";
             return false;
         }
         std::string attendu;
