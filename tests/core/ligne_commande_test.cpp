@@ -2,6 +2,7 @@
 // their bounds; the usage lists for each mode exactly its options.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "ai/expert.h"
@@ -69,6 +70,9 @@ const TCas kCas[] = {
     {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
     {"tournoi_et_generer", {"--tournoi", "--generer", "5"}, "two modes at once: --tournoi and --generer"},
     {"niveaux_hors_bornes", {"--tournoi", "--niveaux", "1,6"}, "--niveaux expects two levels A,B from 1 to 5"},
+    {"adversaires_deux_niveaux", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,5"}, nullptr, ModeTournoi},
+    {"adversaires_hors_bornes", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,6"}, "--adversaires expects a level C or two levels C,D from 1 to 5"},
+    {"adversaires_mal_ecrits", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,"}, "--adversaires expects a level C or two levels C,D from 1 to 5"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 // clang-format on
@@ -95,13 +99,26 @@ TEST(LigneCommande, LesValeursArriventDansLesChamps) {
     EXPECT_TRUE(l.json);
 }
 
+// One opponents' level serves both arms; two give each arm its own.
+TEST(LigneCommande, LesAdversairesDeChaqueBras) {
+    for (const auto& [texte, c, d] : {std::tuple{"3", 3, 3}, std::tuple{"4,5", 4, 5}, std::tuple{"5,1", 5, 1}}) {
+        TLigneCommande l;
+        std::string erreur;
+        ASSERT_TRUE(
+            Lire(Options(), {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", texte}, l, erreur))
+            << erreur;
+        EXPECT_EQ(l.adversaires, c) << texte;
+        EXPECT_EQ(l.adversairesB, d) << texte;
+    }
+}
+
 TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
     EXPECT_EQ(Usage(),
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--force 1..6]\n"
               "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
-              "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires 1..5]\n"
+              "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires C[,D]]\n"
               "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
               "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
