@@ -66,7 +66,6 @@ struct TBilan {
 
     std::string Texte(bool json) const {
         static constexpr std::array<const char*, 5> noms = {"", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
-        char tampon[160];
         const double parSeconde = secondes > 0 ? donnes / secondes : 0.0;
         if (json) {
             std::string s = "{\"resume\": {\"donnes\": " + std::to_string(donnes) +
@@ -74,15 +73,13 @@ struct TBilan {
             for (int c = 1; c <= 4; ++c)
                 s += std::string(c > 1 ? ", " : "") + "\"" + noms[c] + "\": [" + std::to_string(reussies[c]) + ", " +
                      std::to_string(jouees[c]) + "]";
-            std::snprintf(tampon, sizeof tampon, "}, \"donnes_par_seconde\": %.0f}}", parSeconde);
-            return s + tampon;
+            return s + "}, \"donnes_par_seconde\": " + Cadence(parSeconde) + "}}";
         }
         std::string s = "donnes: " + std::to_string(donnes) + "\njetees: " + std::to_string(jetees) + "\n";
         for (int c = 1; c <= 4; ++c)
             s += std::string("reussies ") + noms[c] + ": " + std::to_string(reussies[c]) + " sur " +
                  std::to_string(jouees[c]) + "\n";
-        std::snprintf(tampon, sizeof tampon, "donnes par seconde: %.0f", parSeconde);
-        return s + tampon;
+        return s + "donnes par seconde: " + Cadence(parSeconde);
     }
 };
 

@@ -32,7 +32,8 @@ struct TLigneCommande {
     bool json = false;
     // --tournoi
     int niveauA = 0, niveauB = 0;    // --niveaux A,B: seat 1's two levels
-    int adversaires = 4;             // --adversaires C: the other seats' level
+    int adversaires = 4;             // --adversaires C[,D]: the other seats' level with A
+    int adversairesB = 4;            // and with B (C when D is not given)
     int fils = 1;                    // --fils N: threads
     bool sansApprentissage = false;  // the frequencies stay as they start
     int budget = 0;                  // --budget N: Expert's samples per choice, 0 its default
