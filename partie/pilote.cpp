@@ -187,7 +187,7 @@ bool TPilote::Appliquer(const TEntree& e) {
             f->FormKeyPress(static_cast<char>(e.code));
             return true;
         case TGenreEntree::Touche:
-            if (!f->FormKeyDown || e.code < 0 || e.code > static_cast<int>(TTouche::F11)) return false;
+            if (!f->FormKeyDown || e.code < 0 || e.code >= static_cast<int>(TTouche::Nombre)) return false;
             f->FormKeyDown(static_cast<TTouche>(e.code));
             return true;
         case TGenreEntree::Tick:

@@ -15,8 +15,10 @@ namespace quarvel {
 // Courbe: a line chart of `points`, its caption as title.
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre, Courbe };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
-// The keys a window takes besides the plain characters of FormKeyPress.
-enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap };
+// The keys a window takes besides the plain characters of FormKeyPress. The
+// journal of the deal keeps them by number: a new key goes before Nombre,
+// which is no key but their count, the bound of every range check.
+enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap, Nombre };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
 

@@ -120,22 +120,30 @@ std::int64_t HorlogePreneur() {
     return -1;
 }
 
+// What the run played before the deal the moment falls in: nothing, a
+// first deal then "same deal again", or a first deal then a new one.
+enum class Avant { Rien, Rejouee, Suivante };
+
 struct Moment {
     const char* nom;
-    bool rejouee;  // the moment falls in "same deal again" after a first deal
-    bool tuee;     // the program is killed rather than closed
+    Avant avant;
+    bool tuee;  // the program is killed rather than closed
     bool (*atteint)(const TJeu&);
 };
 
 // clang-format off
 const Moment moments[] = {
-    {"Enchere", false, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
-    {"ChienMontre", false, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
-    {"MilieuEcart", false, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
-    {"MilieuPli", false, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
-    {"MilieuPliTue", false, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
-    {"DernierPli", false, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
-    {"DonneRejouee", true, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
+    {"Enchere", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
+    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
+    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
+    {"MilieuPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
+    {"MilieuPliTue", Avant::Rien, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
+    {"DernierPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
+    {"DonneRejouee", Avant::Rejouee, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
+    // The last trick of the first deal must leave nothing in the second.
+    {"SuivanteEnchere", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 3; }},
+    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
+    {"SuivantePremierPli", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 1 && j.donne.nbCartesPli == 2; }},
 };
 // clang-format on
 
@@ -143,12 +151,13 @@ class Reprise : public ::testing::TestWithParam<Moment> {
 protected:
     static void SetUpTestSuite() { horloge_ = HorlogePreneur(); }
     // The user's game up to the start of the deal the moment falls in.
-    static void Commencer(Partie& p, bool rejouee) {
+    static void Commencer(Partie& p, Avant avant) {
         p.jeu.fenetre.menuForcePrise.surClic();
         p.jeu.fenetre.PanelLancement.surClic();
-        if (!rejouee) return;
+        if (avant == Avant::Rien) return;
         ASSERT_TRUE(p.JouerJusqua(Fini));
-        p.jeu.fenetre.panelRejouerDonne.surClic();
+        if (avant == Avant::Rejouee) p.jeu.fenetre.panelRejouerDonne.surClic();
+        else p.jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     static std::int64_t horloge_;
 };
@@ -160,12 +169,12 @@ TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
     // The deal played without a stop.
     FichiersMemoire fichiersSuivie;
     Partie suivie(fichiersSuivie, horloge_);
-    Commencer(suivie, m.rejouee);
+    Commencer(suivie, m.avant);
     ASSERT_TRUE(suivie.JouerJusqua(Fini));
     // The same deal, left at the moment.
     FichiersMemoire fichiers;
     Partie quittee(fichiers, horloge_);
-    Commencer(quittee, m.rejouee);
+    Commencer(quittee, m.avant);
     ASSERT_TRUE(quittee.JouerJusqua(m.atteint)) << m.nom;
     const std::string table = Table(quittee.jeu);
     const std::uint64_t empreinte = EmpreinteDonne(quittee.jeu);
@@ -304,6 +313,34 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
         reprises += Table(reprise.jeu) == table;
     }
     EXPECT_EQ(reprises, 30);
+}
+
+// Escape closes the handful window as its cancel button does; the key is
+// in the journal like any other and replays.
+TEST(Reprise, EscapeInTheHandfulWindowComesBack) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.menuForceGardeContre.surClic();
+    quittee.jeu.fenetre.PanelLancement.surClic();
+    // Deals until one offers the user a handful.
+    auto offre = [](const TJeu& j) { return j.contrat.propositionPoignee || j.donne.numeroPli >= 2; };
+    for (int n = 0; n < 40 && !quittee.jeu.contrat.propositionPoignee; ++n) {
+        ASSERT_TRUE(quittee.JouerJusqua(offre));
+        if (!quittee.jeu.contrat.propositionPoignee) quittee.jeu.fenetre.menuNewGame.surClic();
+    }
+    ASSERT_TRUE(quittee.jeu.contrat.propositionPoignee);
+    quittee.jeu.fenetre.PanelPoigneeSimple.surClic();
+    ASSERT_TRUE(quittee.jeu.fPoignee.visible);
+    EXPECT_TRUE(quittee.jeu.fPoignee.FormKeyDown(TTouche::Echap));
+    EXPECT_FALSE(quittee.jeu.fPoignee.visible);
+    ASSERT_TRUE(quittee.carnet.journal());
+    EXPECT_EQ(quittee.carnet.journal()->entrees.back().code, static_cast<int>(TTouche::Echap));
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3; }));
+    const std::string table = Table(quittee.jeu);
+    quittee.Fermer();
+    Partie reprise(fichiers, 777, &quittee.magasin);
+    EXPECT_TRUE(reprise.plateforme.messages.empty());
+    EXPECT_EQ(Table(reprise.jeu), table);
 }
 
 // Expert's bids, discards and cards are each seeded by one draw where they
