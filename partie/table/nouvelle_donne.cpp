@@ -46,7 +46,9 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     d.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
     d.boutsPreneur = 0;
     d.boutsDefense = 0;
-    for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
+    // The whole card of the last trick goes, not its suit only: a run
+    // started afresh never saw it, and the journal's digest reads it all.
+    for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = TCarte{};
     d.etatSuite = 0;
     d.ecartEnCours = false;
     d.atoutMaxPli = 0;

@@ -46,6 +46,20 @@ bool Niveaux(std::string_view texte, TLigneCommande& l, std::string& attendu) {
            Nombre<&TLigneCommande::niveauB, 1, 5>(texte.substr(virgule + 1), l, rien);
 }
 
+// --adversaires C or C,D: the other seats' level with A, and with B when it
+// differs, so that seat 1 against two tables is one paired match.
+bool Adversaires(std::string_view texte, TLigneCommande& l, std::string& attendu) {
+    attendu = "a level C or two levels C,D from 1 to 5";
+    const auto virgule = texte.find(',');
+    std::string rien;
+    if (!Nombre<&TLigneCommande::adversaires, 1, 5>(texte.substr(0, virgule), l, rien)) return false;
+    if (virgule == std::string_view::npos) {
+        l.adversairesB = l.adversaires;
+        return true;
+    }
+    return Nombre<&TLigneCommande::adversairesB, 1, 5>(texte.substr(virgule + 1), l, rien);
+}
+
 constexpr unsigned kJeu = ModeGenerer | ModeDonnes;
 constexpr unsigned kTous = kJeu | ModeTournoi;
 
@@ -62,12 +76,12 @@ constexpr TOption kOptions[] = {
     {"--niveau", "1..5", ModeAucun, ModeDonnes, Nombre<&TLigneCommande::niveau, 1, 5>,
      "the computer players' strength, 5 Expert (default: the game's)"},
     {"--niveaux", "A,B", ModeAucun, ModeTournoi, Niveaux, "seat 1's two levels in a match"},
-    {"--adversaires", "1..5", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::adversaires, 1, 5>,
-     "the other seats' level in a match (default 4)"},
+    {"--adversaires", "C[,D]", ModeAucun, ModeTournoi, Adversaires,
+     "the other seats' level in a match (default 4), D with B"},
     {"--budget", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::budget, 1, 100'000>,
-     "Expert's samples per choice (default 48)"},
-    {"--fils", "N", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
-     "threads of a match; the figures do not depend on it"},
+     "Expert's samples per choice (default 256)"},
+    {"--fils", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
+     "threads of Expert or of a match (default: the CPUs it may use); the figures do not depend on it"},
     {"--sans-apprentissage", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::sansApprentissage>,
      "the learnt frequencies stay at their defaults in a match"},
     {"--force", "1..6", ModeAucun, kTous, Nombre<&TLigneCommande::force, 1, 6>,
@@ -108,6 +122,11 @@ bool LireLigneCommande(std::span<const TOption> options, int argc, const char* c
         const TOption* o = Chercher(options, a);
         if (!o) {
             erreur = "unknown argument " + std::string(a);
+            return false;
+        }
+        // The second value would silently win over the first.
+        if (std::find(donnees.begin(), donnees.end(), o) != donnees.end()) {
+            erreur = std::string(a) + " given twice";
             return false;
         }
         std::string attendu;

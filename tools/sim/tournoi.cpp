@@ -8,6 +8,8 @@
 // deals; each block is played in order by its own pair of games, with its
 // own clock and its own learnt frequencies starting at the defaults. The
 // threads share out whole blocks, so the figures never depend on --fils.
+#include "tournoi.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/processeurs.h"
 #include "commun.h"
 #include "contract/score.h"
 #include "partie/memoire/reglages_partie.h"
@@ -34,15 +37,15 @@ constexpr std::int64_t kEcartHorloges = 7'919'113;
 
 // One side of the duplicate: a game of its own, on a stepping clock.
 struct TBras {
-    TBras(const TLigneCommande& l, std::int64_t depart, int niveauSud)
+    TBras(const TLigneCommande& l, std::int64_t depart, int niveauSud, int adversaires)
         : horloge(depart), jeu(horloge, plateforme, magasin) {
         OptionsParDefaut(jeu);
         TLigneCommande table = l;
         // A thrown-in deal would leave nothing to compare.
         table.auMoinsUnePrise = true;
-        table.niveau = l.adversaires;
+        table.niveau = adversaires;
         PreparerTable(jeu, table);
-        jeu.niveauxSieges = {0, niveauSud, l.adversaires, l.adversaires, l.adversaires};
+        jeu.niveauxSieges = {0, niveauSud, adversaires, adversaires, adversaires};
         pilote = std::make_unique<TPilote>(jeu);
     }
     HorlogePasAPas horloge;
@@ -52,14 +55,6 @@ struct TBras {
     std::unique_ptr<TPilote> pilote;
 };
 
-struct TResultat {
-    bool joue = false;
-    std::array<int, 2> score{};   // seat 1's score with level A, with level B
-    std::array<bool, 2> gagne{};  // seat 1's side won
-    TPosition preneur = 0;
-    TEnchere contrat = 0;
-};
-
 // Seat 1's share of the deal just played, as the running scores count it.
 int ScoreSud(const TJeu& jeu) {
     const int r = ScorePreneur(jeu);
@@ -67,22 +62,22 @@ int ScoreSud(const TJeu& jeu) {
 }
 
 // Plays one arm of the deal dealt; false when the deal did not end.
-bool JouerBras(TBras& bras, bool apprendre, TResultat& res, int i) {
+bool JouerBras(TBras& bras, bool apprendre, TResultatDonne& res, int i) {
     const auto frequences = bras.jeu.options.frequences;
     if (bras.pilote->JouerDonne() != TFinDonne::Jouee) return false;
     if (!apprendre) bras.jeu.options.frequences = frequences;
     res.score[i] = ScoreSud(bras.jeu);
     res.gagne[i] = (bras.jeu.donne.preneur == 1) == (ScorePreneur(bras.jeu) > 0);
-    res.preneur = bras.jeu.donne.preneur;
-    res.contrat = bras.jeu.donne.contrat;
+    res.preneur[i] = bras.jeu.donne.preneur;
+    res.contrat[i] = bras.jeu.donne.contrat;
     return true;
 }
 
-void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::vector<TResultat>& resultats) {
+void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::vector<TResultatDonne>& resultats) {
     const std::int64_t depart = (l.horloge + bloc * kEcartHorloges) % HorlogePasAPas::kJour;
     // Both arms read the same clock: B's replay must not deal other cards.
-    auto a = std::make_unique<TBras>(l, depart, l.niveauA);
-    auto b = std::make_unique<TBras>(l, depart, l.niveauB);
+    auto a = std::make_unique<TBras>(l, depart, l.niveauA, l.adversaires);
+    auto b = std::make_unique<TBras>(l, depart, l.niveauB, l.adversairesB);
     bool dejaDistribuee = false;
     for (int k = premiere; k < fin; ++k) {
         // A deals; B replays A's cards from the same seat and the same random state.
@@ -94,7 +89,7 @@ void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::ve
         b->jeu.donne.premierAParler = a->jeu.donne.premierAParler;
         NouvelleDonne(b->jeu, true);
         b->jeu.hasard.graine = a->jeu.hasard.graine;
-        TResultat& res = resultats[k];
+        TResultatDonne& res = resultats[k];
         // Four passes (a level that may pass a taking hand) score nothing for
         // that side, and deal A's next hand at once.
         const bool jouee = JouerBras(*a, !l.sansApprentissage, res, 0);
@@ -104,9 +99,11 @@ void JouerBloc(const TLigneCommande& l, int bloc, int premiere, int fin, std::ve
             res.score[0] = 0;
         }
         if (!jouee && !jeteeA) continue;
+        // A deal thrown in has neither taker nor contract.
+        if (jeteeA) res.preneur[0] = res.contrat[0] = 0;
         const bool joueeB = JouerBras(*b, !l.sansApprentissage, res, 1);
         const bool jeteeB = !joueeB && b->jeu.donne.numeroPli == 0;
-        if (jeteeB) res.score[1] = 0;
+        if (jeteeB) res.score[1] = res.preneur[1] = res.contrat[1] = 0;
         res.joue = joueeB || jeteeB;
     }
 }
@@ -130,11 +127,9 @@ TStat Statistique(const std::vector<double>& v) {
 
 }  // namespace
 
-int LancerTournoi(const TLigneCommande& ligne) {
-    TLigneCommande l = ligne;
-    if (!l.horlogeFixee) l.horloge = HorlogeSysteme().MillisecondesDepuisMinuitUTC();
+std::vector<TResultatDonne> JouerTournoi(const TLigneCommande& l) {
     const int n = l.nombre;
-    std::vector<TResultat> resultats(static_cast<std::size_t>(n));
+    std::vector<TResultatDonne> resultats(static_cast<std::size_t>(n));
     const int blocs = std::min(kBlocsMax, n);
     std::atomic<int> suivant{0};
     auto travailler = [&] {
@@ -143,24 +138,39 @@ int LancerTournoi(const TLigneCommande& ligne) {
                       static_cast<int>(static_cast<std::int64_t>(n) * (bloc + 1) / blocs), resultats);
     };
     std::vector<std::thread> fils;
-    for (int f = 1; f < std::min(l.fils, blocs); ++f) fils.emplace_back(travailler);
+    const int nbFils = l.fils != 0 ? l.fils : ProcesseursDisponibles();
+    for (int f = 1; f < std::min(nbFils, blocs); ++f) fils.emplace_back(travailler);
     travailler();
     for (auto& f : fils) f.join();
+    return resultats;
+}
+
+std::string LigneDonne(int numero, const TResultatDonne& r) {
+    char tampon[256];
+    std::snprintf(tampon, sizeof tampon,
+                  "{\"donne\": %d, \"preneurs\": [%d, %d], \"contrats\": [%d, %d], \"scores\": [%d, %d]}", numero,
+                  r.preneur[0], r.preneur[1], r.contrat[0], r.contrat[1], r.score[0], r.score[1]);
+    return tampon;
+}
+
+int LancerTournoi(const TLigneCommande& ligne) {
+    TLigneCommande l = ligne;
+    if (!l.horlogeFixee) l.horloge = HorlogeSysteme().MillisecondesDepuisMinuitUTC();
+    const int n = l.nombre;
+    const std::vector<TResultatDonne> resultats = JouerTournoi(l);
 
     std::array<std::vector<double>, 2> scores;
     std::array<int, 2> gagnees{};
     std::vector<double> ecarts;
     for (int k = 0; k < n; ++k) {
-        const TResultat& r = resultats[static_cast<std::size_t>(k)];
+        const TResultatDonne& r = resultats[static_cast<std::size_t>(k)];
         if (!r.joue) continue;
         for (int i = 0; i < 2; ++i) {
             scores[i].push_back(r.score[i]);
             gagnees[i] += r.gagne[i] ? 1 : 0;
         }
         ecarts.push_back(r.score[0] - r.score[1]);
-        if (l.json)
-            std::printf("{\"donne\": %d, \"preneur\": %d, \"contrat\": %d, \"scores\": [%d, %d]}\n", k + 1, r.preneur,
-                        r.contrat, r.score[0], r.score[1]);
+        if (l.json) std::printf("%s\n", LigneDonne(k + 1, r).c_str());
     }
     const auto jouees = static_cast<double>(ecarts.size());
     const TStat a = Statistique(scores[0]), b = Statistique(scores[1]), d = Statistique(ecarts);
@@ -169,14 +179,18 @@ int LancerTournoi(const TLigneCommande& ligne) {
     const double reussiteB = jouees > 0 ? gagnees[1] / jouees : 0.0;
     if (l.json) {
         std::printf(
-            "{\"tournoi\": {\"niveaux\": [%d, %d], \"adversaires\": %d, \"donnes\": %d, \"resultats\": "
+            "{\"tournoi\": {\"niveaux\": [%d, %d], \"adversaires\": [%d, %d], \"donnes\": %d, \"resultats\": "
             "[{\"niveau\": %d, \"moyenne\": %.3f, \"reussite\": %.4f}, {\"niveau\": %d, \"moyenne\": %.3f, "
             "\"reussite\": %.4f}], \"difference\": {\"moyenne\": %.3f, \"bas\": %.3f, \"haut\": %.3f}}}\n",
-            l.niveauA, l.niveauB, l.adversaires, static_cast<int>(jouees), l.niveauA, a.moyenne, reussiteA, l.niveauB,
-            b.moyenne, reussiteB, d.moyenne, d.moyenne - demi, d.moyenne + demi);
+            l.niveauA, l.niveauB, l.adversaires, l.adversairesB, static_cast<int>(jouees), l.niveauA, a.moyenne,
+            reussiteA, l.niveauB, b.moyenne, reussiteB, d.moyenne, d.moyenne - demi, d.moyenne + demi);
     } else {
-        std::printf("tournoi: siege 1 au niveau %d puis %d, adversaires au niveau %d, %d donnes jouees\n", l.niveauA,
-                    l.niveauB, l.adversaires, static_cast<int>(jouees));
+        if (l.adversaires == l.adversairesB)
+            std::printf("tournoi: siege 1 au niveau %d puis %d, adversaires au niveau %d, %d donnes jouees\n",
+                        l.niveauA, l.niveauB, l.adversaires, static_cast<int>(jouees));
+        else
+            std::printf("tournoi: siege 1 au niveau %d contre %d puis au niveau %d contre %d, %d donnes jouees\n",
+                        l.niveauA, l.adversaires, l.niveauB, l.adversairesB, static_cast<int>(jouees));
         std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauA, a.moyenne, 100 * reussiteA);
         std::printf("niveau %d: %.2f points par donne, camp gagnant %.1f %%\n", l.niveauB, b.moyenne, 100 * reussiteB);
         std::printf("difference %d - %d: %.2f points par donne, intervalle a 95 %%: [%.2f, %.2f]\n", l.niveauA,
