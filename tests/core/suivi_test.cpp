@@ -95,6 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
 
+// The dog shown went to the taker: every other observer knows that no seat
+// but the taker holds its plain cards; the taker knows his discard out of
+// play. At GARDE SANS nobody learns anything from the dog.
+TEST(InitialiserSuivi, TheShownDogIsTheTakersForEveryOtherObserver) {
+    for (TEnchere contrat : {PRISE, GARDE, GARDE_SANS}) {
+        Situation s({"2P 8C", "3P 9C", "4P 10C", "5P VC"}, "6P 7P 2K 3K 4K 5K", 2, contrat, 1,
+                    contrat <= GARDE ? "RT 7C 2T 3T 4T 5T" : "-");
+        const auto& su = s.suivi();
+        for (TPosition o : {1, 3, 4})
+            for (TPosition x = 1; x <= 4; ++x) {
+                if (x == 2 || x == o) continue;
+                for (int r : {ROI, 7})
+                    for (TCouleur c : {TREFLE, COEUR}) {
+                        if (c == TREFLE && r == 7) continue;
+                        if (c == COEUR && r == ROI) continue;
+                        EXPECT_EQ(su.possible[o][x][c][r], contrat <= GARDE ? 0 : -1)
+                            << "contract " << contrat << ", observer " << o << ", seat " << x << ", rank " << r;
+                    }
+            }
+        for (int r : {2, 3, 4, 5})
+            EXPECT_EQ(su.lieuCarte[2][CARREAU][r], contrat <= GARDE ? HORS_JEU : LIEU_INCONNU) << contrat;
+        EXPECT_EQ(su.ecartConnu[2], contrat <= GARDE) << contrat;
+    }
+}
+
 // The user defends with the 21 and the 20: the 21 played still counts as the
 // highest trump out until its trick is over.
 TEST(NoterCarteJouee, HighestTrumpOutChangesAtTheTrickEnd) {
@@ -225,7 +250,11 @@ TEST_P(PreneurFort, StrengthOfAComputerTakersHand) {
     const auto& cas = GetParam();
     Situation s({"2C", cas.main, "3C", "4C"}, "", 2, GARDE_SANS);
     EXPECT_EQ(s.suivi().preneurFort, cas.fort);
-    // The user's own hand is never weighed.
+    // The same hand at the other computer seats; the user's own is never weighed.
+    Situation trois({"2C", "3C", cas.main, "4C"}, "", 3, GARDE_SANS);
+    EXPECT_EQ(trois.suivi().preneurFort, cas.fort) << "seat 3";
+    Situation quatre({"2C", "3C", "4C", cas.main}, "", 4, GARDE_SANS);
+    EXPECT_EQ(quatre.suivi().preneurFort, cas.fort) << "seat 4";
     Situation u({cas.main, "2C", "3C", "4C"}, "", 1, GARDE_SANS);
     EXPECT_FALSE(u.suivi().preneurFort);
 }
