@@ -144,6 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
                       s.donne().numeroPli = 15;
                       s.suivi().etatCouleur[PIQUE] = 0;
                   }},
+        // Rule 24, step 5: the taker leads a low heart, the seat has neither hearts nor
+        // trumps; whether to give the King follows the hearts and trumps still out against
+        // the tricks left (here three trumps out).
+        CasSuivre{"R24_TwoHeartsOutMoreTrumpsThanTricks_KingGiven", Regle24, {"T9 8C", "5C T20 2P", "RP 4P 3K",
+                  "T12 9C"}, 2, {"5C"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC VC 10C 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 17;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_TwoHeartsOutAsManyTrumpsAsTricks_KingKept", Regle24, {"T9 8C", "5C T20 2P", "RP 4P 3K",
+                  "T12 9C"}, 2, {"5C"}, {}, {{4, 1, 4}}, nullptr, {"RP"}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC VC 10C 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 16;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_FourHeartsOut_KingKept", Regle24, {"T9 8C 10C", "5C T20 2P", "RP 4P 3K", "T12 9C VC"}, 2,
+                  {"5C"}, {}, {{4, 1, 4}}, nullptr, {"RP"}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 14;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_FiveHeartsOut_KingGiven", Regle24, {"T9 8C 10C", "5C T20 2P", "RP 4P 3K", "T12 9C VC DC"}, 2,
+                  {"5C"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC CC 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 14;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
         // Rule 12
         CasSuivre{"R12_PartnerWinsTheTakersLead_MasterKingKept", Regle12, {"8P", "7C 2P", "VC 3P", "RC 5C 4K"}, 2,
                   {"7C", "VC"}, {}, {Sous90}, nullptr, {"RC"}},
