@@ -95,6 +95,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
 
+// A seat that plays its last trump knows itself without trumps; the others
+// learn it only when it fails to follow a trump lead.
+TEST(NoterCarteJouee, LastTrumpMarksItsSeatWithoutTrumps) {
+    Situation s({"T7 2P", "T9 3P", "T10 4P", "T11 5P"}, "", 3, GARDE_SANS);
+    s.Jouer(1, "T7");
+    EXPECT_EQ(s.suivi().nbAtouts[1], 0);
+    EXPECT_EQ(s.suivi().sansAtout[1][1], 1);
+    for (TPosition o = 2; o <= 4; ++o) EXPECT_EQ(s.suivi().sansAtout[o][1], 0) << o;
+    EXPECT_EQ(s.suivi().sansAtout[2][2], 0);
+}
+
+// The check of the tracking against the true places finds a false place
+// whatever the observer and the seat named.
+TEST(ContradictionSuivi, FindsEveryFalsePlace) {
+    Situation s({"2P 8C", "3P 9C", "4P 10C", "5P VC"}, "", 2, GARDE_SANS);
+    ASSERT_EQ(ContradictionSuivi(s.suivi()), "");
+    const std::array<TCarte, 5> cartes = {TCarte{}, Carte("2P"), Carte("3P"), Carte("4P"), Carte("5P")};
+    for (TPosition o = 1; o <= 4; ++o)
+        for (TPosition x = 1; x <= 4; ++x)
+            for (TPosition y = 1; y <= 4; ++y) {
+                if (y == x || y == o) continue;
+                // Observer o places y's card with x.
+                auto& lieu = s.suivi().lieuCarte[o][PIQUE][cartes[y].rang];
+                const auto avant = lieu;
+                lieu = x;
+                EXPECT_NE(ContradictionSuivi(s.suivi()), "")
+                    << "observer " << o << " places " << y << "'s card with " << x;
+                lieu = avant;
+            }
+    for (TPosition o = 1; o <= 4; ++o)
+        for (TPosition x = 1; x <= 4; ++x) {
+            if (x == o) continue;
+            auto& possible = s.suivi().possible[o][x][PIQUE][cartes[x].rang];
+            possible = 0;
+            EXPECT_NE(ContradictionSuivi(s.suivi()), "") << "observer " << o << " rules out seat " << x;
+            possible = -1;
+        }
+    ASSERT_EQ(ContradictionSuivi(s.suivi()), "");
+}
+
 // The dog shown went to the taker: every other observer knows that no seat
 // but the taker holds its plain cards; the taker knows his discard out of
 // play. At GARDE SANS nobody learns anything from the dog.
