@@ -366,7 +366,7 @@ TEST(NoterCarteJouee, DefendersFirstOddTrumpCallsForTrumps) {
 }
 
 // The trump pattern at its edges: a trump at most 6 under the trump before
-// it, or at least 6 over it. Seat 1 leads just under seat 2's trump, which
+// it, or at least 6 over it. Seat 1 leads two under seat 2's trump, which
 // shows nothing; seat 3's trump against seat 2's decides.
 TEST(NoterCarteJouee, TrumpPatternAtItsGaps) {
     const struct {
@@ -375,11 +375,11 @@ TEST(NoterCarteJouee, TrumpPatternAtItsGaps) {
     } cas[] = {{10, 4, true}, {11, 4, false}, {10, 9, true}, {4, 10, true}, {4, 9, false}, {4, 5, false}};
     for (const auto& c : cas) {
         const auto atout = [](int r) { return "T" + std::to_string(r); };
-        Situation s({atout(c.avant - 1) + " 2P", atout(c.avant) + " 3P", atout(c.apres) + " 4P", "5P 6P"}, "", 4,
+        Situation s({atout(c.avant - 2) + " 2P", atout(c.avant) + " 3P", atout(c.apres) + " 4P", "5P 6P"}, "", 4,
                     GARDE_SANS);
-        s.Jouer(1, atout(c.avant - 1));
+        s.Jouer(1, atout(c.avant - 2));
         s.Jouer(2, atout(c.avant));
-        ASSERT_FALSE(s.suivi().motifAtout) << c.avant - 1 << " then " << c.avant;
+        ASSERT_FALSE(s.suivi().motifAtout) << c.avant - 2 << " then " << c.avant;
         s.Jouer(3, atout(c.apres));
         EXPECT_EQ(s.suivi().motifAtout, c.motif) << c.apres << " after " << c.avant;
     }
