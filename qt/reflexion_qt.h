@@ -3,6 +3,9 @@
 // applied through the host on the interface thread, which repaints after it.
 #pragma once
 
+#include <QObject>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,24 +23,39 @@ public:
     explicit ReflexionQt(Hote& hote) : hote_(hote) {}
     ReflexionQt(const ReflexionQt&) = delete;
     ReflexionQt& operator=(const ReflexionQt&) = delete;
-    // Quitting drops the pending choice at once: its thread finishes alone
-    // and applies nothing.
+    // Quitting drops the pending choice, and waits for the threads still
+    // thinking: none outlives the game, whose records go after this.
     ~ReflexionQt() override;
 
     void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
     void Annuler() override;
     bool EnCours() const override { return enCours_; }
 
+    // While a box is open the game waits: a choice that comes back then is
+    // tried again this many milliseconds later.
+    static constexpr int ATTENTE_BOITE_MS = 20;
+
 private:
-    // Shared with the threads, which may outlive this object.
+    // On the interface thread, once the choice of `generation` is computed.
+    void Appliquer(std::uint64_t generation, std::function<void()> appliquer);
+    // The threads done thinking are joined.
+    void Ramasser();
+
     struct TPartage {
         std::mutex verrou;
         std::uint64_t generation = 0;
         bool ferme = false;
     };
+    struct TFil {
+        std::thread fil;
+        std::shared_ptr<std::atomic<bool>> fini;
+    };
     Hote& hote_;
-    std::shared_ptr<TPartage> partage_ = std::make_shared<TPartage>();
+    TPartage partage_;
+    std::vector<TFil> fils_;
     bool enCours_ = false;
+    // The results are posted to it: once it is gone, none is delivered.
+    QObject contexte_;
 };
 
 }  // namespace quarvel::qt
