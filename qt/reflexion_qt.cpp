@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QTimer>
+#include <utility>
 
 #include "qt/hote.h"
 
@@ -9,18 +10,21 @@ namespace quarvel::qt {
 
 ReflexionQt::~ReflexionQt() {
     {
-        const std::lock_guard<std::mutex> verrou(partage_.verrou);
-        partage_.ferme = true;
-        ++partage_.generation;
+        const std::lock_guard<std::mutex> verrou(verrou_);
+        ferme_ = true;
+        ++generation_;
     }
     // A choice takes some tens of milliseconds: waiting for it is short,
-    // and its thread reads nothing of the game once this returns.
+    // and no thread is left running once the game's records go.
     for (TFil& f : fils_) f.fil.join();
 }
 
 void ReflexionQt::Annuler() {
-    const std::lock_guard<std::mutex> verrou(partage_.verrou);
-    ++partage_.generation;
+    {
+        const std::lock_guard<std::mutex> verrou(verrou_);
+        ++generation_;
+    }
+    appliquer_ = nullptr;
     enCours_ = false;
 }
 
@@ -39,41 +43,39 @@ void ReflexionQt::Lancer(std::function<void()> calcul, std::function<void()> app
     Ramasser();
     std::uint64_t generation = 0;
     {
-        const std::lock_guard<std::mutex> verrou(partage_.verrou);
-        generation = ++partage_.generation;
+        const std::lock_guard<std::mutex> verrou(verrou_);
+        generation = ++generation_;
     }
+    appliquer_ = std::move(appliquer);
     enCours_ = true;
     auto fini = std::make_shared<std::atomic<bool>>(false);
-    std::thread fil([this, fini, generation, calcul = std::move(calcul), appliquer = std::move(appliquer)]() mutable {
+    std::thread fil([this, fini, generation, calcul = std::move(calcul)] {
         calcul();
         {
-            const std::lock_guard<std::mutex> verrou(partage_.verrou);
+            const std::lock_guard<std::mutex> verrou(verrou_);
             // Cancelled, superseded or the program closing: nothing to apply.
-            if (!partage_.ferme && partage_.generation == generation)
-                QMetaObject::invokeMethod(
-                    &contexte_,
-                    [this, generation, appliquer = std::move(appliquer)]() mutable {
-                        Appliquer(generation, std::move(appliquer));
-                    },
-                    Qt::QueuedConnection);
+            if (!ferme_ && generation_ == generation) {
+                finie_ = generation;
+                QMetaObject::invokeMethod(this, "Arrivee", Qt::QueuedConnection);
+            }
         }
         fini->store(true);
     });
     fils_.push_back({std::move(fil), std::move(fini)});
 }
 
-void ReflexionQt::Appliquer(std::uint64_t generation, std::function<void()> appliquer) {
+void ReflexionQt::Arrivee() {
     {
-        const std::lock_guard<std::mutex> verrou(partage_.verrou);
-        if (partage_.ferme || partage_.generation != generation) return;
+        const std::lock_guard<std::mutex> verrou(verrou_);
+        if (ferme_ || finie_ != generation_ || !appliquer_) return;
     }
     // The host runs nothing of the game under a box: the choice would be
     // lost and the deal left waiting for it.
     if (hote_.BoiteOuverte()) {
-        QTimer::singleShot(ATTENTE_BOITE_MS, &contexte_,
-                           [this, generation, appliquer = std::move(appliquer)] { Appliquer(generation, appliquer); });
+        QTimer::singleShot(ATTENTE_BOITE_MS, this, &ReflexionQt::Arrivee);
         return;
     }
+    const auto appliquer = std::exchange(appliquer_, nullptr);
     enCours_ = false;
     hote_.Executer([&appliquer](TJeu&) { appliquer(); });
 }

@@ -18,7 +18,8 @@ namespace quarvel::qt {
 
 class Hote;
 
-class ReflexionQt final : public IReflexion {
+class ReflexionQt final : public QObject, public IReflexion {
+    Q_OBJECT
 public:
     explicit ReflexionQt(Hote& hote) : hote_(hote) {}
     ReflexionQt(const ReflexionQt&) = delete;
@@ -36,26 +37,27 @@ public:
     static constexpr int ATTENTE_BOITE_MS = 20;
 
 private:
-    // On the interface thread, once the choice of `generation` is computed.
-    void Appliquer(std::uint64_t generation, std::function<void()> appliquer);
+    // On the interface thread, posted by the thread that finished: the
+    // pending choice is applied if its computation is the one that ended.
+    Q_INVOKABLE void Arrivee();
     // The threads done thinking are joined.
     void Ramasser();
 
-    struct TPartage {
-        std::mutex verrou;
-        std::uint64_t generation = 0;
-        bool ferme = false;
-    };
     struct TFil {
         std::thread fil;
         std::shared_ptr<std::atomic<bool>> fini;
     };
     Hote& hote_;
-    TPartage partage_;
-    std::vector<TFil> fils_;
+    // Shared with the threads. Only generation numbers cross between them:
+    // the choice's result stays in its closures, applied on this thread.
+    std::mutex verrou_;
+    std::uint64_t generation_ = 0;  // of the pending choice
+    std::uint64_t finie_ = 0;       // the last one computed
+    bool ferme_ = false;
+    // The interface thread's own.
+    std::function<void()> appliquer_;
     bool enCours_ = false;
-    // The results are posted to it: once it is gone, none is delivered.
-    QObject contexte_;
+    std::vector<TFil> fils_;
 };
 
 }  // namespace quarvel::qt
