@@ -55,7 +55,7 @@ struct ConseilCarte : ::testing::Test {
         return false;
     }
     void AllumerConseil() {
-        t.jeu.fenetre.menuConseilCarte.surClic(t.jeu);  // as the menu does
+        t.jeu.fenetre.menuConseilCarte.surClic();  // as the menu does
         ASSERT_EQ(t.jeu.options.optionConseilCarte, 1);
     }
     std::string Nom(TEnchere e) const { return t.jeu.textes.nomsEncheres[e]; }
@@ -130,7 +130,7 @@ TEST_F(ConseilDiffere, AtExpertTheBidBarAndTheInformationBarGiveExpertsBid) {
                   "Cliquez sur l'enchère que vous désirez annoncer ! L'Expert annoncerait : " + Nom(expert));
         differe = expert != evaluation;
         // The button makes the bid it shows.
-        f.evMaMain.surClic(t.jeu);
+        f.evMaMain.surClic();
         EXPECT_FALSE(f.BarreEnchere.visible);
         EXPECT_EQ(d.encheres[SUD], expert);
     }
@@ -154,7 +154,7 @@ TEST_F(ConseilDiffere, BelowExpertTheBidBarGivesTheEvaluation) {
     EXPECT_EQ(f.info.caption, "Cliquez sur l'enchère que vous désirez annoncer ! L'Expert annoncerait : " +
                                   Nom(ConseilEnchereExpert(t.jeu, SUD)));
     // Off, nothing is thought over for the bar's advice below Expert.
-    f.menuConseilCarte.surClic(t.jeu);
+    f.menuConseilCarte.surClic();
     EXPECT_FALSE(retenue.EnCours());
     EXPECT_EQ(f.info.caption, "Cliquez sur l'enchère que vous désirez annoncer !");
 }
@@ -167,12 +167,12 @@ TEST_F(ConseilDiffere, TheBidBarFollowsALevelChangedDuringTheBid) {
     ASSERT_TRUE(JusquALEnchere());
     const TEnchere evaluation = t.jeu.donne.encheres[SUD];
     EXPECT_FALSE(retenue.EnCours());
-    f.menuExpert.surClic(t.jeu);
+    f.menuExpert.surClic();
     ASSERT_EQ(t.jeu.options.niveau, NIVEAU_EXPERT);
     ASSERT_TRUE(retenue.EnCours());
     retenue.Rendre();
     EXPECT_EQ(f.evMaMain.caption, "Conseil: " + Nom(ConseilEnchereExpert(t.jeu, SUD)));
-    f.menuPro.surClic(t.jeu);
+    f.menuPro.surClic();
     EXPECT_FALSE(retenue.EnCours());
     EXPECT_EQ(f.evMaMain.caption, "Conseil: " + Nom(evaluation));
     EXPECT_TRUE(f.evMaMain.enabled);
@@ -219,9 +219,9 @@ TEST_F(ConseilCarte, SwitchedOnDuringTheTurnTheAdviceComesAtOnce) {
     EXPECT_EQ(f.Carte3D[k].geometrie.haut, haut - Arrondi(20 * t.jeu.echelle.echelleY));
     EXPECT_EQ(f.info.caption, "A vous de jouer ! L'Expert jouerait la carte levée.");
     // Any other setting leaves it as it is.
-    f.menuPointsPartieEnCours.surClic(t.jeu);
+    f.menuPointsPartieEnCours.surClic();
     EXPECT_EQ(f.carteConseillee, k);
-    f.menuConseilCarte.surClic(t.jeu);
+    f.menuConseilCarte.surClic();
     EXPECT_EQ(f.carteConseillee, 0);
     EXPECT_EQ(f.Carte3D[k].geometrie.haut, haut);
     EXPECT_EQ(f.info.caption, "A vous de jouer !");
@@ -331,7 +331,7 @@ TEST_F(ConseilEcart, SwitchedDuringTheDiscardTheMarksComeAndGo) {
     ASSERT_TRUE(retenue.EnCours());
     retenue.Rendre();
     EXPECT_EQ(Marquees().size(), 6u);
-    f.menuConseilCarte.surClic(t.jeu);
+    f.menuConseilCarte.surClic();
     EXPECT_TRUE(Marquees().empty());
     EXPECT_EQ(f.info.caption, "Cliquez sur 6 cartes pour constituer l'écart");
 }
