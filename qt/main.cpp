@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "ai/processeurs.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/carnet.h"
@@ -138,10 +138,12 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every core, away from the interface thread.
-    qt::ReflexionQt reflexion(*fenetres.hote);
+    // Expert thinks on every CPU the game may use, away from the interface
+    // thread, for the computer seats and for the advice to the user alike.
+    qt::ReflexionQt reflexion(*fenetres.hote), conseil(*fenetres.hote);
     jeu.reflexion = &reflexion;
-    jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    jeu.conseil = &conseil;
+    jeu.reglagesExpert.fils = ProcesseursDisponibles();
 
     // 4. The statistics and the journal of the deal, once every input is wired.
     TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
@@ -153,5 +155,6 @@ int main(int argc, char* argv[]) {
     const int fin = app.exec();
     AnnulerReflexion(jeu);
     jeu.reflexion = &jeu.reflexionImmediate;
+    jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }

@@ -77,7 +77,7 @@ void ReflexionQt::Arrivee() {
     }
     const auto appliquer = std::exchange(appliquer_, nullptr);
     enCours_ = false;
-    hote_.Executer([&appliquer](TJeu&) { appliquer(); });
+    hote_.Executer(appliquer);
 }
 
 }  // namespace quarvel::qt

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/clavier.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -28,8 +30,10 @@ void CreerFenetreStatistiques(TJeu& jeu) {
     auto& f = jeu.fStatistiques;
     EchelonnerFenetre(jeu.echelle, f);
     f.couleur = jeu.options.optionCouleurFondEcranScores;
-    f.panelStatsOk.surClic = [](TJeu& j) { j.fStatistiques.visible = false; };
-    f.buttonImprimerStats.surClic = ImprimerStatistiques;
+    f.panelStatsOk.surClic = [&jeu] { jeu.fStatistiques.visible = false; };
+    f.buttonImprimerStats.surClic = Lier(jeu, ImprimerStatistiques);
+    // Its buttons from the keyboard, as the review windows'; Escape closes it.
+    f.FormKeyDown = [&f](TTouche t) { return ToucheVue(f, t); };
 }
 
 void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {
@@ -55,6 +59,7 @@ void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {
 void MontrerStatistiques(TJeu& jeu, const TStatistiques& s) {
     RemplirStatistiques(jeu, s);
     CentrerFenetre(jeu.echelle, jeu.fStatistiques);
+    jeu.fStatistiques.focus = &jeu.fStatistiques.panelStatsOk;
     jeu.fStatistiques.visible = true;
     jeu.fStatistiques.Activer();
 }

@@ -64,7 +64,8 @@ const TCas kCas[] = {
     {"tournoi", {"--tournoi", "--niveaux", "4,1", "--donnes", "20", "--fils", "2"}, nullptr, ModeTournoi},
     {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
     {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 5"},
-    {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
+    {"fils_des_donnes", {"--donnes", "5", "--niveau", "5", "--fils", "2"}, nullptr, ModeDonnes},
+    {"fils_hors_du_jeu", {"--generer", "5", "--fils", "2"}, "--fils does not apply to --generer"},
     {"tournoi_apres_donnes", {"--donnes", "10", "--niveaux", "2,3", "--tournoi"}, nullptr, ModeTournoi},
     {"niveau_hors_du_tournoi", {"--tournoi", "--donnes", "5", "--niveaux", "1,2", "--niveau", "2"}, "--niveau does not apply to --tournoi"},
     {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
@@ -116,8 +117,9 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
     EXPECT_EQ(Usage(),
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
-              "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--force 1..6]\n"
-              "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
+              "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--fils N]\n"
+              "                   [--force 1..6] [--au-moins-une-prise] [--poignee]\n"
+              "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires C[,D]]\n"
               "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
               "                   [--force 1..6] [--horloge MS] [--json]\n"

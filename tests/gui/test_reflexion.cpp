@@ -114,12 +114,12 @@ void TestReflexion::fermerLaFenetrePendantQueLExpertReflechit() {
         b.jeu.reglagesExpert.budget = 96;
         b.jeu.reglagesExpert.fils = 1;
         b.Francais();
-        b.jeu.fenetre.menuExpert.surClic(b.jeu);
+        b.jeu.fenetre.menuExpert.surClic();
         b.hote->Rafraichir();
         QTest::mouseClick(b.principale->Widget("PanelLancement"), Qt::LeftButton);
         for (int n = 0; n < 200 && !comptee.EnCours(); ++n) {
             // Deals where the first Expert seat has nothing to weigh.
-            b.jeu.fenetre.menuNewGame.surClic(b.jeu);
+            b.jeu.fenetre.menuNewGame.surClic();
             b.hote->Rafraichir();
         }
         QVERIFY(comptee.EnCours());

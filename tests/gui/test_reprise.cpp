@@ -65,9 +65,9 @@ struct PartieQt {
         return false;
     }
     void Commencer() {
-        jeu.fenetre.menuExpert.surClic(jeu);
-        jeu.fenetre.menuInstantane.surClic(jeu);
-        jeu.fenetre.PanelLancement.surClic(jeu);
+        jeu.fenetre.menuExpert.surClic();
+        jeu.fenetre.menuInstantane.surClic();
+        jeu.fenetre.PanelLancement.surClic();
     }
 
     HorlogePasAPas horloge;
@@ -142,7 +142,7 @@ void TestReprise::expertReprend() {
             [&](const TJeu& j) { return j.donne.numeroPli == pli && (!enReflexion || j.reflexion->EnCours()); }));
         QVERIFY(fichiers.fichiers.count(fichierJournal));
         empreinte = EmpreinteDonne(p.jeu);
-        if (!tuee) p.jeu.fenetre.surFermeture(p.jeu);
+        if (!tuee) p.jeu.fenetre.surFermeture();
         magasin = p.magasin;
     }
     PartieQt reprise(fichiers, 777, &magasin);
