@@ -26,6 +26,8 @@ struct TDonneJouee {
     // The six cards the taker put aside for PRISE and GARDE; 0 otherwise.
     std::array<std::int32_t, 7> ecart{};
     std::int32_t poignee = 0;  // the user's handful, 0 none, 1..3
+    // The game offered the user to declare a handful (the setting was on).
+    bool poigneeProposee = true;
     // The card each seat played, [trick 1..18][seat 1..4].
     std::array<std::array<std::int32_t, 5>, 19> plis{};
     // Counted in the running scores and the statistics: false for a deal

@@ -51,7 +51,7 @@ bool Chiffre(std::string_view mot, int plus, std::int32_t& v) {
 
 std::string EcrireLigne(const TDonneJouee& d) {
     std::string s = "donne " + d.date + " " + std::to_string(d.niveau) + " " + std::to_string(d.premierAParler) + " " +
-                    (d.comptee ? "1" : "0");
+                    (d.comptee ? "1" : "0") + " " + (d.poigneeProposee ? "1" : "0");
     for (int p = 1; p <= 4; ++p) s += " " + Cartes(d.mains[p]);
     s += " " + Cartes(d.chien) + " ";
     for (int p = 1; p <= 4; ++p) s += std::to_string(d.encheres[p]);
@@ -65,16 +65,18 @@ bool LireLigne(std::string_view ligne, TDonneJouee& d) {
     const auto fin = ligne.rfind(' ');
     if (fin == std::string_view::npos || ligne.substr(fin + 1) != Somme(ligne.substr(0, fin))) return false;
     std::istringstream in{std::string(ligne.substr(0, fin))};
-    std::string mot, mains[5], chien, encheres, poignee, ecart, plis, niveau, premier, comptee;
-    if (!(in >> mot >> d.date >> niveau >> premier >> comptee >> mains[1] >> mains[2] >> mains[3] >> mains[4] >>
-          chien >> encheres >> poignee >> ecart >> plis) ||
+    std::string mot, mains[5], chien, encheres, poignee, ecart, plis, niveau, premier, comptee, proposee;
+    if (!(in >> mot >> d.date >> niveau >> premier >> comptee >> proposee >> mains[1] >> mains[2] >> mains[3] >>
+          mains[4] >> chien >> encheres >> poignee >> ecart >> plis) ||
         (in >> mot) || !DateValide(d.date))
         return false;
-    std::int32_t vu = 0;
+    std::int32_t vu = 0, offerte = 0;
     if (!Chiffre(niveau, 5, d.niveau) || d.niveau < 1 || !Chiffre(premier, 4, d.premierAParler) ||
-        !Chiffre(comptee, 1, vu) || !Chiffre(poignee, 3, d.poignee) || encheres.size() != 4)
+        !Chiffre(comptee, 1, vu) || !Chiffre(proposee, 1, offerte) || !Chiffre(poignee, 3, d.poignee) ||
+        encheres.size() != 4)
         return false;
     d.comptee = vu == 1;
+    d.poigneeProposee = offerte == 1;
     for (int p = 1; p <= 4; ++p)
         if (!LireCartes(mains[p], d.mains[p]) || !Chiffre(encheres.substr(p - 1, 1), 4, d.encheres[p])) return false;
     if (!LireCartes(chien, d.chien) || (ecart != "-" && !LireCartes(ecart, d.ecart)) || plis.size() != 18 * 4 * 2)

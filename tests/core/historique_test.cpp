@@ -192,6 +192,7 @@ THistorique HistoriqueDeTest() {
         r.date = "2025-03-" + std::to_string(10 + i % 20) + "T21:0" + std::to_string(i % 10);
         r.niveau = 1 + i % 5;
         r.comptee = i % 7 != 3;
+        r.poigneeProposee = i % 5 != 2;
         GarderDansHistorique(h, r);
         ++i;
     }
