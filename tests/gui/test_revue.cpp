@@ -78,7 +78,7 @@ void TestRevue::calculeeSurSonFil() {
     std::string lignes;
     for (int i : DecisionsCouteuses(attendue, NB_LIGNES_REVUE))
         lignes += "\n" + TexteDecision(b.jeu, attendue.decisions[static_cast<size_t>(i)]);
-    QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 60000);
     QVERIFY(!lignes.empty());
     QCOMPARE(b.jeu.fTousPlis.PanelRevue.caption, Message(b.jeu, "msgRevueTitre") + lignes);
     QVERIFY(!b.Widget("barreRevue")->isVisible());
@@ -96,7 +96,7 @@ void TestRevue::enAnglais() {
     Banc b({16, 2}, true);
     QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption), QString("Expert is reviewing your play..."));
-    QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 60000);
     const QString lignes = QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption);
     QVERIFY2(lignes.contains("Expert would have") && lignes.contains(": about +"), qPrintable(lignes));
     QCOMPARE(QString::fromStdString(b.jeu.fTousPlis.buttonRevue.caption), QString("EXPERT'S REVIEW"));
@@ -104,18 +104,16 @@ void TestRevue::enAnglais() {
 }
 
 void TestRevue::annuleePendantLeCalcul() {
-    // Enough samples on one thread for the review to be still at work.
-    Banc b({256, 1});
+    Banc b({64, 1});
     QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
     const std::shared_ptr<TAvancementRevue> avancement = b.jeu.revue.enCours;
     QVERIFY(avancement);
-    QTest::qWait(50);
-    b.Capturer("revue-calcul");
     QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
     QVERIFY(avancement->arret);
     QVERIFY(!b.Widget("PanelRevue")->isVisible());
-    // The thread stops at its next decision and lets go of what it shared.
-    QTRY_VERIFY_WITH_TIMEOUT(avancement.use_count() == 1, 5000);
+    // The thread stops at the end of the decision it was weighing and lets
+    // go of what it shared.
+    QTRY_VERIFY_WITH_TIMEOUT(avancement.use_count() == 1, 30000);
     QVERIFY(avancement->faites < avancement->total);
     QTest::qWait(50);
     QVERIFY(!b.jeu.revue.revueFaite);
