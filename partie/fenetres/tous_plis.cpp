@@ -1,5 +1,6 @@
 #include "partie/fenetres/tous_plis.h"
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
@@ -45,18 +46,18 @@ void CreerFenetreTousPlis(TJeu& jeu) {
                                      h + Arrondi(8 * ey)};
     }
     f.etapeRejeu = 73;
-    f.PanelEffacer.surClic = PanelEffacerClick;
-    f.panelEnArriere.surClic = panelEnArriereClick;
-    f.panelLecture.surClic = LectureRejeuClick;
-    f.PanelPasApas.surClic = LectureRejeuClick;
-    f.PanelVoirTout.surClic = PanelVoirToutClick;
-    f.PanelPlisOk.surClic = FermerTousPlis;
-    f.surFermeture = FermerTousPlis;
-    f.buttonImprimerPlis.surClic = buttonImprimerPlisClick;
-    f.timerTousPlis.surTick = timerTousPlisTimer;
-    f.buttonRevue.surClic = buttonRevueClick;
-    f.timerRevue.surTick = timerRevueTimer;
-    f.SBColor.surClic = [](TJeu& j) { ChoisirCouleurVue(j, j.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
+    f.PanelEffacer.surClic = Lier(jeu, PanelEffacerClick);
+    f.panelEnArriere.surClic = Lier(jeu, panelEnArriereClick);
+    f.panelLecture.surClic = Lier(jeu, LectureRejeuClick);
+    f.PanelPasApas.surClic = Lier(jeu, LectureRejeuClick);
+    f.PanelVoirTout.surClic = Lier(jeu, PanelVoirToutClick);
+    f.PanelPlisOk.surClic = Lier(jeu, FermerTousPlis);
+    f.surFermeture = Lier(jeu, FermerTousPlis);
+    f.buttonImprimerPlis.surClic = Lier(jeu, buttonImprimerPlisClick);
+    f.timerTousPlis.surTick = Lier(jeu, timerTousPlisTimer);
+    f.buttonRevue.surClic = Lier(jeu, buttonRevueClick);
+    f.timerRevue.surTick = Lier(jeu, timerRevueTimer);
+    f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
 void PreparerTousPlis(TJeu& jeu) {

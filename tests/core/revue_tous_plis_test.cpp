@@ -61,8 +61,8 @@ struct RevueVue : ::testing::Test {
         ASSERT_EQ(t.jeu.donne.numeroPli, 19);
     }
     TEtatTousPlis& plis() { return t.jeu.fTousPlis; }
-    void Ouvrir() { t.jeu.fenetre.PanelVoirPlis.surClic(t.jeu); }
-    void Cliquer(TControle& c) { c.surClic(t.jeu); }
+    void Ouvrir() { t.jeu.fenetre.PanelVoirPlis.surClic(); }
+    void Cliquer(TControle& c) { c.surClic(); }
     int HauteurSansBande() const { return Arrondi(t.jeu.fTousPlis.design.hauteur * t.jeu.echelle.facteur); }
     int CadresRevueVisibles() {
         int n = 0;
@@ -185,7 +185,7 @@ TEST_F(RevueVue, ProgressWhileComputedAndNothingLeftOfACancel) {
     auto calcul = retenue.calcul;
     auto appliquer = retenue.appliquer;
     calcul();
-    plis().timerRevue.surTick(t.jeu);
+    plis().timerRevue.surTick();
     EXPECT_EQ(plis().barreRevueFaite.geometrie.largeur, plis().barreRevue.geometrie.largeur - 4);
     // Cancelled before it was applied: as if never asked.
     Cliquer(plis().buttonRevue);
