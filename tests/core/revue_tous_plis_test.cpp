@@ -54,7 +54,7 @@ struct RevueVue : ::testing::Test {
         j.options.optionVitesseJeuDeLaCarte = 5;
         j.options.niveau = 4;
         AppliquerOptions(j);
-        j.reglagesRevue = {12, 1};
+        j.reglagesRevue = {4, 1};
     }
     void JouerJusquaLaFin() {
         for (int n = 0; n < 30 && t.jeu.donne.numeroPli != 19; ++n) pilote.NouvelleDonneJouee();
