@@ -139,9 +139,11 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every CPU the game may use, away from the interface thread.
-    qt::ReflexionQt reflexion(*fenetres.hote);
+    // Expert thinks on every CPU the game may use, away from the interface
+    // thread, for the computer seats and for the advice to the user alike.
+    qt::ReflexionQt reflexion(*fenetres.hote), conseil(*fenetres.hote);
     jeu.reflexion = &reflexion;
+    jeu.conseil = &conseil;
     jeu.reglagesExpert.fils = ProcesseursDisponibles();
     // Expert's review of a deal, on a thread of its own, on the same CPUs.
     qt::ReflexionQt reflexionRevue(*fenetres.hote);
@@ -159,5 +161,6 @@ int main(int argc, char* argv[]) {
     AnnulerReflexion(jeu);
     AnnulerRevue(jeu);
     jeu.reflexion = jeu.reflexionRevue = &jeu.reflexionImmediate;
+    jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }
