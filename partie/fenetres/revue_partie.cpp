@@ -170,11 +170,10 @@ void timerRevueTimer(TJeu& jeu) {
 
 void AnnulerRevue(TJeu& jeu) {
     auto& r = jeu.revue;
-    if (r.enCours) {
-        r.enCours->arret = true;
-        r.enCours.reset();
-        jeu.reflexionRevue->Annuler();
-    }
+    if (!r.enCours) return;
+    r.enCours->arret = true;
+    r.enCours.reset();
+    jeu.reflexionRevue->Annuler();
     jeu.fTousPlis.timerRevue.Arreter();
     AfficherRevue(jeu);
 }
