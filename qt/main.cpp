@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/processeurs.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/carnet.h"
@@ -138,10 +139,16 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every CPU the game may use, away from the interface thread.
-    qt::ReflexionQt reflexion(*fenetres.hote);
+    // Expert thinks on every CPU the game may use, away from the interface
+    // thread, for the computer seats and for the advice to the user alike.
+    qt::ReflexionQt reflexion(*fenetres.hote), conseil(*fenetres.hote);
     jeu.reflexion = &reflexion;
+    jeu.conseil = &conseil;
     jeu.reglagesExpert.fils = ProcesseursDisponibles();
+    // Expert's review of a deal, on a thread of its own, on the same CPUs.
+    qt::ReflexionQt reflexionRevue(*fenetres.hote);
+    jeu.reflexionRevue = &reflexionRevue;
+    jeu.reglagesRevue.fils = jeu.reglagesExpert.fils;
 
     // 4. The statistics and the journal of the deal, once every input is wired.
     TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
@@ -152,6 +159,8 @@ int main(int argc, char* argv[]) {
     // over is dropped.
     const int fin = app.exec();
     AnnulerReflexion(jeu);
-    jeu.reflexion = &jeu.reflexionImmediate;
+    AnnulerRevue(jeu);
+    jeu.reflexion = jeu.reflexionRevue = &jeu.reflexionImmediate;
+    jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }

@@ -3,6 +3,7 @@
 #include "contract/score.h"
 #include "game/distribution.h"
 #include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/sieges/conseil_carte.h"
@@ -19,13 +20,17 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     auto& f = jeu.fenetre;
 
     // 1. A deal abandoned midway leaves no trace in the learning log, nor
-    // its pending choice in the new deal.
+    // its pending choice in the new deal; a review being computed gives the
+    // new deal's computer seats their CPUs back.
     AnnulerReflexion(jeu);
+    AnnulerRevue(jeu);
     d.donneRejouee = rejouer;
     jeu.choix.ViderJournal();
-    // 2. The replay button: pressed for a replay, released for a new deal.
+    // 2. The replay button: pressed for a replay, released for a new deal;
+    //    the running scores may be shown, the start button gone.
     f.SBGameAgain.enabled = true;
     f.SBGameAgain.presse = rejouer;
+    f.menuScoresGlobaux.enabled = f.SBVoirScoresGlobaux.enabled = true;
     // 3. No dog shown yet; the start button goes.
     d.chienMontre = false;
     f.PanelLancement.visible = false;
@@ -85,7 +90,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
 void ViderTable(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    EffacerConseilCarte(jeu);
+    EffacerConseils(jeu);
     // The review windows of the last deal.
     MasquerVues(jeu);
     // The deductions panel starts empty until the first refresh.
