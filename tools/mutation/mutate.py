@@ -275,13 +275,28 @@ def preparer_slot(slot, args):
 
 
 def ctest(build, env, motif, exclure, delai):
-    cmd = ["ctest", "-j1", "--timeout", str(delai), "--no-tests=error"]
+    # The first failure is enough to call a mutant caught; a mutant that
+    # makes every test hang would otherwise cost each test its timeout.
+    cmd = ["ctest", "-j1", "--timeout", str(delai), "--no-tests=error", "--stop-on-failure"]
     cmd += ["-E", motif] if exclure else ["-R", motif]
     r = subprocess.run(cmd, cwd=build, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     echecs = re.findall(r"^\s*\d+ - (\S+).*\(([^()]*)\)\s*$", r.stdout, re.M)
     if r.returncode != 0 and not echecs:
         echecs = [("ctest", "exit %d" % r.returncode)]
     return echecs
+
+
+def cibles(build, env):
+    """The targets a mutant is built with: all but the screenshots, which
+    run the game during the build and would hang on a mutant that loops
+    (the slot keeps those of its first build, for the installation test)."""
+    r = subprocess.run(["cmake", "--build", build, "--target", "help"], stdout=subprocess.PIPE, text=True, env=env)
+    noms = re.findall(r"^\.\.\. (\S+)", r.stdout, re.M)
+    return [n for n in noms if n not in ("all", "clean", "depend", "edit_cache", "rebuild_cache", "install",
+                                         "install/local", "install/strip", "list_install_components", "test",
+                                         "package", "package_source", "captures")
+            and not n.endswith(("_autogen", "_autogen_timestamp_deps", ".o", ".i", ".s"))
+            and "Experimental" not in n and "Nightly" not in n and "Continuous" not in n]
 
 
 def essayer(slot, m, args):
@@ -291,8 +306,12 @@ def essayer(slot, m, args):
     if texte is None:
         return dict(m, statut="disparu")
     try:
-        r = subprocess.run(["cmake", "--build", build, "-j1"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                           env=env, text=True)
+        try:
+            r = subprocess.run(["cmake", "--build", build, "-j1", "--target"] + cibles(build, env),
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, text=True,
+                               timeout=args.delai_construction)
+        except subprocess.TimeoutExpired:
+            return dict(m, statut="mort-ne", echecs=["the build did not end"], secondes=round(time.time() - debut))
         if r.returncode != 0:
             return dict(m, statut="mort-ne", secondes=round(time.time() - debut))
         echecs = ctest(build, env, SIGNATURE, True, args.timeout)
@@ -407,7 +426,8 @@ def main():
     r.add_argument("--out", required=True)
     r.add_argument("--slots", type=int, default=4)
     r.add_argument("--workdir", default=os.path.join(os.environ.get("TMPDIR", "/tmp"), "quarvel-mutation"))
-    r.add_argument("--timeout", type=int, default=120, help="seconds per test")
+    r.add_argument("--timeout", type=int, default=60, help="seconds per test")
+    r.add_argument("--delai-construction", type=int, default=3600, help="seconds for a mutant's build")
     r.add_argument("--only", help="comma-separated ids")
     r.add_argument("--fresh", action="store_true", help="run again mutants already in RESULTS")
     r.add_argument("--asan", metavar="RESULTS1",
