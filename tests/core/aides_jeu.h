@@ -30,7 +30,7 @@ inline void ForcerContrat(TJeu& jeu, TPosition preneur, TEnchere contrat) {
     for (int s = 1; s <= 4; ++s) d.encheres[s] = s == preneur ? contrat : PASSE;
     jeu.contrat.meilleureEnchere = contrat;
     jeu.contrat.nbEncheres = 4;
-    d.etatSuite = 1;
+    jeu.table.suite = TSuite::Attendue;
 }
 
 // The slot of seat s that holds `carte` ("T21", "7C" ...); 0 if none.

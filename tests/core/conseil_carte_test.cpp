@@ -29,7 +29,7 @@ struct ConseilCarte : ::testing::Test {
     bool JusquAuTourDuJoueur() {
         auto& d = t.jeu.donne;
         for (int pas = 0; pas < 5000; ++pas) {
-            if (d.humainPeutJouer && d.joueurCourant == d.positionHumain) {
+            if (t.jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain) {
                 int n = 0;
                 for (int k = 1; k <= 18; ++k) n += d.jouables[1][k];
                 if (n > 1) return true;

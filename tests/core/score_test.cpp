@@ -88,7 +88,7 @@ TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     EXPECT_EQ(f.PanelTexteResultat.caption,
               "Résultat du Preneur : 180 points.\nAie, vous n'avez pas pu faire chuter le Preneur...");
     // The running scores are shown, with their new values.
-    EXPECT_TRUE(t.jeu.contrat.scoresVisibles);
+    EXPECT_TRUE(t.jeu.table.scoresVisibles);
     EXPECT_TRUE(f.panelScoreTotal[2].visible);
     EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
     EXPECT_TRUE(f.menuScoresGlobaux.checked);
