@@ -256,7 +256,7 @@ struct ConseilEcart : ConseilDiffere {
         test::ForcerContrat(t.jeu, SUD, PRISE);
         Continuer(t.jeu);
         Continuer(t.jeu);
-        ASSERT_TRUE(t.jeu.donne.ecartEnCours);
+        ASSERT_TRUE(t.jeu.table.ecartEnCours);
     }
     std::vector<int> Marquees() const {
         std::vector<int> v;
@@ -318,7 +318,7 @@ TEST_F(ConseilEcart, TheAdviceMarksSixCardsUntilTheDiscardIsConfirmed) {
     ASSERT_EQ(e.nbCartesEcart, 6);
     EXPECT_EQ(Marquees(), marquees);
     ValiderEcart(t.jeu);
-    EXPECT_FALSE(t.jeu.donne.ecartEnCours);
+    EXPECT_FALSE(t.jeu.table.ecartEnCours);
     EXPECT_TRUE(Marquees().empty());
 }
 

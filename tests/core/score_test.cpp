@@ -214,7 +214,7 @@ TEST(ScoresGlobaux, WaitForTheFirstDealBehindTheStartButton) {
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "SBVoirScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.panelScoreTotal[s].visible);
-    EXPECT_FALSE(t.jeu.contrat.scoresVisibles);
+    EXPECT_FALSE(t.jeu.table.scoresVisibles);
     ASSERT_TRUE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "PanelLancement", 0}));
     EXPECT_TRUE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(f.panelScoreTotal[s].visible);
