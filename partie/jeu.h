@@ -13,6 +13,7 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/sieges/reflexion.h"
 #include "partie/table/etat_table.h"
 #include "ui/disposition.h"
@@ -56,6 +57,12 @@ struct TJeu {
     // choices, so that dropping the one never drops the other.
     ReflexionImmediate conseilImmediat;
     IReflexion* conseil = &conseilImmediat;
+    // Expert's review of a finished deal, computed through its own
+    // IReflexion (off the interface thread in the program), with its own
+    // samples and threads.
+    IReflexion* reflexionRevue = &reflexionImmediate;
+    TReglagesRevue reglagesRevue;
+    TEtatRevue revue;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;
