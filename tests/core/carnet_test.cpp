@@ -722,7 +722,7 @@ TEST(Statistiques, TheWindowShowsEachFigureAsText) {
             texte += (c > 1 ? " " : "") + t.jeu.fStatistiques.cellules[r][c].caption;
         return texte;
     };
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     RemplirStatistiques(t.jeu, s);
     EXPECT_EQ(ligne(1), "0 - - - - - - -");
     EXPECT_EQ(ligne(2), "3 2 1 1,7 45 -30 1 1");
@@ -731,7 +731,7 @@ TEST(Statistiques, TheWindowShowsEachFigureAsText) {
     EXPECT_EQ(ligne(5), "0 - - - - - - -");
     EXPECT_EQ(ligne(NB_NIVEAUX + 1), "4 2 1 0,0 45 -30 1 1");
     EXPECT_EQ(t.jeu.fStatistiques.courbeScore.points, (std::vector<std::int32_t>{-30, -40, 5, 0}));
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     RemplirStatistiques(t.jeu, s);
     EXPECT_EQ(ligne(2), "3 2 1 1.7 45 -30 1 1");
     EXPECT_EQ(ligne(4), "1 0 0 -5.0 -5 -5 0 0");

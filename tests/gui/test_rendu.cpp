@@ -39,11 +39,11 @@ struct TBanc : TFenetre {
         };
         declarer(Panneau, "Panneau", TGenre::Panel, {10, 10, 60, 40}).couleur = 0x00804000;
         declarer(Leve, "Leve", TGenre::Panel, {80, 10, 60, 40}).couleur = 0x00808080;
-        Leve.biseau = 1;
+        Leve.biseau = TBiseau::Releve;
         declarer(Creux, "Creux", TGenre::Panel, {150, 10, 60, 40}).couleur = 0x00808080;
-        Creux.biseau = 2;
+        Creux.biseau = TBiseau::Creux;
         declarer(DeuxFois, "DeuxFois", TGenre::Panel, {220, 10, 60, 40}).couleur = 0x00808080;
-        DeuxFois.biseau = 3;
+        DeuxFois.biseau = TBiseau::DoubleCreux;
         declarer(Rectangle, "Rectangle", TGenre::Rectangle, {10, 60, 60, 40}).couleur = 0x000000FF;
         declarer(Ovale, "Ovale", TGenre::Ellipse, {80, 60, 60, 40}).couleur = 0x0000FF00;
         declarer(Outil, "Outil", TGenre::BoutonOutil, {150, 60, 30, 30});
