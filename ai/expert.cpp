@@ -352,8 +352,8 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         }
 }
 
-int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard, int premier,
-                     std::int32_t niveau) {
+int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
+                     int premier, std::int32_t niveau) {
     TEtatChoix etat;
     while (d.numeroPli >= 1 && d.numeroPli <= 18) {
         const TPosition x = d.joueurCourant;
@@ -402,7 +402,7 @@ struct TCumul {
 };
 
 // Samples i, i + pas, i + 2 pas ... below the budget.
-void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
+void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
                        const TConnaissance& k, const std::array<int, 19>& candidats, int nbCandidats,
                        std::uint32_t graine, int debut, int pas, int budget, TCumul& cumul) {
     const TPosition s = k.s;
@@ -478,8 +478,8 @@ void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int
 
 }  // namespace
 
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
-                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
     std::array<int, 19> candidats{};
     int nb = 0;
     for (int j = 1; j <= 18; ++j)
