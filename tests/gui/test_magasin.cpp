@@ -923,14 +923,14 @@ void TestMagasin::ecritureMenteuseDecouverte() {
     JeuSur j(magasin);
     ChargerOptions(j.jeu);
     QVERIFY(j.plateforme.messages.empty());
-    magasin.ecriture = DisqueMenteur;
+    magasin.appels.ecrire = DisqueMenteur;
     j.jeu.options.scoresTotaux[1] = 77;
     SauverOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
     const QString message = QString::fromStdString(j.plateforme.messages[0]);
     QVERIFY2(message.startsWith("The settings could not be saved: their file could not be written."),
              qPrintable(message));
-    magasin.ecriture = ::write;
+    magasin.appels.ecrire = ::write;
     SauverOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
     qt::MagasinQt relu(fichier);
