@@ -303,6 +303,7 @@ void LireCarte(TDonne& d, TSuivi& su, TEtatChoix& etat, THasard& hasard, TLectur
     const double regles = garde ? 1.0 / c.NbJouables() : 0.0;
     l.logVraisemblance += std::log((1.0 - l.doute[x]) * regles + l.doute[x] / n);
     ++l.cartesLues;
+    l.abandon = l.logVraisemblance < l.seuil;
     if (!garde) {
         su.appelAtout = appel;
         su.siegeImpair = impair;
@@ -400,10 +401,17 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
             CartesJouables(depart, x);
-            if (lecture && lecture->niveau[x] > 0) LireCarte(depart, su, etatLecture, hasard, *lecture, x, slot);
+            if (lecture && lecture->niveau[x] > 0) {
+                LireCarte(depart, su, etatLecture, hasard, *lecture, x, slot);
+                if (lecture->abandon) return;
+            }
             if (JouerCoup(depart, su, etat, x, slot)) FermerPliSuivi(depart, su);
         }
 }
+
+// A deal whose weight falls this far (in its log) below the total of those
+// met would be kept less than once in 10^5 draws.
+constexpr double ECART_ABANDON = 12.0;
 
 bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k, TLectureJeu lecture,
                         int candidats, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d,
@@ -420,6 +428,7 @@ bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConn
         THasard hasard{static_cast<std::uint32_t>(g.Suivant())};
         lecture.logVraisemblance = 0;
         lecture.cartesLues = 0;
+        lecture.abandon = false;
         if (c == 0) {
             ConstruireEchantillon(reel, suiviReel, k, essai, hasard, d, su, candidats > 1 ? &lecture : nullptr);
             lieux = essai;
@@ -428,7 +437,11 @@ bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConn
             if (lecture.cartesLues == 0) return true;
             continue;
         }
+        // A deal already far less likely than those met cannot be kept: its
+        // building stops there.
+        lecture.seuil = total - ECART_ABANDON;
         ConstruireEchantillon(reel, suiviReel, k, essai, hasard, dEssai, suEssai, &lecture);
+        if (lecture.abandon) continue;
         const double w = lecture.logVraisemblance;
         total = std::max(total, w) + std::log1p(std::exp(-std::abs(total - w)));
         const double u = static_cast<double>(g.Suivant() >> 11) * 0x1.0p-53;

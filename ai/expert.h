@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "ai/suivi.h"
 #include "contract/evaluation.h"
@@ -112,7 +113,10 @@ struct TLectureJeu {
     std::int32_t poignee = 0;           // the user's declared handful, 0 none
     ParSiege<std::int32_t> niveau{};    // the rules' level each seat is weighed by; 0 not weighed
     ParSiege<double> doute{};
-    bool lireEcart = true;        // the discard s did not see is weighed too
+    bool lireEcart = true;  // the discard s did not see is weighed too
+    // Below this log the sample is given up: the building stops (abandon).
+    double seuil = -std::numeric_limits<double>::infinity();
+    bool abandon = false;
     double logVraisemblance = 0;  // out: the log of how likely the plays seen were
     std::int32_t cartesLues = 0;  // out: the cards weighed (a choice among several)
 };
