@@ -158,7 +158,7 @@ namespace {
 
 // The sum of each candidate's scores and the samples played, per thread.
 struct TCumul {
-    std::array<std::int64_t, 16> somme{};
+    std::array<std::int64_t, NB_ECARTS_PESES> somme{};
     std::int32_t echantillons = 0;
 };
 
@@ -295,18 +295,30 @@ TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPositio
         avis->enchere = candidats[0];
     }
     if (nb == 1) return candidats[0];
+    TAvisEnchere pesee;
+    pesee.nbCandidats = nb;
+    pesee.candidats = candidats;
+    PeserEncheresExpert(d, options, s, meilleure, graine, reglages, pesee);
+    if (avis) *avis = pesee;
+    return pesee.enchere;
+}
+
+void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+                         std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere& avis) {
+    const int nb = std::clamp(avis.nbCandidats, 0, static_cast<int>(avis.candidats.size()));
+    avis.echantillons = 0;
+    avis.somme = {};
+    if (nb == 0) return;
+    avis.enchere = avis.candidats[0];
     TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
-        return JouerEnchere(echantillon, options, s, candidats[c], meilleure, h);
+        return JouerEnchere(echantillon, options, s, avis.candidats[static_cast<size_t>(c)], meilleure, h);
     });
     const int meilleur = MeilleurCandidat(total, nb);
-    if (avis) {
-        avis->enchere = candidats[meilleur];
-        avis->echantillons = total.echantillons;
-        for (int c = 0; c < nb; ++c) avis->somme[static_cast<size_t>(c)] = total.somme[static_cast<size_t>(c)];
-    }
-    return candidats[meilleur];
+    avis.enchere = avis.candidats[static_cast<size_t>(meilleur)];
+    avis.echantillons = total.echantillons;
+    for (int c = 0; c < nb; ++c) avis.somme[static_cast<size_t>(c)] = total.somme[static_cast<size_t>(c)];
 }
 
 namespace {
@@ -388,30 +400,38 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
 
 std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
                                          const TReglagesExpert& reglages, TAvisEcart* avis) {
-    const TPosition s = d.preneur;
     THasard hasardRegles{graine};
     const std::vector<TEcart> candidats = CandidatsEcart(d, graine, hasardRegles);
-    const int nb = std::min(static_cast<int>(candidats.size()), 16);
+    const int nb = std::min(static_cast<int>(candidats.size()), NB_ECARTS_PESES);
     if (avis) {
         *avis = TAvisEcart{};
         avis->nbCandidats = nb;
     }
     if (nb == 1) return candidats[0];
-    TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
+    TAvisEcart pesee;
+    PeserEcartsExpert(d, options, candidats, graine, reglages, pesee);
+    if (avis) *avis = pesee;
+    return candidats[static_cast<size_t>(pesee.choisi)];
+}
+
+void PeserEcartsExpert(const TDonne& d, const TOptions& options, const std::vector<std::array<TCarte, 7>>& ecarts,
+                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisEcart& avis) {
+    const int nb = std::min(static_cast<int>(ecarts.size()), NB_ECARTS_PESES);
+    avis = TAvisEcart{};
+    avis.nbCandidats = nb;
+    if (nb == 0) return;
+    TConnaissance k = ConnaissanceDe(d, TSuivi{}, d.preneur);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
         // The hands as dealt are the sample's, before the discard.
         TDonne partie = echantillon;
         partie.mainsInitiales = partie.mains;
-        FaireEcart(partie, candidats[static_cast<size_t>(c)]);
+        FaireEcart(partie, ecarts[static_cast<size_t>(c)]);
         return JouerDepuisLeDebut(partie, options, h);
     });
-    const int meilleur = MeilleurCandidat(total, nb);
-    if (avis) {
-        avis->echantillons = total.echantillons;
-        avis->choisi = meilleur;
-    }
-    return candidats[static_cast<size_t>(meilleur)];
+    avis.echantillons = total.echantillons;
+    avis.choisi = MeilleurCandidat(total, nb);
+    avis.somme = total.somme;
 }
 
 }  // namespace quarvel

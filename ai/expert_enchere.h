@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ai/expert.h"
 
@@ -47,15 +48,33 @@ struct TAvisEnchere {
 TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
                               std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisEnchere* avis = nullptr);
 
+// Weighs the bids avis.candidats[0 .. avis.nbCandidats) of seat s as
+// ChoisirEnchereExpert weighs its own: the same seed plays the same samples,
+// every bid on each. avis.enchere gets the best of them. For a review of a
+// bid that was made, whichever it was.
+void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+                         std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere& avis);
+
+// At most this many discards are weighed at once.
+inline constexpr int NB_ECARTS_PESES = 16;
+
 struct TAvisEcart {
     std::int32_t echantillons = 0;
     std::int32_t nbCandidats = 0;
-    std::int32_t choisi = 0;  // the candidate kept, 0 the level-4 discard
+    std::int32_t choisi = 0;                            // the candidate kept, 0 the level-4 discard
+    std::array<std::int64_t, NB_ECARTS_PESES> somme{};  // [candidate]: the taker's total score over the samples
 };
 
 // The six cards [1..6], in hand order, that the taker d.preneur discards,
 // holding its 18 cards and the dog in d.chien: only cards a discard may hold.
 std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
                                          const TReglagesExpert& reglages = {}, TAvisEcart* avis = nullptr);
+
+// Weighs the discards `ecarts` (the first NB_ECARTS_PESES) of the taker
+// d.preneur as ChoisirEcartExpert weighs its own: the same seed plays the
+// same samples, every discard on each. avis.choisi gets the best of them.
+// For a review of a discard that was made.
+void PeserEcartsExpert(const TDonne& d, const TOptions& options, const std::vector<std::array<TCarte, 7>>& ecarts,
+                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisEcart& avis);
 
 }  // namespace quarvel

@@ -1,6 +1,6 @@
 // Expert's cost: the time of one card choice, bid and discard at the default
-// budget over the moments of real deals (median and 99th percentile), with
-// every thread of the machine and with one; how many samples it deals per
+// budget over the moments of real deals (median and 99th percentile), on
+// every CPU the process may use and on one; how many samples it deals per
 // second with the auction read and without; and how often a defender gives
 // away a Petit it could have kept, at Pro and at Expert.
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 
 #include "ai/expert.h"
 #include "ai/expert_enchere.h"
+#include "ai/processeurs.h"
 #include "game/jeu_carte.h"
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/demarrage.h"
@@ -71,7 +72,8 @@ const std::vector<TMoment>& Moments() {
     return moments;
 }
 
-int Fils() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// Every CPU the process may use: under taskset -c 0,1 the rows are fils:2.
+int Fils() { return ProcesseursDisponibles(); }
 
 void Centiles(benchmark::State& state, std::vector<double>& ms) {
     std::sort(ms.begin(), ms.end());

@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 
-#include "partie/fenetres/textes_partie.h"
-#include "partie/jeu.h"
 #include "qt/accessibilite_qt.h"
 #include "qt/couleurs_qt.h"
 #include "qt/graphique.h"
+#include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/textes.h"
 
@@ -50,6 +50,30 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
     if (biseau == 3) cadre(q.adjusted(1, 1, -1, -1), true);
 }
 
+// Expert's advice on a card: a gold star with a dark edge low in its left
+// third, the part of a card that the next one in a row leaves in view, and
+// a gold line round it; neither a raise nor the keyboard's blue frame.
+void DessinerConseil(QPainter& p, const QRect& r) {
+    const QColor or_(0xE8, 0xA8, 0x00), bord(0x5A, 0x3A, 0x00);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double e = std::max(2.0, r.width() / 30.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(or_, e));
+    p.drawRoundedRect(QRectF(r).adjusted(e / 2, e / 2, -e / 2, -e / 2), 2 * e, 2 * e);
+    const double rayon = r.width() * 0.13;
+    const QPointF centre(r.left() + r.width() / 6.0, r.top() + r.height() * 0.72);
+    QPolygonF etoile;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, l = i % 2 == 0 ? rayon : rayon * 0.45;
+        etoile << centre + QPointF(l * std::cos(a), l * std::sin(a));
+    }
+    p.setBrush(or_);
+    p.setPen(QPen(bord, std::max(1.0, rayon / 6)));
+    p.drawPolygon(etoile);
+    p.restore();
+}
+
 QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
 
 // A window's background in the record's colour, left alone without one.
@@ -66,10 +90,10 @@ void PoserFond(QWidget& w, std::int64_t couleur) {
 
 // ---------------------------------------------------------------- Hote
 
-void Hote::Executer(const std::function<void(TJeu&)>& f) {
+void Hote::Executer(const std::function<void()>& f) {
     // Nothing reaches the core under the handler waiting for a box.
     if (BoiteOuverte()) return;
-    if (f) f(jeu_);
+    if (f) f();
     Rafraichir();
 }
 
@@ -124,12 +148,12 @@ bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e) {
         // A held Enter plays or presses once, not once per repeat.
         if (e->isAutoRepeat() && (t == TTouche::Entree || t == TTouche::F11)) return true;
         bool prise = false;
-        hote.Executer([&](TJeu& jeu) { prise = etat.FormKeyDown(jeu, t); });
+        hote.Executer([&] { prise = etat.FormKeyDown(t); });
         if (prise) return true;
     }
     char c = 0;
     if (etat.FormKeyPress && ToucheVersCaractere(e, c)) {
-        hote.Executer([&etat, c](TJeu& jeu) { etat.FormKeyPress(jeu, c); });
+        hote.Executer([&etat, c] { etat.FormKeyPress(c); });
         return true;
     }
     return false;
@@ -161,8 +185,8 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
                 t->stop();
                 return;
             }
-            hote_.Executer([m](TJeu& jeu) {
-                if (m->actif && m->surTick) m->surTick(jeu);
+            hote_.Executer([m] {
+                if (m->actif && m->surTick) m->surTick();
             });
         });
         minuteries_.push_back({m, t, m->armements});
@@ -325,8 +349,8 @@ template <class Base> void FenetreHote<Base>::Rafraichir() {
 template <class Base> void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
     // Closed by the window manager while shown.
     if (etat_.visible || this->isVisible()) {
-        hote_.Executer([this](TJeu& jeu) {
-            if (etat_.surFermeture) etat_.surFermeture(jeu);
+        hote_.Executer([this] {
+            if (etat_.surFermeture) etat_.surFermeture();
             else etat_.visible = false;
         });
     }
@@ -381,12 +405,13 @@ void WidgetControle::Rafraichir() {
     const QString hint = QString::fromStdString(c_.hint);
     if (toolTip() != hint) setToolTip(hint);
     if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
-    RafraichirAccessibilite(*this, hote_.jeu(), fenetre_, c_);
+    RafraichirAccessibilite(*this, hote_.noms(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
-    const Apparence apparence{c_.caption,        c_.image,        c_.couleur, c_.couleurTexte,  c_.couleurBord,
-                              c_.police,         c_.taillePolice, c_.gras,    c_.enabled,       c_.presse,
-                              c_.imageNaturelle, c_.marque,       c_.biseau,  c_.epaisseurBord, c_.points};
+    const Apparence apparence{c_.caption,     c_.image,  c_.couleur,        c_.couleurTexte,
+                              c_.couleurBord, c_.police, c_.taillePolice,   c_.gras,
+                              c_.enabled,     c_.presse, c_.imageNaturelle, c_.marque,
+                              c_.conseil,     c_.biseau, c_.epaisseurBord,  c_.points};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -463,6 +488,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             } else {
                 p.drawPixmap(r, image(r.size()));
             }
+            if (c_.conseil) DessinerConseil(p, r);
             if (c_.marque) {
                 // The keyboard's mark: a thick frame in the info bar's blue
                 // with a white line inside, seen on any card.

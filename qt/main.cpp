@@ -5,10 +5,11 @@
 #include <QIcon>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "ai/processeurs.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/carnet.h"
@@ -66,16 +67,34 @@ int Aide(int argc, char* argv[]) {
 }
 
 // --help and --version are answered before the window system starts, so
-// that they need no display. -1 when the game is to start.
+// that they need no display; each stands alone. -1 when the game is to start.
 int RepondreSansFenetre(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Aide(argc, argv);
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("quarvel " QUARVEL_VERSION);
-            return 0;
+        const bool aide = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        if (!aide && std::strcmp(argv[i], "--version") != 0) continue;
+        if (argc != 2) {
+            std::fprintf(stderr, "quarvel: %s takes no other argument\n%s", argv[i], kUsage);
+            return 2;
         }
+        if (aide) return Aide(argc, argv);
+        std::puts("quarvel " QUARVEL_VERSION);
+        return 0;
     }
     return -1;
+}
+
+// Qt ends the program with an abort when the window system cannot start (an
+// unknown -platform, no display): the user gets a plain message and the
+// exit code of a bad command line instead of a core dump.
+QtMessageHandler messagesQt = nullptr;
+void MessagesAuDemarrage(QtMsgType genre, const QMessageLogContext& contexte, const QString& texte) {
+    if (genre != QtFatalMsg) {
+        messagesQt(genre, contexte, texte);
+        return;
+    }
+    std::fprintf(stderr, "quarvel: the window system could not be started.\n%s\n%s", texte.toLocal8Bit().constData(),
+                 kUsage);
+    std::_Exit(2);
 }
 
 }  // namespace
@@ -85,7 +104,9 @@ int main(int argc, char* argv[]) {
 
     // 1. The application and its title; the fonts the windows name. Qt takes
     //    its own options off the command line; the game has none of its own.
+    messagesQt = qInstallMessageHandler(MessagesAuDemarrage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(messagesQt);
     if (argc > 1) {
         std::fprintf(stderr, "quarvel: unknown argument %s\n%s", argv[1], kUsage);
         return 2;
@@ -117,10 +138,12 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every core, away from the interface thread.
-    qt::ReflexionQt reflexion(*fenetres.hote);
+    // Expert thinks on every CPU the game may use, away from the interface
+    // thread, for the computer seats and for the advice to the user alike.
+    qt::ReflexionQt reflexion(*fenetres.hote), conseil(*fenetres.hote);
     jeu.reflexion = &reflexion;
-    jeu.reglagesExpert.fils = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    jeu.conseil = &conseil;
+    jeu.reglagesExpert.fils = ProcesseursDisponibles();
 
     // 4. The statistics and the journal of the deal, once every input is wired.
     TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
@@ -132,5 +155,6 @@ int main(int argc, char* argv[]) {
     const int fin = app.exec();
     AnnulerReflexion(jeu);
     jeu.reflexion = &jeu.reflexionImmediate;
+    jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }

@@ -11,14 +11,14 @@
 
 namespace quarvel {
 
-struct TJeu;
-
 // Cadre: a hollow rectangle, only its border drawn (couleurBord, epaisseurBord).
 // Courbe: a line chart of `points`, its caption as title.
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre, Courbe };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
-// The keys a window takes besides the plain characters of FormKeyPress.
-enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap };
+// The keys a window takes besides the plain characters of FormKeyPress. The
+// journal of the deal keeps them by number: a new key goes before Nombre,
+// which is no key but their count, the bound of every range check.
+enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap, Nombre };
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
 
@@ -56,15 +56,20 @@ struct TControle {
     int biseau = 0;        // 0 none, 1 raised, 2 lowered, 3 lowered twice
     bool presse = false;   // latched tool button / pushed state
     bool marque = false;   // the keyboard's mark, drawn around the control
+    // Expert's advice on a card, drawn on it apart from whatever raises it
+    // (a card chosen for the discard) and from the keyboard's mark.
+    bool conseil = false;
     // Inert or disabled controls keep their clicks; this one, while
     // disabled, lets them through to what lies below (a hand card over the
     // window's background during the auction).
     bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
-    std::vector<std::int32_t> points;        // the values of a Courbe, left to right
-    std::function<void(TJeu&)> surClic;      // click
-    std::function<void(TJeu&)> surEnfoncer;  // mouse down (TableRonde)
-    std::function<void(TJeu&)> surDoubleClic;
+    std::vector<std::int32_t> points;  // the values of a Courbe, left to right
+    // What the control does when used: closures bound by the room that
+    // wires the controls, so that a record knows nothing of what it drives.
+    std::function<void()> surClic;      // click
+    std::function<void()> surEnfoncer;  // mouse down (TableRonde)
+    std::function<void()> surDoubleClic;
 };
 
 // Names a control of a window, places it in its design geometry and adds it
@@ -86,7 +91,7 @@ struct TMinuterie {
     // Bumped at every start, so the renderer knows to restart the countdown
     // even when the timer was already running.
     std::uint64_t armements = 0;
-    std::function<void(TJeu&)> surTick;
+    std::function<void()> surTick;
 
     void Demarrer() {
         actif = true;
@@ -112,14 +117,14 @@ struct TFenetre {
     TControle* marqueCachee = nullptr;
     // Bumped to bring the window forward, as TMinuterie::armements.
     std::uint64_t activations = 0;
-    std::function<void(TJeu&)> FormClick;           // background click
-    std::function<void(TJeu&, char)> FormKeyPress;  // key typed
+    std::function<void()> FormClick;         // background click
+    std::function<void(char)> FormKeyPress;  // key typed
     // A key of TTouche pressed; false when it was of no use, and a key that
     // is also a character then goes on to FormKeyPress.
-    std::function<bool(TJeu&, TTouche)> FormKeyDown;
+    std::function<bool(TTouche)> FormKeyDown;
     // Closed by other means than its own buttons (the window manager);
     // without one the window is simply hidden.
-    std::function<void(TJeu&)> surFermeture;
+    std::function<void()> surFermeture;
 
     // Every control in creation order, parents first (later ones are drawn
     // above earlier ones), and the window's timers.
@@ -148,7 +153,7 @@ struct TMenuItem {
     bool visible = true;
     int groupeRadio = 0;  // items sharing a non-zero group are exclusive
     std::vector<TMenuItem*> enfants;
-    std::function<void(TJeu&)> surClic;
+    std::function<void()> surClic;
 };
 
 }  // namespace quarvel

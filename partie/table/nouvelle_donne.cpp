@@ -23,9 +23,11 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     AnnulerReflexion(jeu);
     d.donneRejouee = rejouer;
     jeu.choix.ViderJournal();
-    // 2. The replay button: pressed for a replay, released for a new deal.
+    // 2. The replay button: pressed for a replay, released for a new deal;
+    //    the running scores may be shown, the start button gone.
     f.SBGameAgain.enabled = true;
     f.SBGameAgain.presse = rejouer;
+    f.menuScoresGlobaux.enabled = f.SBVoirScoresGlobaux.enabled = true;
     // 3. No dog shown yet; the start button goes.
     d.chienMontre = false;
     f.PanelLancement.visible = false;
@@ -46,7 +48,9 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     d.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
     d.boutsPreneur = 0;
     d.boutsDefense = 0;
-    for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
+    // The whole card of the last trick goes, not its suit only: a run
+    // started afresh never saw it, and the journal's digest reads it all.
+    for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = TCarte{};
     d.etatSuite = 0;
     d.ecartEnCours = false;
     d.atoutMaxPli = 0;
@@ -83,7 +87,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
 void ViderTable(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    EffacerConseilCarte(jeu);
+    EffacerConseils(jeu);
     // The review windows of the last deal.
     MasquerVues(jeu);
     // The deductions panel starts empty until the first refresh.

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ai/expert.h"
 #include "tools/sim/ligne_commande.h"
 
 using namespace quarvel::sim;
@@ -44,7 +45,10 @@ TEST_P(LigneCommande, UnModeEtSesOptions) {
 const TCas kCas[] = {
     {"generer", {"--generer", "5", "--force", "6", "--json"}, nullptr, ModeGenerer},
     {"donnes", {"--niveau", "4", "--donnes", "3", "--horloge", "0", "--au-moins-une-prise"}, nullptr, ModeDonnes},
-    {"meme_mode_deux_fois", {"--donnes", "3", "--donnes", "4"}, nullptr, ModeDonnes},
+    {"meme_mode_deux_fois", {"--donnes", "3", "--donnes", "4"}, "--donnes given twice"},
+    {"option_deux_fois", {"--donnes", "3", "--niveau", "2", "--niveau", "3"}, "--niveau given twice"},
+    {"interrupteur_deux_fois", {"--generer", "3", "--json", "--json"}, "--json given twice"},
+    {"aide_deux_fois", {"--help", "--help"}, "--help given twice"},
     {"aide", {"--help"}, nullptr, ModeAide},
     {"version", {"--version"}, nullptr, ModeVersion},
     {"deux_modes", {"--donnes", "5", "--generer", "5"}, "two modes at once: --donnes and --generer"},
@@ -60,7 +64,8 @@ const TCas kCas[] = {
     {"tournoi", {"--tournoi", "--niveaux", "4,1", "--donnes", "20", "--fils", "2"}, nullptr, ModeTournoi},
     {"tournoi_sans_niveaux", {"--tournoi", "--donnes", "20"}, "--tournoi needs --niveaux A,B and --donnes N"},
     {"niveaux_mal_ecrits", {"--tournoi", "--niveaux", "4", "--donnes", "2"}, "--niveaux expects two levels A,B from 1 to 5"},
-    {"fils_hors_du_tournoi", {"--donnes", "5", "--fils", "2"}, "--fils does not apply to --donnes"},
+    {"fils_des_donnes", {"--donnes", "5", "--niveau", "5", "--fils", "2"}, nullptr, ModeDonnes},
+    {"fils_hors_du_jeu", {"--generer", "5", "--fils", "2"}, "--fils does not apply to --generer"},
     {"tournoi_apres_donnes", {"--donnes", "10", "--niveaux", "2,3", "--tournoi"}, nullptr, ModeTournoi},
     {"niveau_hors_du_tournoi", {"--tournoi", "--donnes", "5", "--niveaux", "1,2", "--niveau", "2"}, "--niveau does not apply to --tournoi"},
     {"niveaux_hors_du_tournoi", {"--donnes", "5", "--niveaux", "1,2"}, "--niveaux does not apply to --donnes"},
@@ -112,13 +117,25 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
     EXPECT_EQ(Usage(),
               "usage: quarvel-sim --generer N [--force 1..6] [--au-moins-une-prise]\n"
               "                   [--horloge MS] [--json]\n"
-              "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--force 1..6]\n"
-              "                   [--au-moins-une-prise] [--poignee] [--horloge MS] [--json]\n"
+              "       quarvel-sim --donnes N [--niveau 1..5] [--budget N] [--fils N]\n"
+              "                   [--force 1..6] [--au-moins-une-prise] [--poignee]\n"
+              "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires C[,D]]\n"
               "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
               "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");
+}
+
+// The help tells the budget Expert really plays with when none is given.
+TEST(LigneCommande, LAideDonneLeBudgetParDefaut) {
+    const std::string aide = Aide();
+    const auto ligne = aide.find("\n  --budget N") + 1;
+    ASSERT_NE(ligne, 0u);
+    const std::string texte = aide.substr(ligne, aide.find('\n', ligne) - ligne);
+    EXPECT_NE(texte.find("(default " + std::to_string(quarvel::BUDGET_EXPERT_DEFAUT) + ")"), std::string::npos)
+        << texte;
+    EXPECT_EQ(TLigneCommande{}.budget, 0) << "0 stands for Expert's own default";
 }
 
 // A mode option that also applies to another mode (a count of deals for a

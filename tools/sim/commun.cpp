@@ -52,6 +52,13 @@ void PreparerTable(TJeu& jeu, const TLigneCommande& l) {
     AppliquerOptions(jeu);
 }
 
+std::string Cadence(double parSeconde) {
+    const int chiffres = parSeconde > 0 ? static_cast<int>(std::floor(std::log10(parSeconde))) : 0;
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*f", std::max(1, 2 - chiffres), parSeconde);
+    return tampon;
+}
+
 void TMesures::Ajouter(int candidats, double ms) {
     candidats_.push_back(candidats);
     ms_.push_back(ms);

@@ -51,6 +51,10 @@ private:
     std::vector<double> ms_;
 };
 
+// A rate per second with three significant figures and at least one
+// decimal: a few Expert deals a second read 0.250, not 0.
+std::string Cadence(double parSeconde);
+
 int LancerGenerer(const TLigneCommande& l);
 // The main window laid out and wired on no screen, then the command line's
 // settings over those just loaded, shown on it.

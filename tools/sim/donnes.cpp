@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ai/processeurs.h"
 #include "commun.h"
 #include "contract/score.h"
 #include "partie/memoire/reglages_partie.h"
@@ -66,7 +67,6 @@ struct TBilan {
 
     std::string Texte(bool json) const {
         static constexpr std::array<const char*, 5> noms = {"", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
-        char tampon[160];
         const double parSeconde = secondes > 0 ? donnes / secondes : 0.0;
         if (json) {
             std::string s = "{\"resume\": {\"donnes\": " + std::to_string(donnes) +
@@ -74,15 +74,13 @@ struct TBilan {
             for (int c = 1; c <= 4; ++c)
                 s += std::string(c > 1 ? ", " : "") + "\"" + noms[c] + "\": [" + std::to_string(reussies[c]) + ", " +
                      std::to_string(jouees[c]) + "]";
-            std::snprintf(tampon, sizeof tampon, "}, \"donnes_par_seconde\": %.0f}}", parSeconde);
-            return s + tampon;
+            return s + "}, \"donnes_par_seconde\": " + Cadence(parSeconde) + "}}";
         }
         std::string s = "donnes: " + std::to_string(donnes) + "\njetees: " + std::to_string(jetees) + "\n";
         for (int c = 1; c <= 4; ++c)
             s += std::string("reussies ") + noms[c] + ": " + std::to_string(reussies[c]) + " sur " +
                  std::to_string(jouees[c]) + "\n";
-        std::snprintf(tampon, sizeof tampon, "donnes par seconde: %.0f", parSeconde);
-        return s + tampon;
+        return s + "donnes par seconde: " + Cadence(parSeconde);
     }
 };
 
@@ -92,6 +90,7 @@ int LancerDonnes(const TLigneCommande& l) {
     TSimulation sim(l);
     TJeu& jeu = sim.jeu();
     PreparerTable(jeu, l);
+    jeu.reglagesExpert.fils = l.fils != 0 ? l.fils : ProcesseursDisponibles();
 
     TPilote pilote(jeu);
     pilote.declarerPoignee = l.poignee;
@@ -103,7 +102,7 @@ int LancerDonnes(const TLigneCommande& l) {
     };
     TBilan bilan;
     const auto debut = std::chrono::steady_clock::now();
-    jeu.fenetre.PanelLancement.surClic(jeu);
+    jeu.fenetre.PanelLancement.surClic();
     for (int k = 1; k <= l.nombre; ++k) {
         const TFinDonne fin = pilote.JouerDonne();
         ++bilan.donnes;
@@ -120,7 +119,7 @@ int LancerDonnes(const TLigneCommande& l) {
         ++bilan.jouees[d.contrat];
         if (ScorePreneur(jeu) > 0) ++bilan.reussies[d.contrat];
         if (l.json) std::puts(JsonDonne(jeu, d, jeu.contrat, k, false).c_str());
-        if (k < l.nombre) jeu.fenetre.PanelPanelNewPartie.surClic(jeu);
+        if (k < l.nombre) jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     bilan.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::puts(bilan.Texte(l.json).c_str());

@@ -79,9 +79,9 @@ constexpr TOption kOptions[] = {
     {"--adversaires", "C[,D]", ModeAucun, ModeTournoi, Adversaires,
      "the other seats' level in a match (default 4), D with B"},
     {"--budget", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::budget, 1, 100'000>,
-     "Expert's samples per choice (default 48)"},
-    {"--fils", "N", ModeAucun, ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
-     "threads of a match; the figures do not depend on it"},
+     "Expert's samples per choice (default 256)"},
+    {"--fils", "N", ModeAucun, ModeDonnes | ModeTournoi, Nombre<&TLigneCommande::fils, 1, 256>,
+     "threads of Expert or of a match (default: the CPUs it may use); the figures do not depend on it"},
     {"--sans-apprentissage", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::sansApprentissage>,
      "the learnt frequencies stay at their defaults in a match"},
     {"--force", "1..6", ModeAucun, kTous, Nombre<&TLigneCommande::force, 1, 6>,
@@ -122,6 +122,11 @@ bool LireLigneCommande(std::span<const TOption> options, int argc, const char* c
         const TOption* o = Chercher(options, a);
         if (!o) {
             erreur = "unknown argument " + std::string(a);
+            return false;
+        }
+        // The second value would silently win over the first.
+        if (std::find(donnees.begin(), donnees.end(), o) != donnees.end()) {
+            erreur = std::string(a) + " given twice";
             return false;
         }
         std::string attendu;

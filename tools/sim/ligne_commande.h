@@ -34,7 +34,7 @@ struct TLigneCommande {
     int niveauA = 0, niveauB = 0;    // --niveaux A,B: seat 1's two levels
     int adversaires = 4;             // --adversaires C[,D]: the other seats' level with A
     int adversairesB = 4;            // and with B (C when D is not given)
-    int fils = 1;                    // --fils N: threads
+    int fils = 0;                    // --fils N: threads, 0 the CPUs the process may use
     bool sansApprentissage = false;  // the frequencies stay as they start
     int budget = 0;                  // --budget N: Expert's samples per choice, 0 its default
 };

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/processeurs.h"
 #include "commun.h"
 #include "contract/score.h"
 #include "partie/memoire/reglages_partie.h"
@@ -137,7 +138,8 @@ std::vector<TResultatDonne> JouerTournoi(const TLigneCommande& l) {
                       static_cast<int>(static_cast<std::int64_t>(n) * (bloc + 1) / blocs), resultats);
     };
     std::vector<std::thread> fils;
-    for (int f = 1; f < std::min(l.fils, blocs); ++f) fils.emplace_back(travailler);
+    const int nbFils = l.fils != 0 ? l.fils : ProcesseursDisponibles();
+    for (int f = 1; f < std::min(nbFils, blocs); ++f) fils.emplace_back(travailler);
     travailler();
     for (auto& f : fils) f.join();
     return resultats;
