@@ -2,14 +2,18 @@
 // result panel or the menu at its place and size, draws what the deal left,
 // recolours and prints; a new deal hides them all.
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fixture_hote.h"
+#include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
 #include "ui/reglages.h"
@@ -24,6 +28,7 @@ private slots:
     void surUnEcranLarge();
     void impressionDansLeRectangle();
     void sansImprimanteUnPdfDansLesDocuments();
+    void uneBoiteRendLaMainALaFenetreQuiLOuvre();
 };
 
 namespace {
@@ -117,15 +122,19 @@ void TestVues::tousLesPlisA1024x768() {
     auto& w = *b.fenetres.frmTousPlis;
     QCOMPARE(w.size(), QSize(911, 516));
     for (int i = 1; i <= 72; ++i) QCOMPARE(w.Widget(QString("imagePli%1").arg(i))->size(), QSize(38, 64));
-    // Each image shows the top-left corner of its card at the card's own size.
+    // Each image shows its card whole, shrunk to the image: its four
+    // corners are the card's own, not a part of it.
     auto* image = w.Widget("imagePli1");
+    QCOMPARE(image->size(), QSize(38, 64));
     const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage carte = b.hote->images()
-                             .Image(QString::fromStdString(image->controle().image), QSize(90, 150))
+                             .Image(QString::fromStdString(image->controle().image), QSize(38, 64))
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 64; y += 7)
-        for (int x = 0; x < 38; x += 5) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    for (int y = 0; y < 64; y += 3)
+        for (int x = 0; x < 38; x += 3) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    // The card's edge runs along the image's bottom and right sides.
+    QVERIFY(qAlpha(vue.pixel(37, 32)) > 0 && qAlpha(vue.pixel(19, 63)) > 0);
     // The frame of trick 1 surrounds its leader's card, 2 pixels out.
     const int chef = b.jeu.donne.historiquePlis[1].entame;
     const QRect c = w.Widget("cadrePli1")->geometry(), i = w.Widget(QString("imagePli%1").arg(chef))->geometry();
@@ -152,17 +161,18 @@ void TestVues::surUnEcranLarge() {
     Banc::Capturer(*f.frmMains, "large-mains");
 }
 
-// The page at 300 dots per inch, painted into a picture of an A4 page: the
-// window's picture fills the rectangle and nothing lies outside it.
+// The page at 300 dots per inch, painted into a picture of an A4 page: a
+// content of the rectangle's proportions fills it and nothing lies outside;
+// one of other proportions keeps them, centred in it.
 void TestVues::impressionDansLeRectangle() {
     QTemporaryDir dossier;
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dossier.filePath("page.pdf"));
     pdf.setResolution(300);
-    QPixmap rouge(911, 516);
-    rouge.fill(Qt::red);
-    QVERIFY(qt::ImprimerPage(pdf, rouge, {500, 500, 2000, 1280}));
+    const QSizeF contenu(1000, 640);  // as 2000 x 1280
+    const auto rouge = [&](QPainter& p) { p.fillRect(QRectF(QPointF(0, 0), contenu), Qt::red); };
+    QVERIFY(qt::ImprimerPage(pdf, contenu, rouge, {500, 500, 2000, 1280}));
     QFile fichier(dossier.filePath("page.pdf"));
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
@@ -188,7 +198,7 @@ void TestVues::impressionDansLeRectangle() {
         page.fill(Qt::white);
         QPainter p(&page);
         p.translate(c.zone.topLeft());
-        qt::DessinerPage(p, 300, QRectF(QPointF(0, 0), c.page), c.zone, rouge, {500, 500, 2000, 1280});
+        qt::DessinerPage(p, 300, QRectF(QPointF(0, 0), c.page), c.zone, contenu, rouge, {500, 500, 2000, 1280});
         p.end();
         QRect rougi;
         for (int y = 0; y < page.height(); y += 2)
@@ -204,6 +214,21 @@ void TestVues::impressionDansLeRectangle() {
         if (c.zone.left() + mm10 <= (c.page.width() - rougi.width()) / 2) QVERIFY(qAbs(gauche - droite) <= 2);
         QVERIFY(qAbs(haut - bas) <= 3);
     }
+    // Taller than the rectangle: as high as it, centred across, not stretched.
+    QImage page(QSize(2550, 3300), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    const QSizeF etroit(500, 640);
+    qt::DessinerPage(p, 300, QRectF(0, 0, 2550, 3300), QRectF(0, 0, 2550, 3300), etroit,
+                     [&](QPainter& q) { q.fillRect(QRectF(QPointF(0, 0), etroit), Qt::red); }, {500, 500, 2000, 1280});
+    p.end();
+    QRect rougi;
+    for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) == QColor(Qt::red)) rougi |= QRect(x, y, 1, 2);
+    QVERIFY2(qAbs(rougi.height() - 1280) <= 3 && qAbs(rougi.width() - 1000) <= 3,
+             qPrintable(QString("%1 x %2").arg(rougi.width()).arg(rougi.height())));
+    QVERIFY(qAbs(rougi.center().x() - 1275) <= 2);
 }
 
 void TestVues::sansImprimanteUnPdfDansLesDocuments() {
@@ -216,24 +241,104 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
     qputenv("XDG_CONFIG_HOME", maison.filePath(".config").toUtf8());
     {
         Banc b;
+        const QDir documents(maison.filePath("Documents"));
         b.Cliquer(b.principale->Widget("PanelVoirPlis"));
         b.Cliquer(b.fenetres.frmTousPlis->Widget("buttonImprimerPlis"));
-        const QStringList pdf = QDir(maison.filePath("Documents")).entryList({"TousPlis-*.pdf"});
+        // Named in the chosen language.
+        const QStringList pdf = documents.entryList({"Tous-les-plis-*.pdf"});
         QCOMPARE(pdf.size(), 1);
-        QVERIFY(QFileInfo(QDir(maison.filePath("Documents")).filePath(pdf[0])).size() > 1000);
+        QVERIFY(QFileInfo(documents.filePath(pdf[0])).size() > 1000);
         // The user is told where the page went, the path on a line of its own.
         QVERIFY(!b.plateforme.messages.empty());
         const QStringList lignes = QString::fromStdString(b.plateforme.messages.back()).split('\n');
         QCOMPARE(lignes.size(), 2);
-        QCOMPARE(lignes[1], QDir(maison.filePath("Documents")).filePath(pdf[0]));
+        QCOMPARE(lignes[1], documents.filePath(pdf[0]));
         // The score sheet too, in a file of its own.
         b.Cliquer(b.principale->Widget("PanelScoreDetaille"));
         b.Cliquer(b.fenetres.frmScoreDetaille->Widget("buttonImprimer"));
-        QCOMPARE(QDir(maison.filePath("Documents")).entryList({"ScoreDetaille-*.pdf"}).size(), 1);
+        const QStringList score = documents.entryList({"Score-détaillé-*.pdf"});
+        QCOMPARE(score.size(), 1);
+        // Drawn, not pictured: no picture in the pages, the texts as texts.
+        for (const QString& nom : {pdf[0], score[0]}) {
+            QFile fichier(documents.filePath(nom));
+            QVERIFY(fichier.open(QIODevice::ReadOnly));
+            const QByteArray octets = fichier.readAll();
+            QVERIFY2(!octets.contains("/Subtype /Image"), qPrintable(nom));
+            QVERIFY2(octets.contains("/Font"), qPrintable(nom));
+        }
+        // Where poppler's pdftotext is at hand: the text can be read back,
+        // the content's and no button's.
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        auto texte = [&](const QString& nom) {
+            QProcess p;
+            p.start(pdftotext, {documents.filePath(nom), "-"});
+            if (!p.waitForFinished(20000)) return QString();
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        if (!pdftotext.isEmpty()) {
+            const QString feuille = texte(score[0]);
+            const auto& s = b.jeu.fScoreDetaille;
+            for (const std::string& attendu : {s.panelPoints.caption, s.panelPreneur.caption, s.cardinalPreneur.caption,
+                                               s.panelScoreFinalPreneur.caption})
+                QVERIFY2(feuille.contains(QString::fromStdString(attendu)), qPrintable(feuille));
+            for (const QString& t : {feuille, texte(pdf[0])}) {
+                QVERIFY2(!t.contains("IMPRIMER"), qPrintable(t));
+                QVERIFY2(!t.contains("OK"), qPrintable(t));
+            }
+        }
+        // In English, an English name.
+        b.jeu.options.langue = 2;
+        ChargerTextes(b.jeu);
+        b.Cliquer(b.fenetres.frmTousPlis->Widget("buttonImprimerPlis"));
+        QCOMPARE(documents.entryList({"All-tricks-*.pdf"}).size(), 1);
     }
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", ancienneConfig);
+}
+
+// A box opened from a review window (the PDF's path after IMPRIMER, the
+// question of CLEAR in the statistics) gives the keys back to that window
+// once closed, not to the main window: Escape then closes it, the
+// statistics window included.
+void TestVues::uneBoiteRendLaMainALaFenetreQuiLOuvre() {
+    Banc b;
+    CreerFenetreStatistiques(b.jeu);
+    MontrerStatistiques(b.jeu, TStatistiques{});
+    b.Cliquer(b.principale->Widget("PanelVoirPlis"));
+    auto& f = b.fenetres;
+    b.hote->Rafraichir();
+    // Closes the box that opens next, with its default button.
+    auto fermerLaBoite = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->done(QMessageBox::No);
+        });
+    };
+    auto echap = [] {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(cible);
+        QTest::keyClick(cible, Qt::Key_Escape);
+    };
+    for (QWidget* vue : {static_cast<QWidget*>(f.frmStatistiques.get()), static_cast<QWidget*>(f.frmTousPlis.get())}) {
+        QVERIFY(vue->isVisible());
+        // The user comes to the window (once the window system has done
+        // with the last one closed).
+        for (int n = 0; n < 100 && QApplication::activeWindow() != vue; ++n) {
+            vue->activateWindow();
+            QTest::qWait(5);
+        }
+        QCOMPARE(QApplication::activeWindow(), vue);
+        fermerLaBoite();
+        if (vue == f.frmStatistiques.get()) b.plateforme.qt.Confirmer(titreProduit, "?");
+        else b.plateforme.qt.MessageInfo(titreProduit, "!");
+        QTRY_VERIFY(vue->isActiveWindow());
+        echap();
+        QTRY_VERIFY(!vue->isVisible());
+        // Closed, it gives the keys back to the main window.
+        QTRY_VERIFY(b.principale->isActiveWindow());
+    }
+    QVERIFY(!b.jeu.fStatistiques.visible);
+    QVERIFY(!b.jeu.fTousPlis.visible);
 }
 
 QTEST_MAIN(TestVues)
