@@ -8,8 +8,8 @@
 
 namespace quarvel {
 
-TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
-                               TPosition siege)
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
+                               std::int32_t poig, TPosition siege)
     : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
     niveau = o.niveau;
     preneur = d.preneur;

@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -46,14 +46,14 @@ struct TEtatChoix {
 // reads the deal, writes only s's playable row, the choice state and the
 // tracking flags it is allowed to set (appelAtout, siegeImpair).
 struct TContexteChoix {
-    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
+    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o, std::int32_t poig,
                    TPosition siege);
 
     const TDonne& donne;
     TSuivi& suivi;
     TEtatChoix& etat;
     THasard& hasard;
-    const TOptions& options;
+    const TOptionsChoix& options;
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
     std::array<std::int32_t, 19>& jouables;  // s's playable row, [1..18]

@@ -454,8 +454,8 @@ bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConn
     return true;
 }
 
-int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard, int premier,
-                     std::int32_t niveau) {
+int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
+                     int premier, std::int32_t niveau) {
     TEtatChoix etat;
     while (d.numeroPli >= 1 && d.numeroPli <= 18) {
         const TPosition x = d.joueurCourant;
@@ -504,7 +504,7 @@ struct TCumul {
 };
 
 // Samples i, i + pas, i + 2 pas ... below the budget.
-void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
+void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
                        const TConnaissance& k, const TLectureJeu& lecture, int tirages,
                        const std::array<int, 19>& candidats, int nbCandidats, std::uint32_t graine, int debut, int pas,
                        int budget, TCumul& cumul) {
@@ -580,7 +580,8 @@ void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int
 // How s reads the others' play: a computer seat by the rules of its level,
 // surely; Expert, which plays no rule, and the user, who follows none, by
 // the Pro rules, softly.
-TLectureJeu LectureDe(const TOptions& options, std::int32_t poignee, TPosition s, const TReglagesExpert& reglages) {
+TLectureJeu LectureDe(const TOptionsChoix& options, std::int32_t poignee, TPosition s,
+                      const TReglagesExpert& reglages) {
     constexpr double douteRegles = 0.1, douteExpert = 0.5, doutePersonne = 0.75;
     TLectureJeu l;
     l.options = &options;
@@ -596,8 +597,8 @@ TLectureJeu LectureDe(const TOptions& options, std::int32_t poignee, TPosition s
 
 }  // namespace
 
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
-                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
     std::array<int, 19> candidats{};
     int nb = 0;
     for (int j = 1; j <= 18; ++j)

@@ -15,12 +15,12 @@
 #include <functional>
 #include <limits>
 
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "contract/evaluation.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -109,9 +109,9 @@ bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<s
 // / n, and every card doute / (the cards it could play) besides, so that no
 // sample that fits the knowledge is ever ruled out.
 struct TLectureJeu {
-    const TOptions* options = nullptr;  // the frequencies the rules are drawn by
-    std::int32_t poignee = 0;           // the user's declared handful, 0 none
-    ParSiege<std::int32_t> niveau{};    // the rules' level each seat is weighed by; 0 not weighed
+    const TOptionsChoix* options = nullptr;  // the frequencies the rules are drawn by
+    std::int32_t poignee = 0;                // the user's declared handful, 0 none
+    ParSiege<std::int32_t> niveau{};         // the rules' level each seat is weighed by; 0 not weighed
     ParSiege<double> doute{};
     bool lireEcart = true;  // the discard s did not see is weighed too
     // Below this log the sample is given up: the building stops (abandon).
@@ -141,7 +141,7 @@ bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConn
 // Plays the deal to its end from the current trick, seat by seat with the
 // rules of level `niveau`; if `premier` is a slot, the seat to play plays it
 // first (it must be playable there). Returns the taker's score.
-int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptions& options, std::int32_t poignee, THasard& hasard,
+int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
                      int premier = 0, std::int32_t niveau = 4);
 
 // Deals drawn for each sample played out of a card choice, once cards were
@@ -176,7 +176,8 @@ struct TAvisExpert {
 // is returned at once. Half the budget's samples weigh every card; the
 // play-outs left go to the better half of them, on further samples. Reads
 // of the other hands: none.
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
-                       std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisExpert* avis = nullptr);
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
+                       TAvisExpert* avis = nullptr);
 
 }  // namespace quarvel

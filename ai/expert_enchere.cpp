@@ -230,7 +230,7 @@ int MeilleurCandidat(const TCumul& total, int nb) {
 
 // The deal as its first trick starts, the tracking set up on it; then played
 // out with the level-4 rules. Returns the taker's score.
-int JouerDepuisLeDebut(TDonne& d, const TOptions& options, THasard& hasard) {
+int JouerDepuisLeDebut(TDonne& d, const TOptionsChoix& options, THasard& hasard) {
     d.numeroPli = 1;
     d.nbCartesPli = 0;
     d.entame = d.joueurCourant = d.premierAParler;
@@ -240,8 +240,6 @@ int JouerDepuisLeDebut(TDonne& d, const TOptions& options, THasard& hasard) {
     d.demiPointsPreneur = d.demiPointsDefense = 0;
     d.boutsPreneur = d.boutsDefense = 0;
     d.petitAuBout = 0;
-    d.etatSuite = 0;
-    d.ecartEnCours = false;
     for (auto& j : d.jouables) j.fill(0);
     TSuivi suivi;
     NouvelleDonneSuivi(suivi);
@@ -259,7 +257,7 @@ int Part(const TDonne& d, TPosition s, int score) {
 // The rest of the auction after seat s bid `e`, every later seat by its
 // evaluation; then the taker, his discard by the rules, the play. Seat s's
 // share of the score.
-int JouerEnchere(TDonne d, const TOptions& options, TPosition s, TEnchere e, TEnchere meilleure, THasard& hasard) {
+int JouerEnchere(TDonne d, const TOptionsChoix& options, TPosition s, TEnchere e, TEnchere meilleure, THasard& hasard) {
     d.encheres[s] = e;
     meilleure = std::max(meilleure, e);
     for (TPosition x = PositionSuivante(s); x != d.premierAParler; x = PositionSuivante(x)) {
@@ -284,7 +282,7 @@ int JouerEnchere(TDonne d, const TOptions& options, TPosition s, TEnchere e, TEn
 
 }  // namespace
 
-TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                               std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere* avis) {
     std::array<TEnchere, 5> candidats{};
     const int nb = CandidatsEnchere(EvaluerMain(d.mains[s]), meilleure, candidats);
@@ -303,7 +301,7 @@ TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPositio
     return pesee.enchere;
 }
 
-void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+void PeserEncheresExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                          std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere& avis) {
     const int nb = std::clamp(avis.nbCandidats, 0, static_cast<int>(avis.candidats.size()));
     avis.echantillons = 0;
@@ -398,7 +396,7 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
 
 }  // namespace
 
-std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
+std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptionsChoix& options, std::uint32_t graine,
                                          const TReglagesExpert& reglages, TAvisEcart* avis) {
     THasard hasardRegles{graine};
     const std::vector<TEcart> candidats = CandidatsEcart(d, graine, hasardRegles);
@@ -414,7 +412,7 @@ std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& option
     return candidats[static_cast<size_t>(pesee.choisi)];
 }
 
-void PeserEcartsExpert(const TDonne& d, const TOptions& options, const std::vector<std::array<TCarte, 7>>& ecarts,
+void PeserEcartsExpert(const TDonne& d, const TOptionsChoix& options, const std::vector<std::array<TCarte, 7>>& ecarts,
                        std::uint32_t graine, const TReglagesExpert& reglages, TAvisEcart& avis) {
     const int nb = std::min(static_cast<int>(ecarts.size()), NB_ECARTS_PESES);
     avis = TAvisEcart{};

@@ -6,12 +6,12 @@
 #include "ai/choix.h"
 #include "ai/coup.h"
 #include "ai/expert_enchere.h"
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "contract/chien.h"
 #include "contract/evaluation.h"
 #include "contract/poignee.h"
 #include "game/jeu_carte.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -83,8 +83,6 @@ TDonne AuPremierPli(const TDonne& f) {
     d.demiPointsPreneur = d.demiPointsDefense = 0;
     d.boutsPreneur = d.boutsDefense = 0;
     d.pointsAFaire = d.petitAuBout = 0;
-    d.etatSuite = 0;
-    d.pliAffiche = d.ecartEnCours = d.chienAffiche = d.humainPeutJouer = false;
     for (auto& j : d.jouables) j.fill(0);
     d.raisonsJeu = {};
     return d;
@@ -101,7 +99,7 @@ struct TAlternative {
 // alternative played out on every sample from the same draws; the samples
 // are shared out among the threads, whole-number totals add up the same in
 // any order.
-std::vector<std::int64_t> PeserAlternatives(const TDonne& d, const TSuivi& suivi, const TOptions& options,
+std::vector<std::int64_t> PeserAlternatives(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options,
                                             const TConnaissance& k, const std::vector<TAlternative>& alternatives,
                                             std::uint32_t graine, const TReglagesExpert& reglages,
                                             std::int32_t& echantillons) {
@@ -173,7 +171,7 @@ std::uint64_t GraineVue(const TDonne& d, int rang) {
 // Everything a weighing needs, set once for the deal.
 struct TContexteRevue {
     const TDonneARevoir& r;
-    TOptions options;
+    TOptionsChoix options;
     TReglagesExpert reglages;
     int rang = 0;  // the decision being weighed, 0 first
 

@@ -56,7 +56,7 @@ const std::vector<TMoment>& Moments() {
         NouvelleDonne(jeu, false);
         while (v.size() < 400) {
             const auto& d = jeu.donne;
-            if (d.numeroPli >= 1 && d.numeroPli <= 18 && d.etatSuite == 0 && !d.ecartEnCours &&
+            if (d.numeroPli >= 1 && d.numeroPli <= 18 && jeu.table.suite == TSuite::Aucune && !jeu.table.ecartEnCours &&
                 jeu.fenetre.TimerEntreCarte.actif) {
                 TMoment m{d, jeu.suivi, d.joueurCourant};
                 CartesJouables(m.donne, m.s);
@@ -175,7 +175,7 @@ const std::vector<TMomentContrat>& MomentsContrat(bool ecart) {
             continue;
         }
         for (int pas = 0; pas < 200 && pilote.Pas(); ++pas)
-            if (d.chienAffiche && d.preneur >= 1) {
+            if (jeu.table.chienAffiche && d.preneur >= 1) {
                 v.push_back({d, d.preneur, d.contrat});
                 break;
             }

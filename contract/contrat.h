@@ -31,15 +31,11 @@ struct TEtatContrat {
     std::array<TEnchere, 5> evaluations{};  // bid each hand is worth, by seat
     TEnchere meilleureEnchere = 0;
     std::int32_t nbEncheres = 0;
-    TPosition enchereEnAttente = 0;           // computer seat whose bid the next tick shows
-    std::int32_t nbDonnesPasse = 0;           // all-pass deals in a row (deal generator)
-    TPosition echangeDonne = 0;               // seat whose hand went to seat 1 in the last new deal, 0 none
-    std::int32_t poignee = 0;                 // the user's handful declaration, 0 none
-    bool propositionPoignee = false;          // a handful offer waits for an answer
-    std::array<bool, 19> selectionPoignee{};  // the cards picked in the handful window [1..18]
-    std::int32_t nbCartesPoignee = 0;
-    bool scoresVisibles = false;  // the running scores are on the table
-    TDetailScore score;           // the finished deal's, for the result text and the sheet
+    std::int32_t nbDonnesPasse = 0;   // all-pass deals in a row (deal generator)
+    TPosition echangeDonne = 0;       // seat whose hand went to seat 1 in the last new deal, 0 none
+    std::int32_t poignee = 0;         // the user's handful declaration, 0 none
+    bool propositionPoignee = false;  // a handful offer waits for an answer
+    TDetailScore score;               // the finished deal's, for the result text and the sheet
 
     // The discard. Row positions 1..24 of the user's choice hold hand slot
     // k (1..18) or dog slot j (stored 18 + j).

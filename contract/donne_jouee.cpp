@@ -132,8 +132,7 @@ bool RefaireDonne(const TDonneJouee& r, TDonne& d) {
         if (t < 18)
             for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
     }
-    d.etatSuite = 0;
-    return VerifierDonne(d).empty();
+    return VerifierDonne(d).empty() && VerifierEcart(d).empty();
 }
 
 std::int32_t ScoreDuJoueur(const TDonne& d, const TDetailScore& score) {

@@ -53,12 +53,7 @@ struct TDonne {
     std::int32_t pointsAFaire = 0;
     std::int32_t petitAuBout = 0;
 
-    // Sequencer and play state
-    std::int32_t etatSuite = 0;
-    bool ecartEnCours = false;
-    bool chienAffiche = false;
-    bool pliAffiche = false;
-    bool humainPeutJouer = false;
+    // What each seat may play now, and why
     std::array<std::array<std::int32_t, 19>, 5> jouables{};
     std::array<std::array<TRaisonJeu, 19>, 5> raisonsJeu{};
 
@@ -67,26 +62,12 @@ struct TDonne {
     }
 };
 
-// The phases of a deal, each recognised from the deal's own flags. Aucune
-// before the first deal of a run; a new deal or a replay, from any phase,
-// goes back to Enchere.
-enum class TPhase {
-    Aucune,        // nothing dealt yet
-    Enchere,       // numeroPli 0, etatSuite 0
-    EnchereFinie,  // numeroPli 0, etatSuite 1: waits for a continue
-    ChienAffiche,  // the dog on display
-    Ecart,         // the user's discard
-    PretAJouer,    // numeroPli 1, etatSuite 1: the contract shown, play next
-    PliEnCours,    // numeroPli 1..18, etatSuite 0
-    PliFini,       // a complete trick on the table, waiting for a continue
-    DonneFinie,    // numeroPli 19, the result shown
-};
-TPhase PhaseDonne(const TDonne& d);
-
 // Everything that must hold between two inputs: the 78 cards each in one
 // place, the hand sizes, the half points and oudlers counted so far (182
-// half points at the end), a discard without trump or king. Empty when all
-// holds, else what is wrong.
+// half points at the end). Empty when all holds, else what is wrong.
 std::string VerifierDonne(const TDonne& d);
+// Once the taker has put the shown dog's cards aside: the discard holds no
+// trump, Excuse or king. Empty when it holds, or when no dog was shown.
+std::string VerifierEcart(const TDonne& d);
 
 }  // namespace quarvel

@@ -196,11 +196,10 @@ TPosition FermerPli(TDonne& d) {
     const TPosition w = GagnantDuPli(d);
     d.entame = w;
     d.joueurCourant = w;
-    // 2. The next trick starts empty and waits for a continue.
+    // 2. The next trick starts empty.
     ++d.numeroPli;
     d.nbCartesPli = 0;
     d.atoutMaxPli = 0;
-    d.etatSuite = 1;
     const bool dernier = d.numeroPli == 19;
     // 3, 4. The trick's points, and the Excuse exchanges.
     CompterPointsDuPli(d, w);

@@ -279,7 +279,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     // The space bar means continue, whatever holds the focus.
     if (t == TTouche::Espace) return false;
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
-    if (PhaseDonne(jeu.donne) == TPhase::Ecart) return EcartAuClavier(jeu, t);
+    if (PhaseDonne(jeu.donne, jeu.table) == TPhase::Ecart) return EcartAuClavier(jeu, t);
     if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
     if (Montre(f.PanelResultat)) return ResultatAuClavier(jeu, t);
     // Before the first deal, Enter is the start button's click.

@@ -106,16 +106,16 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
                            std::int64_t{d.demiPointsDefense},
                            std::int64_t{d.boutsPreneur},
                            std::int64_t{d.boutsDefense},
-                           std::int64_t{d.etatSuite},
-                           std::int64_t{d.ecartEnCours},
-                           std::int64_t{d.chienAffiche},
-                           std::int64_t{d.humainPeutJouer},
+                           static_cast<std::int64_t>(jeu.table.suite),
+                           std::int64_t{jeu.table.ecartEnCours},
+                           std::int64_t{jeu.table.chienAffiche},
+                           std::int64_t{jeu.table.humainPeutJouer},
                            std::int64_t{jeu.contrat.poignee},
                            std::int64_t{jeu.contrat.propositionPoignee},
                            std::int64_t{jeu.contrat.nbEncheres},
                            std::int64_t{jeu.hasard.graine}})
         e.Entier(v);
-    if (d.ecartEnCours)
+    if (jeu.table.ecartEnCours)
         for (bool choisie : jeu.contrat.selectionEcart) e.Entier(choisie);
     for (const TMinuterie* m : jeu.fenetre.minuteries) e.Entier(m->actif);
     return e.h;

@@ -22,7 +22,8 @@ int Levee(const TJeu& jeu) { return Arrondi(20 * jeu.echelle.echelleY); }
 // The user has a card to play, the handful offer answered or not.
 bool TourDuJoueur(const TJeu& jeu) {
     const auto& d = jeu.donne;
-    return d.humainPeutJouer && d.joueurCourant == d.positionHumain && PhaseDonne(d) == TPhase::PliEnCours;
+    return jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain &&
+           PhaseDonne(d, jeu.table) == TPhase::PliEnCours;
 }
 
 bool ConseilActif(const TJeu& jeu) { return jeu.options.optionConseilCarte != 0; }
@@ -116,11 +117,11 @@ void MontrerConseilEcart(TJeu& jeu) {
     jeu.conseil->Annuler();
     EffacerMarquesEcart(jeu);
     NoterDemande(jeu);
-    if (!jeu.donne.ecartEnCours) return;
+    if (!jeu.table.ecartEnCours) return;
     MessageInfo(jeu, "msgCliquezSixCartes");
     if (!ConseilActif(jeu)) return;
     Penser<std::array<TCarte, 7>>(jeu, CalculConseilEcartExpert(jeu), [](TJeu& j, const std::array<TCarte, 7>& ecart) {
-        if (!ConseilActif(j) || !j.donne.ecartEnCours) return;
+        if (!ConseilActif(j) || !j.table.ecartEnCours) return;
         for (int p = 1; p <= 24; ++p)
             j.fenetre.Carte3D[p].conseil =
                 std::find(ecart.begin() + 1, ecart.end(), CarteDeLaRangee(j, p)) != ecart.end();
@@ -140,7 +141,7 @@ void RafraichirConseils(TJeu& jeu) {
         f.conseilBouton == f.evMaMain.visible)
         return;
     if (f.BarreEnchere.visible) MontrerConseilEnchere(jeu);
-    else if (jeu.donne.ecartEnCours) MontrerConseilEcart(jeu);
+    else if (jeu.table.ecartEnCours) MontrerConseilEcart(jeu);
     else if (TourDuJoueur(jeu)) MontrerConseilCarte(jeu);
     else NoterDemande(jeu);
 }

@@ -93,7 +93,7 @@ bool ReflechirEcart(TJeu& jeu) {
         },
         [](TJeu& j, const std::array<TCarte, 7>& ecart) {
             FaireEcartOrdinateur(j, ecart);
-            j.donne.etatSuite = 1;
+            j.table.suite = TSuite::Attendue;
             Continuer(j);
         });
     return true;

@@ -22,7 +22,7 @@ void MontrerChien(TJeu& jeu) {
     // 2. The two highest contracts leave the dog face down.
     if (d.contrat == GARDE_SANS || d.contrat == GARDE_CONTRE) {
         InitialiserSuivi(jeu);
-        d.etatSuite = 1;
+        jeu.table.suite = TSuite::Attendue;
         return;
     }
     // 3. Lay the dog out in a row across the table.
@@ -40,24 +40,24 @@ void MontrerChien(TJeu& jeu) {
     }
     MessageInfo(jeu, "msgVoiciLeChien");
     for (int k = 1; k <= 18; ++k) f.Carte3D[k].curseur = TCurseur::NonAutorise;
-    d.chienAffiche = true;
+    jeu.table.chienAffiche = true;
 }
 
 void PasserChien(TJeu& jeu) {
     auto& d = jeu.donne;
-    if (!d.chienAffiche || d.ecartEnCours) return;
-    d.chienAffiche = false;
+    if (!jeu.table.chienAffiche || jeu.table.ecartEnCours) return;
+    jeu.table.chienAffiche = false;
     // The table comes back, the taker's frame with it, in place of the dog.
     jeu.fenetre.TableRonde.visible = true;
     jeu.fenetre.CadrePreneur[d.preneur].visible = true;
     for (int i = 1; i <= 6; ++i) jeu.fenetre.CarteChien[i].visible = false;
     if (d.preneur == d.positionHumain) {
-        d.etatSuite = 0;
-        d.ecartEnCours = true;
+        jeu.table.suite = TSuite::Aucune;
+        jeu.table.ecartEnCours = true;
         PreparerEcart(jeu);
     } else if (!ReflechirEcart(jeu)) {
         EcartOrdinateur(jeu);
-        d.etatSuite = 1;
+        jeu.table.suite = TSuite::Attendue;
         Continuer(jeu);
     }
 }
@@ -100,7 +100,7 @@ const TCarte& CarteDeLaRangee(const TJeu& jeu, int p) {
 void ChoisirCarteEcart(TJeu& jeu, int p) {
     auto& e = jeu.contrat;
     auto& f = jeu.fenetre;
-    if (!jeu.donne.ecartEnCours || p < 1 || p > 24) return;
+    if (!jeu.table.ecartEnCours || p < 1 || p > 24) return;
     const int leve = Arrondi(20 * jeu.echelle.echelleY);
     // 1. Trumps, the Excuse and Kings cannot be chosen; with six chosen, the click shows the confirmation.
     if (!Ecartable(CarteDeLaRangee(jeu, p))) {
@@ -131,7 +131,7 @@ void ValiderEcart(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& e = jeu.contrat;
     f.PanelConfirmeEcart.visible = false;
-    if (!d.ecartEnCours || e.nbCartesEcart != 6) return;
+    if (!jeu.table.ecartEnCours || e.nbCartesEcart != 6) return;
     // 2. The new hand and dog first: a selection that is not six cards
     //    changes nothing, the cards on the table included.
     TRangee r;
@@ -145,8 +145,8 @@ void ValiderEcart(TJeu& jeu) {
     // 4. Fresh card tracking, the new hand shown, then on to the first trick.
     InitialiserSuivi(jeu);
     AfficherMain(jeu);
-    d.ecartEnCours = false;
-    d.etatSuite = 1;
+    jeu.table.ecartEnCours = false;
+    jeu.table.suite = TSuite::Attendue;
     Continuer(jeu);
 }
 

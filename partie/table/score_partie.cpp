@@ -49,13 +49,13 @@ void FinDeDonne(TJeu& jeu) {
     // 6. The running scores and frequencies are stored at once.
     SauverOptions(jeu);
     // 7. The running scores come into view.
-    jeu.contrat.scoresVisibles = false;
+    jeu.table.scoresVisibles = false;
     BasculerScoresGlobaux(jeu);
 }
 
 void BasculerScoresGlobaux(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    const bool visibles = jeu.contrat.scoresVisibles = !jeu.contrat.scoresVisibles;
+    const bool visibles = jeu.table.scoresVisibles = !jeu.table.scoresVisibles;
     f.menuScoresGlobaux.checked = visibles;
     f.SBVoirScoresGlobaux.presse = visibles;
     // SBGameAgain and SBVoirScoresGlobaux latch as one group.

@@ -22,8 +22,8 @@ namespace {
 // result panel).
 void DebarrasserPli(TJeu& jeu) {
     auto& d = jeu.donne;
-    if (!d.pliAffiche) return;
-    d.pliAffiche = false;
+    if (!jeu.table.pliAffiche) return;
+    jeu.table.pliAffiche = false;
     if (d.numeroPli != 19)
         for (int s = 1; s <= 4; ++s) jeu.fenetre.CarteTable[s].visible = false;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
@@ -56,8 +56,8 @@ void MontrerTable(TJeu& jeu) {
 // Check 2: the continue that a finished auction or trick waits for.
 void Poursuivre(TJeu& jeu) {
     auto& d = jeu.donne;
-    if (d.etatSuite != 1 || d.ecartEnCours) return;
-    d.etatSuite = 0;
+    if (jeu.table.suite != TSuite::Attendue || jeu.table.ecartEnCours) return;
+    jeu.table.suite = TSuite::Aucune;
     if (d.numeroPli == 0) {
         d.numeroPli = 1;
         d.preneur = DeterminerPreneur(jeu);
@@ -74,13 +74,13 @@ void Poursuivre(TJeu& jeu) {
 
 // Check 3: the dog leaves the table for the discard.
 void RetirerChien(TJeu& jeu) {
-    if (jeu.donne.chienAffiche && jeu.donne.etatSuite == 2) PasserChien(jeu);
+    if (jeu.table.chienAffiche && jeu.table.suite == TSuite::Chien) PasserChien(jeu);
 }
 
 }  // namespace
 
 void Continuer(TJeu& jeu) {
-    auto& d = jeu.donne;
+    auto& t = jeu.table;
     // 1. A finished trick leaves the table.
     jeu.fenetre.TimerTransition.Arreter();
     DebarrasserPli(jeu);
@@ -89,7 +89,7 @@ void Continuer(TJeu& jeu) {
     // 3. The dog leaves the table for the discard.
     RetirerChien(jeu);
     // 4. The dog just laid out waits for the next continue.
-    if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
+    if (t.chienAffiche && t.suite == TSuite::Aucune) t.suite = TSuite::Chien;
 }
 
 void LancerJeu(TJeu& jeu) {
@@ -112,7 +112,7 @@ void TourDeJeu(TJeu& jeu) {
     CartesJouables(jeu, s);
     // 3. A computer seat plays, and the next card comes one interval later.
     if (s != d.positionHumain) {
-        d.humainPeutJouer = false;
+        jeu.table.humainPeutJouer = false;
         // Expert's card is played when its thinking comes back.
         if (ReflechirCarte(jeu, s)) return;
         JeuOrdinateur(jeu, s);
@@ -121,7 +121,7 @@ void TourDeJeu(TJeu& jeu) {
     }
     // 4. The user's turn: the deal waits for a click on a playable card.
     MessageInfo(jeu, "msgAVousDeJouer");
-    d.humainPeutJouer = true;
+    jeu.table.humainPeutJouer = true;
     MontrerConseilCarte(jeu);
     ProposerPoignee(jeu);
 }

@@ -34,7 +34,7 @@ inline void ForcerContrat(TJeu& jeu, TPosition preneur, TEnchere contrat) {
     for (int s = 1; s <= 4; ++s) d.encheres[s] = s == preneur ? contrat : PASSE;
     jeu.contrat.meilleureEnchere = contrat;
     jeu.contrat.nbEncheres = 4;
-    d.etatSuite = 1;
+    jeu.table.suite = TSuite::Attendue;
 }
 
 // The window's thinking without threads: the choice is computed at once and

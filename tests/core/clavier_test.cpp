@@ -37,6 +37,7 @@ struct Partie {
     TJeu& jeu() { return t.jeu; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     const TDonne& d() { return t.jeu.donne; }
+    const TEtatTable& table() { return t.jeu.table; }
     bool Touche(TTouche k) { return ToucheFenetrePrincipale(t.jeu, k); }
     // The next running timer ticks; false when none runs.
     bool Tick() {
@@ -59,7 +60,7 @@ struct Partie {
         test::ForcerContrat(t.jeu, SUD, PRISE);
         Continuer(t.jeu);
         Continuer(t.jeu);
-        ASSERT_TRUE(d().ecartEnCours);
+        ASSERT_TRUE(table().ecartEnCours);
     }
     test::JeuDeTest t;
 };
@@ -145,7 +146,7 @@ TEST(Clavier, TheDiscardsMarkSelectsReleasesAndTabReachesTheConfirmButton) {
     EXPECT_EQ(CarteMarquee(p.jeu()), marquee == 1 ? 24 : marquee - 1);
     EXPECT_TRUE(p.Touche(TTouche::Tab));
     EXPECT_TRUE(p.Touche(TTouche::Entree));
-    EXPECT_FALSE(p.d().ecartEnCours);
+    EXPECT_FALSE(p.table().ecartEnCours);
     EXPECT_EQ(p.f().focus, nullptr);
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     int chien = 0;
@@ -168,7 +169,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
         EXPECT_FALSE(p.Touche(TTouche::Droite));
         EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     }
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
     std::vector<int> jouables;
     for (int k = 1; k <= 18; ++k)
         if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
@@ -186,7 +187,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
     EXPECT_TRUE(p.Touche(TTouche::Entree));
     EXPECT_FALSE(p.d().mains[SUD][k].enMain);
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);
-    EXPECT_TRUE(p.d().nbCartesPli == joueesAvant + 1 || p.d().pliAffiche);
+    EXPECT_TRUE(p.d().nbCartesPli == joueesAvant + 1 || p.table().pliAffiche);
     // The turn is spent: Enter and the arrows do nothing more.
     EXPECT_FALSE(p.Touche(TTouche::Entree));
     EXPECT_FALSE(p.Touche(TTouche::Droite));
@@ -235,7 +236,7 @@ TEST(Clavier, TheMarkStartsOnTheCardTheAdviceRaised) {
     p.jeu().options.optionProposePoignee = false;
     p.jeu().options.optionConseilCarte = 1;
     Continuer(p.jeu());
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
     const int conseillee = p.f().carteConseillee;
     ASSERT_NE(conseillee, 0);
     std::vector<int> jouables;
@@ -276,6 +277,7 @@ struct ClavierFenetres : ::testing::Test {
         ASSERT_EQ(d().numeroPli, 19);
     }
     TDonne& d() { return t.jeu.donne; }
+    TEtatTable& table() { return t.jeu.table; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     TEtatPoignee& p() { return t.jeu.fPoignee; }
     test::JeuDeTest t;
@@ -291,7 +293,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
     test::DonnerMain(d().mains[1], "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP CP VP 10P 9P 8P 7P");
     d().numeroPli = 1;
     d().joueurCourant = 1;
-    d().humainPeutJouer = true;
+    table().humainPeutJouer = true;
     t.jeu.options.optionProposePoignee = 1;
     ProposerPoignee(t.jeu);
     // The level from the main window's keys.
@@ -335,7 +337,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
         EXPECT_LE(marques, 1);
         EXPECT_EQ(marquee, k.marque);
         EXPECT_STREQ(NomFocus(p()), k.focus);
-        EXPECT_EQ(c.nbCartesPoignee, k.selection);
+        EXPECT_EQ(t.jeu.table.nbCartesPoignee, k.selection);
     }
     // Enter on OK declares the handful and gives the game back.
     EXPECT_TRUE(p().FormKeyDown(TTouche::Entree));

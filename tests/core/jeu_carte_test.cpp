@@ -269,8 +269,8 @@ TEST(FinDuPli, TrickGoesToHistoryAndWinnerLeads) {
     EXPECT_EQ(d.numeroPli, 2);
     EXPECT_EQ(d.entame, 4);
     EXPECT_EQ(d.joueurCourant, 4);
-    EXPECT_EQ(d.etatSuite, 1);
-    EXPECT_TRUE(d.pliAffiche);
+    EXPECT_EQ(t.jeu.table.suite, TSuite::Attendue);
+    EXPECT_TRUE(t.jeu.table.pliAffiche);
     EXPECT_TRUE(t.jeu.suivi.couleursJoueesPreneur[COEUR]);
     EXPECT_FALSE(t.jeu.suivi.petitJouePli);  // cleared with the trick
     EXPECT_EQ(t.jeu.fenetre.info.caption, "Cliquez n'importe où pour continuer à jouer... !");

@@ -929,7 +929,7 @@ TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
     auto& f = t.jeu.fenetre;
     f.menuNewGame.surClic();
     ASSERT_TRUE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif ||
-                t.jeu.donne.etatSuite != 0);
+                t.jeu.table.suite != TSuite::Aucune);
     t.jeu.options.scoresTotaux[1] = 42;
     t.jeu.options.frequences[7] = 61;
     // What the window host runs when the window manager closes the window.

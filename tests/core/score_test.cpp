@@ -90,7 +90,7 @@ TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     EXPECT_EQ(f.PanelTexteResultat.caption,
               "Résultat du Preneur : 180 points.\nAie, vous n'avez pas pu faire chuter le Preneur...");
     // The running scores are shown, with their new values.
-    EXPECT_TRUE(t.jeu.contrat.scoresVisibles);
+    EXPECT_TRUE(t.jeu.table.scoresVisibles);
     EXPECT_TRUE(f.panelScoreTotal[2].visible);
     EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
     EXPECT_TRUE(f.menuScoresGlobaux.checked);
@@ -214,7 +214,7 @@ TEST(ScoresGlobaux, WaitForTheFirstDealBehindTheStartButton) {
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "SBVoirScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.panelScoreTotal[s].visible);
-    EXPECT_FALSE(t.jeu.contrat.scoresVisibles);
+    EXPECT_FALSE(t.jeu.table.scoresVisibles);
     ASSERT_TRUE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "PanelLancement", 0}));
     EXPECT_TRUE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(f.panelScoreTotal[s].visible);

@@ -51,6 +51,7 @@ struct Vues : ::testing::Test {
         ASSERT_EQ(d().numeroPli, 19);
     }
     TDonne& d() { return t.jeu.donne; }
+    TEtatTable& table() { return t.jeu.table; }
     TEtatTousPlis& plis() { return t.jeu.fTousPlis; }
     int ImagesVisibles() {
         int n = 0;
@@ -468,7 +469,7 @@ struct Poignee : Vues {
         DonnerMain(d().mains[1], cartes);
         d().numeroPli = 1;
         d().joueurCourant = 1;
-        d().humainPeutJouer = true;
+        table().humainPeutJouer = true;
         t.jeu.options.optionProposePoignee = 1;
     }
     TEtatPoignee& p() { return t.jeu.fPoignee; }
@@ -548,12 +549,12 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
 
     const int haut = p().CartePoignee[10].geometrie.haut;
     p().CartePoignee[10].surClic();
-    EXPECT_TRUE(t.jeu.contrat.selectionPoignee[10]);
+    EXPECT_TRUE(t.jeu.table.selectionPoignee[10]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);
     EXPECT_TRUE(t.plateforme.messages.empty());
     p().PanelBoutonParesseux.surClic();
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 10);
-    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.contrat.selectionPoignee[k]);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 10);
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.table.selectionPoignee[k]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);  // raised once, not twice
     EXPECT_TRUE(p().PanelOkPoignee.visible);
     p().PanelOkPoignee.surClic();
@@ -570,8 +571,8 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_TRUE(p().CartePoignee[11].visible);
     p().CartePoignee[11].surClic();
-    EXPECT_FALSE(t.jeu.contrat.selectionPoignee[11]);
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 0);
+    EXPECT_FALSE(t.jeu.table.selectionPoignee[11]);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 0);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_EQ(t.plateforme.messages[0], "Vous ne pouvez pas sélectionner l'Excuse !");
     // Ten trumps picked one by one show OK; an eleventh card hides it.
@@ -579,7 +580,7 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
     EXPECT_TRUE(p().PanelOkPoignee.visible);
     p().CartePoignee[3].surClic();
     EXPECT_FALSE(p().PanelOkPoignee.visible);
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 9);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 9);
 }
 
 TEST_F(Poignee, CancelLeavesTheDealWithoutAHandful) {
