@@ -163,12 +163,12 @@ struct TReglagesExpert {
 
 // What a choice weighed, for tests, the bench and card advice.
 struct TAvisExpert {
-    int emplacement = 0;                   // the slot chosen
-    std::int32_t echantillons = 0;         // samples played out
-    std::int32_t parties = 0;              // play-outs (samples x candidates)
-    std::array<std::int64_t, 19> somme{};  // [slot]: the side's total score over the samples it met
-    std::array<bool, 19> candidat{};       // [slot]: playable, and weighed
-    std::array<bool, 19> finaliste{};      // [slot]: kept for the second half, all its samples played
+    int emplacement = 0;                                   // the slot chosen
+    std::int32_t echantillons = 0;                         // samples played out
+    std::int32_t parties = 0;                              // play-outs (samples x candidates)
+    std::array<std::int64_t, NB_CARTES_MAIN + 1> somme{};  // [slot]: the side's total score over the samples it met
+    std::array<bool, NB_CARTES_MAIN + 1> candidat{};       // [slot]: playable, and weighed
+    std::array<bool, NB_CARTES_MAIN + 1> finaliste{};      // [slot]: kept for the second half, all its samples played
 };
 
 // The slot Expert plays for seat s, whose playable row is set, from `graine`

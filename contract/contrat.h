@@ -39,10 +39,11 @@ struct TEtatContrat {
 
     // The discard. Row positions 1..24 of the user's choice hold hand slot
     // k (1..18) or dog slot j (stored 18 + j).
-    std::array<bool, 25> selectionEcart{};
+    std::array<bool, NB_CARTES_RANGEE + 1> selectionEcart{};
     std::int32_t nbCartesEcart = 0;
-    std::array<std::int32_t, 25> positionEcart{};
-    std::array<std::int32_t, 7> origineEcart{};  // 1..18 hand slot as dealt, 19..24 dog slot, -1 unset
+    std::array<std::int32_t, NB_CARTES_RANGEE + 1> positionEcart{};
+    std::array<std::int32_t, NB_CARTES_CHIEN + 1>
+        origineEcart{};  // 1..18 hand slot as dealt, 19..24 dog slot, -1 unset
 };
 
 }  // namespace quarvel

@@ -28,8 +28,8 @@ std::string VerifierDonne(const TDonne& d) {
         if (const int n = NumeroCarte(c); n >= 1) vues.insert(n);
     };
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) voir(d.mains[s][k]);
-    for (int j = 1; j <= 6; ++j) voir(d.chien[j]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) voir(d.mains[s][k]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) voir(d.chien[j]);
     if (vues.size() != NB_CARTES) erreur("cartes distinctes " + std::to_string(vues.size()));
     if (d.numeroPli < 1) return erreurs;
 
@@ -38,7 +38,7 @@ std::string VerifierDonne(const TDonne& d) {
     int demiPoints = 0, bouts = 0;
     for (int s = 1; s <= 4; ++s) {
         int jouees = 0;
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             const TCarte& c = d.mains[s][k];
             if (c.enMain) continue;
             ++jouees;
@@ -53,8 +53,8 @@ std::string VerifierDonne(const TDonne& d) {
             erreur("siege " + std::to_string(s) + " a joue " + std::to_string(jouees) + " au lieu de " +
                    std::to_string(attendues));
     }
-    if (d.numeroPli == 19) {
-        for (int j = 1; j <= 6; ++j) {
+    if (DonneFinie(d)) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             demiPoints += DemiPoints(d.chien[j]);
             if (d.contrat >= GARDE_SANS) bouts += EstBout(d.chien[j]) ? 1 : 0;
         }
@@ -71,7 +71,7 @@ std::string VerifierDonne(const TDonne& d) {
 std::string VerifierEcart(const TDonne& d) {
     std::string erreurs;
     if (!d.chienMontre) return erreurs;
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
         if (d.chien[j].couleur == ATOUT || d.chien[j].rang == ROI)
             erreurs += "ecart " + NomImageCarte(d.chien[j]) + "; ";
     return erreurs;

@@ -9,14 +9,16 @@
 
 namespace quarvel {
 
-using TMain = std::array<TCarte, 19>;  // slots [1..18]; 24 places while the taker holds the dog
-
 // Why a card of a hand is playable now, for the card tracking.
 struct TRaisonJeu {
     std::int32_t code = -1;
     std::int32_t atout = 0;
     std::int32_t couleur = 0;
 };
+
+// The Petit in the last trick, and the side that took it. The codes are
+// those of the simulator's output.
+enum class TPetitAuBout : std::int32_t { Aucun = 0, Preneur = 1, Defense = 2 };
 
 struct TDonne {
     // Seats and contract
@@ -31,8 +33,8 @@ struct TDonne {
     // Cards
     std::array<TMain, 5> mains{};
     std::array<TMain, 5> mainsInitiales{};
-    std::array<TCarte, 7> chien{};
-    std::array<TCarte, 7> chienInitial{};
+    TChien chien{};
+    TChien chienInitial{};
 
     // The trick in progress
     std::int32_t numeroPli = 0;
@@ -45,22 +47,25 @@ struct TDonne {
     std::int32_t atoutMaxPli = 0;
 
     // History and tallies
-    std::array<TPli, 19> historiquePlis{};
+    std::array<TPli, NB_PLIS + 1> historiquePlis{};
     std::int32_t demiPointsPreneur = 0;
     std::int32_t demiPointsDefense = 0;
     std::int32_t boutsPreneur = 0;
     std::int32_t boutsDefense = 0;
     std::int32_t pointsAFaire = 0;
-    std::int32_t petitAuBout = 0;
+    TPetitAuBout petitAuBout = TPetitAuBout::Aucun;
 
     // What each seat may play now, and why
-    std::array<std::array<std::int32_t, 19>, 5> jouables{};
-    std::array<std::array<TRaisonJeu, 19>, 5> raisonsJeu{};
+    std::array<std::array<std::int32_t, NB_CARTES_MAIN + 1>, 5> jouables{};
+    std::array<std::array<TRaisonJeu, NB_CARTES_MAIN + 1>, 5> raisonsJeu{};
 
     TDonne() {
         for (auto& c : pliEnCours) c.couleur = AUCUNE;
     }
 };
+
+// After the last trick: numeroPli is then NB_PLIS + 1 until the next deal.
+inline bool DonneFinie(const TDonne& d) { return d.numeroPli > NB_PLIS; }
 
 // Everything that must hold between two inputs: the 78 cards each in one
 // place, the hand sizes, the half points and oudlers counted so far (182

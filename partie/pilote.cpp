@@ -122,7 +122,7 @@ bool TPilote::ActionHumain() {
     if (HumainPeutJouer(jeu_)) {
         int k = 0;
         if (premiereJouable) {
-            for (int j = 18; j >= 1; --j)
+            for (int j = NB_CARTES_MAIN; j >= 1; --j)
                 if (d.jouables[h][j] == 1 && d.mains[h][j].enMain) k = j;
         } else {
             k = EmplacementOrdinateur(jeu_, h);
@@ -214,11 +214,11 @@ void TPilote::FaireEcart() {
     const auto ecart = CartesEcartOrdinateur(jeu_);
     if (premiereJouable) jeu_.hasard.graine = graine;
     std::set<std::string> choisies;
-    for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(ecart[j]));
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) choisies.insert(NomImageCarte(ecart[j]));
     // Cards selected by earlier clicks are released first.
     const auto& selection = jeu_.contrat.selectionEcart;
     for (bool choisir : {false, true})
-        for (int p = 1; p <= 24; ++p) {
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p) {
             const auto& c = jeu_.fenetre.Carte3D[p];
             const bool voulue = c.visible && choisies.count(c.image) > 0;
             if (voulue != choisir || selection[p] == voulue) continue;
@@ -232,7 +232,7 @@ TFinDonne TPilote::JouerDonne(int pasMax) {
     auto& d = jeu_.donne;
     for (int n = 0; n < pasMax; ++n) {
         const bool enchereFinie = PhaseDonne(d, jeu_.table) == TPhase::EnchereFinie;
-        if (!Pas()) return d.numeroPli == 19 ? TFinDonne::Jouee : TFinDonne::Bloquee;
+        if (!Pas()) return DonneFinie(d) ? TFinDonne::Jouee : TFinDonne::Bloquee;
         // The continue after four passes deals the next hand at once.
         if (enchereFinie && PhaseDonne(d, jeu_.table) == TPhase::Enchere) return TFinDonne::Jetee;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ai/options_choix.h"
+#include "ui/langue.h"
 
 namespace quarvel {
 
@@ -33,7 +34,7 @@ struct TOptions : TOptionsChoix {
     std::array<std::array<std::int32_t, 5>, 4> highScores{};  // [row 1..3][col 1..4]
     std::array<std::array<std::string, 5>, 4> nomsHighScores{};
     std::array<std::int32_t, 5> scoresTotaux{};  // [seat 1..4]
-    std::int32_t langue = 0;                     // 1 French, 2 English; never stored
+    TLangue langue = TLangue::Aucune;            // never stored
     bool attenteAutomatique = false;             // derived by AppliquerOptions; never stored
     std::uint8_t verif = 0;                      // the store's "initialised" marker
     bool lue = false;                            // never stored: the store was read once this run

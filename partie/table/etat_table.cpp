@@ -13,7 +13,7 @@ TPhase PhaseDonne(const TDonne& d, const TEtatTable& t) {
         if (d.mains[1][1].couleur == AUCUNE) return TPhase::Aucune;
         return t.suite == TSuite::Attendue ? TPhase::EnchereFinie : TPhase::Enchere;
     }
-    if (d.numeroPli >= 19) return TPhase::DonneFinie;
+    if (DonneFinie(d)) return TPhase::DonneFinie;
     if (t.suite == TSuite::Attendue) return t.pliAffiche ? TPhase::PliFini : TPhase::PretAJouer;
     return TPhase::PliEnCours;
 }

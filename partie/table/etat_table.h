@@ -22,13 +22,13 @@ enum class TSuite : std::int32_t {
 
 struct TEtatTable {
     TSuite suite = TSuite::Aucune;
-    bool ecartEnCours = false;                // the user chooses the discard
-    bool chienAffiche = false;                // the dog lies face up on the table
-    bool pliAffiche = false;                  // a complete trick lies on the table
-    bool humainPeutJouer = false;             // the user's turn: a click on a playable card plays it
-    TPosition enchereEnAttente = 0;           // computer seat whose bid the next tick shows
-    bool scoresVisibles = false;              // the running scores are on the table
-    std::array<bool, 19> selectionPoignee{};  // the cards picked in the handful window [1..18]
+    bool ecartEnCours = false;                                // the user chooses the discard
+    bool chienAffiche = false;                                // the dog lies face up on the table
+    bool pliAffiche = false;                                  // a complete trick lies on the table
+    bool humainPeutJouer = false;                             // the user's turn: a click on a playable card plays it
+    TPosition enchereEnAttente = 0;                           // computer seat whose bid the next tick shows
+    bool scoresVisibles = false;                              // the running scores are on the table
+    std::array<bool, NB_CARTES_MAIN + 1> selectionPoignee{};  // the cards picked in the handful window [1..18]
     std::int32_t nbCartesPoignee = 0;
 };
 

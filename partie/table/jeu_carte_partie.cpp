@@ -31,7 +31,7 @@ void CartesJouables(TJeu& jeu, TPosition s) {
     CartesJouables(d, s);
     // 7. The user's card cursors follow the playable row.
     if (s == d.positionHumain)
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
 }
 
@@ -73,7 +73,7 @@ void JeuHumain(TJeu& jeu, int k) {
     // 3. Anything else is ignored; the cursor already told.
     const TPosition h = d.positionHumain;
     if (!HumainPeutJouer(jeu)) return;
-    if (k < 1 || k > 18 || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
+    if (k < 1 || k > NB_CARTES_MAIN || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
     // 4. The turn is spent: until the next tick gives it back, a click must
     // not play on with the playable cards of this turn.
     jeu.table.humainPeutJouer = false;
@@ -101,7 +101,7 @@ void FinDuPli(TJeu& jeu) {
     FermerPliSuivi(d, jeu.suivi);
     jeu.table.suite = TSuite::Attendue;
     VerifierEnDebug(jeu);
-    const bool dernier = d.numeroPli == 19;
+    const bool dernier = DonneFinie(d);
     // 2. A previous trick now exists.
     if (d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
     // 7. The running points of both sides.

@@ -103,12 +103,12 @@ void ViderTable(TJeu& jeu) {
     }
     f.menuPreviousTrick.enabled = false;
     f.PanelPreneur.visible = f.PanelEnchere.visible = false;
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].visible = false;
-    for (int c = 1; c <= 6; ++c) f.CarteChien[c].visible = false;
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].visible = false;
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) f.CarteChien[c].visible = false;
     f.BarreEnchere.visible = false;
     f.focus = nullptr;
     f.PanelConfirmeEcart.visible = false;
-    for (int k = 1; k <= 24; ++k) {
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) {
         f.Carte3D[k].curseur = TCurseur::NonAutorise;
         f.Carte3D[k].enabled = false;
         f.Carte3D[k].marque = false;

@@ -28,7 +28,7 @@ void FermerPoignee(TJeu& jeu) {
     jeu.contrat.propositionPoignee = false;
     jeu.fPoignee.visible = false;
     f.enabled = true;
-    for (int k = 1; k <= 18; ++k) f.Carte3D[k].visible = true;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) f.Carte3D[k].visible = true;
     f.Activer();
 }
 
@@ -76,7 +76,7 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
     CentrerFenetre(jeu.echelle, p);
     if (p.geometrie.gauche < 0) p.geometrie.gauche = 0;
     // 4. A slightly jumbled fan: each card up to a quarter unit lower.
-    for (int j = 1; j <= 18; ++j) {
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
         auto& image = p.CartePoignee[j];
         image.visible = j <= n;
         if (j > n) continue;
@@ -96,7 +96,7 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
 
 void CartePoigneeClick(TJeu& jeu, int k) {
     auto& c = jeu.contrat;
-    if (k < 1 || k > 18 || c.poignee < 1 || c.poignee > 3 || !jeu.fPoignee.visible) return;
+    if (k < 1 || k > NB_CARTES_MAIN || c.poignee < 1 || c.poignee > 3 || !jeu.fPoignee.visible) return;
     const int aMontrer = cartesPoignee[c.poignee];
     // 1-2. The Excuse only when the trumps alone are one short.
     if (!EstExcuse(jeu.donne.mains[jeu.donne.positionHumain][k])) {

@@ -33,7 +33,7 @@ void FinDeDonne(TJeu& jeu) {
     // 3. The result, and what it means for the user's side.
     const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
                                            : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
-    if (o.langue == 1 || o.langue == 2)
+    if (LangueChoisie(o.langue))
         f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) +
                                        Message(jeu, "msgPoints") + "\n" + Message(jeu, conclusion);
     // 4. The result panel, with its new-deal buttons.
@@ -67,7 +67,7 @@ void BasculerScoresGlobaux(TJeu& jeu) {
 }
 
 void InitialiserScores(TJeu& jeu) {
-    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
+    if (!LangueChoisie(jeu.options.langue)) return;
     if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgInitialiserScores"))) return;
     for (int s = 1; s <= 4; ++s) {
         jeu.options.scoresTotaux[s] = 0;

@@ -24,7 +24,7 @@ void DebarrasserPli(TJeu& jeu) {
     auto& d = jeu.donne;
     if (!jeu.table.pliAffiche) return;
     jeu.table.pliAffiche = false;
-    if (d.numeroPli != 19)
+    if (!DonneFinie(d))
         for (int s = 1; s <= 4; ++s) jeu.fenetre.CarteTable[s].visible = false;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
 }
@@ -44,7 +44,7 @@ void AnnoncerPreneur(TJeu& jeu) {
     f.PanelPreneur.caption = jeu.textes.nomsPositions[t];
     f.PanelEnchere.caption = jeu.textes.nomsEncheres[d.encheres[t]];
     f.PanelPreneur.visible = f.PanelEnchere.visible = true;
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].enabled = true;
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].enabled = true;
     MontrerChien(jeu);
 }
 
@@ -67,7 +67,7 @@ void Poursuivre(TJeu& jeu) {
         return;
     }
     // After the last trick the line that says the deal is over stays.
-    if (d.numeroPli != 19) jeu.fenetre.info.caption.clear();
+    if (!DonneFinie(d)) jeu.fenetre.info.caption.clear();
     MontrerTable(jeu);
     LancerJeu(jeu);
 }
@@ -96,7 +96,7 @@ void LancerJeu(TJeu& jeu) {
     // While the computers play, the information bar says whose turn it is
     // (and who thinks, when that takes longer than the pace).
     const auto& d = jeu.donne;
-    if (d.numeroPli >= 1 && d.numeroPli <= 18 && d.nbCartesPli < 4 && d.joueurCourant != d.positionHumain &&
+    if (d.numeroPli >= 1 && d.numeroPli <= NB_PLIS && d.nbCartesPli < 4 && d.joueurCourant != d.positionHumain &&
         LangueChoisie(jeu.options.langue))
         jeu.fenetre.info.caption = jeu.textes.nomsPositions[d.joueurCourant] + Message(jeu, "msgJoue");
     jeu.fenetre.TimerEntreCarte.Demarrer();
@@ -106,7 +106,7 @@ void TourDeJeu(TJeu& jeu) {
     auto& d = jeu.donne;
     // 1. One card per tick, and none outside the tricks.
     jeu.fenetre.TimerEntreCarte.Arreter();
-    if (d.numeroPli > 18 || d.numeroPli < 1) return;
+    if (d.numeroPli > NB_PLIS || d.numeroPli < 1) return;
     // 2. What the seat to play may play.
     const TPosition s = d.joueurCourant;
     CartesJouables(jeu, s);

@@ -18,7 +18,7 @@ namespace quarvel::test {
 inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
     CalculerEchelles(jeu.echelle, TEcran{});
     CreerFenetreBranchee(jeu);
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;
     jeu.options.attenteAutomatique = attente > 0;
     if (attente > 0) jeu.fenetre.TimerTransition.intervalle = attente;

@@ -23,7 +23,7 @@ protected:
     ChienTest() {
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
-        t.jeu.options.langue = 1;
+        t.jeu.options.langue = TLangue::Francais;
     }
     // The taker's hand and the dog, sorted as dealt.
     void Donner(TPosition preneur, TEnchere contrat, const std::string& main, const std::string& chien) {

@@ -208,11 +208,11 @@ TEST(Clavier, SpaceIsLeftToContinueAndF11TogglesFullScreen) {
 }
 
 TEST(Clavier, TheStartUpWindowsKeysChooseTheLanguage) {
-    for (const auto& [touches, langue] :
-         std::vector<std::pair<std::vector<TTouche>, int>>{{{TTouche::Entree}, 1},
-                                                           {{TTouche::Droite, TTouche::Entree}, 2},
-                                                           {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, 1},
-                                                           {{TTouche::Gauche, TTouche::Espace}, 2}}) {
+    for (const auto& [touches, langue] : std::vector<std::pair<std::vector<TTouche>, TLangue>>{
+             {{TTouche::Entree}, TLangue::Francais},
+             {{TTouche::Droite, TTouche::Entree}, TLangue::Anglais},
+             {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, TLangue::Francais},
+             {{TTouche::Gauche, TTouche::Espace}, TLangue::Anglais}}) {
         test::JeuDeTest t;
         CalculerEchelles(t.jeu.echelle, TEcran{});
         CreerFenetreSplash(t.jeu);
@@ -265,7 +265,7 @@ struct ClavierFenetres : ::testing::Test {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;
         jeu.options.optionAttenteEntreChaquePli = 0;
@@ -457,14 +457,15 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
 // At the deal's end the information bar says so, in both languages, and a
 // continue leaves the line there.
 TEST_F(ClavierFenetres, TheInformationBarSaysTheDealIsOver) {
-    for (const auto& [langue, ligne] : std::vector<std::pair<int, std::string>>{
-             {1, "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."},
-             {2, "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."}}) {
-        SCOPED_TRACE(langue);
+    for (const auto& [langue, ligne] : std::vector<std::pair<TLangue, std::string>>{
+             {TLangue::Francais,
+              "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."},
+             {TLangue::Anglais, "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."}}) {
+        SCOPED_TRACE(static_cast<int>(langue));
         t.jeu.options.langue = langue;
         ChargerTextes(t.jeu);
-        t.jeu.options.optionConseilCarte = langue == 2;  // the advice line gives way too
-        t.jeu.reglagesExpert.budget = 4;                 // the advice's card does not matter here
+        t.jeu.options.optionConseilCarte = langue == TLangue::Anglais;  // the advice line gives way too
+        t.jeu.reglagesExpert.budget = 4;                                // the advice's card does not matter here
         JouerJusquaLaFin();
         EXPECT_EQ(f().info.caption, ligne);
         Continuer(t.jeu);

@@ -19,7 +19,7 @@ protected:
     EnchereTest() {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         jeu.textes.nomsEncheres = {"PASSE", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
         jeu.textes.motConseil = "Conseil";
     }

@@ -31,7 +31,7 @@ TEST_P(ScorePreneurTest, ComputesTheTakerResult) {
     d.contrat = c.contrat;
     d.demiPointsPreneur = c.demiPoints;
     d.pointsAFaire = c.pointsAFaire;
-    d.petitAuBout = c.petitAuBout;
+    d.petitAuBout = static_cast<TPetitAuBout>(c.petitAuBout);
     t.jeu.contrat.poignee = c.poignee;
     EXPECT_EQ(ScorePreneur(t.jeu), c.attendu);
 }
@@ -61,7 +61,7 @@ protected:
     FinDeDonneTest() {
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
-        t.jeu.options.langue = 1;
+        t.jeu.options.langue = TLangue::Francais;
         auto& d = t.jeu.donne;
         d.preneur = 2;
         d.contrat = GARDE;
@@ -116,7 +116,7 @@ TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
         EXPECT_EQ(texte.substr(texte.find('\n') + 1), c.fin);
         EXPECT_EQ(Somme(), 0);
     }
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption,
               "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");

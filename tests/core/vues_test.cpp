@@ -36,7 +36,7 @@ struct Vues : ::testing::Test {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;
         jeu.options.optionAttenteEntreChaquePli = 0;
@@ -91,7 +91,7 @@ TEST_P(FeuilleScore, WritesEveryFigureOfTheScore) {
     d().contrat = c.contrat;
     d().demiPointsPreneur = c.demiPoints;
     d().pointsAFaire = c.pointsAFaire;
-    d().petitAuBout = c.petitAuBout;
+    d().petitAuBout = static_cast<TPetitAuBout>(c.petitAuBout);
     t.jeu.contrat.poignee = c.poignee;
     FinDeDonne(t.jeu);
     PanelScoreDetailleClick(t.jeu);
@@ -359,13 +359,13 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     EXPECT_EQ(p.ciblesImpression[2].hauteur, 1600);
     // Each names its document in the chosen language.
     EXPECT_EQ(p.documents, (std::vector<std::string>{"Tous-les-plis", "Les-quatre-mains", "Score-détaillé"}));
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     buttonImprimerPlisClick(t.jeu);
     buttonImprimerMainsClick(t.jeu);
     buttonImprimerClick(t.jeu);
     EXPECT_EQ(std::vector<std::string>(p.documents.begin() + 3, p.documents.end()),
               (std::vector<std::string>{"All-tricks", "Four-hands", "Score-sheet"}));
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     EXPECT_TRUE(p.messages.empty());
     // A PDF in place of a printer is told; a failed print too.
     t.plateforme.impression = {true, "/tmp/x/TousPlis.pdf"};
@@ -635,7 +635,7 @@ namespace {
 // Every text of the secondary windows lands on a window or control of the
 // record that bears its name, in both languages.
 TEST(TextesVues, EveryWindowTextHasItsControl) {
-    for (int langue : {1, 2}) {
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         JeuDeTest t;
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(t.jeu);
@@ -647,7 +647,7 @@ TEST(TextesVues, EveryWindowTextHasItsControl) {
             for (TFenetre* f : t.jeu.Fenetres())
                 if ("T" + f->nom == x.fenetre) fenetre = f;
             ASSERT_NE(fenetre, nullptr);
-            const std::string attendu(langue == 1 ? x.francais : x.anglais);
+            const std::string attendu(langue == TLangue::Francais ? x.francais : x.anglais);
             if (x.controle.empty()) {
                 EXPECT_EQ(fenetre->caption, attendu);
             } else {

@@ -56,7 +56,7 @@ void TestClavier::uneDonneAuClavier() {
     QTest::keyClick(splash, Qt::Key_Tab);
     QVERIFY(Focus(b.fenetres.frmSplash->Widget("PanelStartFrench")));
     QTest::keyClick(splash, Qt::Key_Return);
-    QCOMPARE(b.jeu.options.langue, 1);
+    QCOMPARE(b.jeu.options.langue, TLangue::Francais);
     auto* w = b.principale;
     QTRY_VERIFY(w->isVisible());
     // The menus' keys act in the active window.

@@ -181,7 +181,7 @@ void TestEntrees::uneMinuterieArreteeNeBatPlus() {
 
 void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
     Banc b;
-    b.jeu.options.langue = 1;  // the box speaks the chosen language only
+    b.jeu.options.langue = TLangue::Francais;  // the box speaks the chosen language only
     ChargerTextes(b.jeu);
     b.jeu.options.optionProposePoignee = false;
     // Someone takes: the user's hand is worth a GARDE, and the user bids the advice.
