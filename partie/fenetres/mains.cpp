@@ -96,7 +96,7 @@ void PanelVoirMainsClick(TJeu& jeu) {
     jeu.fMains.visible = true;
 }
 
-// The client area into (300, 300)-(2400, 1575).
-void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, true); }
+// The content into (300, 300)-(2400, 1575).
+void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, "docMains"); }
 
 }  // namespace quarvel

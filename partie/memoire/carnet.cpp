@@ -1,6 +1,7 @@
 #include "partie/memoire/carnet.h"
 
 #include <set>
+#include <utility>
 
 #include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
@@ -32,6 +33,46 @@ bool Exclue(const TEntree& e) {
 TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme,
                  TMagasinRelais* magasin)
     : jeu_(jeu), fichiers_(fichiers), horloge_(horloge), plateforme_(plateforme), magasin_(magasin) {}
+
+TCarnet::~TCarnet() {
+    if (jeu_.reflexion == &reflexion_) jeu_.reflexion = reflexion_.reelle;
+}
+
+void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    if (carnet_.rejeu_) {
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+        return;
+    }
+    reelle->Lancer(std::move(calcul), [&carnet = carnet_, appliquer = std::move(appliquer)] {
+        const TEntree e{TGenreEntree::Reflexion, carnet.jeu_.fenetre.nom, {}, carnet.jeu_.siegeReflexion};
+        carnet.Entrer(e, [&] {
+            appliquer();
+            return true;
+        });
+    });
+}
+
+void TCarnet::TReflexionJournal::Annuler() {
+    calcul_ = appliquer_ = nullptr;
+    carnet_.choixInternes_.clear();
+    reelle->Annuler();
+}
+
+bool TCarnet::TReflexionJournal::EnCours() const { return carnet_.rejeu_ ? appliquer_ != nullptr : reelle->EnCours(); }
+
+bool TCarnet::TReflexionJournal::AppliquerEnAttente() {
+    if (!appliquer_) return false;
+    const auto calcul = std::exchange(calcul_, nullptr);
+    const auto appliquer = std::exchange(appliquer_, nullptr);
+    calcul();
+    appliquer();
+    return true;
+}
+
+void TCarnet::TReflexionJournal::Relancer() {
+    if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+}
 
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
@@ -69,8 +110,10 @@ void TCarnet::Brancher() {
             apresChoix();
             return pris;
         };
-    // 4. Every input of the deal, and the journal written as the window
-    //    closes, before its timers are stopped.
+    // 4. Every input of the deal, the choices thought over, and the journal
+    //    written as the window closes, before its timers are stopped.
+    reflexion_.reelle = jeu_.reflexion;
+    jeu_.reflexion = &reflexion_;
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
     f.surFermeture = [this, h = std::move(f.surFermeture)] {
@@ -128,6 +171,7 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
+        if (!rejeu_ && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e.code);
         action();
         return;
     }
@@ -135,13 +179,20 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const TDepartDonne avant = PrendreDepart(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = jeu_.donne.numeroPli == 19;
+    std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
+    const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant);
+    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant, internes);
 }
 
-void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant) {
+void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
+                    const std::vector<TPosition>& internes) {
     const auto& d = jeu_.donne;
+    // The choices applied inside the input, each replayed as its own entry.
+    auto noterInternes = [&] {
+        for (TPosition s : internes) journal_.entrees.push_back({TGenreEntree::Reflexion, jeu_.fenetre.nom, {}, s});
+    };
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
     // journal starts from.
@@ -150,6 +201,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         journal_.depart = avant;
         journal_.depart.rejouee = d.donneRejouee;
         journal_.lectures = horloge_.lues;
+        noterInternes();
         ouvert_ = true;
         EcrireJournalFichier();
         return;
@@ -161,8 +213,10 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
     }
     if (Exclue(e)) return;
     journal_.entrees.push_back(e);
-    // Ticks follow from what came before: the next input writes them.
-    if (e.genre != TGenreEntree::Tick) EcrireJournalFichier();
+    noterInternes();
+    // Ticks and choices follow from what came before: the next input writes
+    // them.
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion) EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
@@ -233,7 +287,10 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     TPilote pilote(jeu_);
     for (const TEntree& e : j.entrees) {
         if (!ok) break;
-        ok = !Exclue(e) && pilote.Appliquer(e) && jeu_.donne.numeroPli != 19;
+        const bool applique = e.genre == TGenreEntree::Reflexion
+                                  ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
+                                  : pilote.Appliquer(e);
+        ok = !Exclue(e) && applique && jeu_.donne.numeroPli != 19;
     }
     ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
     horloge_.rendues = nullptr;
@@ -247,9 +304,12 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     if (ok) {
         journal_ = j;
         ouvert_ = true;
+        // A choice being thought over when the run stopped is thought again.
+        reflexion_.Relancer();
         return true;
     }
     // 5. Not the deal it was: a new one from where the run started.
+    reflexion_.Annuler();
     RemettreDepart(jeu_, avantRejeu);
     fichiers_.Effacer(fichierJournal);
     ouvert_ = false;
