@@ -241,8 +241,8 @@ constexpr TPaire encheres[] = {{"PASSE", "PASS"},
                                {"GARDE CONTRE", "GUARD AGAINST"}};
 constexpr TPaire conseil = {"Conseil", "Advice"};
 
-std::string Choisir(int langue, std::string_view francais, std::string_view anglais) {
-    return std::string(langue == 1 ? francais : anglais);
+std::string Choisir(TLangue langue, std::string_view francais, std::string_view anglais) {
+    return std::string(langue == TLangue::Francais ? francais : anglais);
 }
 
 std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
@@ -253,9 +253,7 @@ std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
 
 }  // namespace
 
-bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
-
-void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, int langue) {
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, TLangue langue) {
     for (const auto& b : bulles)
         if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
     for (const auto& x : fenetres)
@@ -286,9 +284,9 @@ const std::string& TTextes::Fenetre(std::string_view fenetre, std::string_view c
     return it == fenetres.end() ? vide : it->second;
 }
 
-std::string NomFichierAide(int langue) {
-    if (langue == 1) return "quarvelfr.html";
-    if (langue == 2) return "quarvelus.html";
+std::string NomFichierAide(TLangue langue) {
+    if (langue == TLangue::Francais) return "quarvelfr.html";
+    if (langue == TLangue::Anglais) return "quarvelus.html";
     return {};
 }
 
@@ -301,7 +299,7 @@ std::vector<std::string> PlacesAide(const TTextes& t) {
 
 TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
-std::string Message(int langue, std::string_view cle) {
+std::string Message(TLangue langue, std::string_view cle) {
     if (!LangueChoisie(langue)) return {};
     for (const auto& m : messages)
         if (m.cle == cle) return Choisir(langue, m.francais, m.anglais);

@@ -178,7 +178,7 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
     horloge_.lues.clear();
-    const bool finieAvant = jeu_.donne.numeroPli == 19;
+    const bool finieAvant = DonneFinie(jeu_.donne);
     std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
     const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
@@ -207,7 +207,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         return;
     }
     if (!ouvert_) return;
-    if (d.numeroPli == 19 && !finieAvant) {
+    if (DonneFinie(d) && !finieAvant) {
         FinDeDonne();
         return;
     }
@@ -290,7 +290,7 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
         const bool applique = e.genre == TGenreEntree::Reflexion
                                   ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
                                   : pilote.Appliquer(e);
-        ok = !Exclue(e) && applique && jeu_.donne.numeroPli != 19;
+        ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
     }
     ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
     horloge_.rendues = nullptr;

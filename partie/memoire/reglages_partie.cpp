@@ -22,8 +22,8 @@ int Largeur(TGenreValeur g) { return g == TGenreValeur::Binaire1 ? 1 : 4; }
 // before a choice: the store is read before the user picks one).
 
 void Signaler(TJeu& jeu, const std::string& fr, const std::string& en) {
-    const int langue = jeu.options.langue;
-    const std::string texte = langue == 1 ? fr : langue == 2 ? en : fr + "\n\n" + en;
+    const TLangue langue = jeu.options.langue;
+    const std::string texte = langue == TLangue::Francais ? fr : langue == TLangue::Anglais ? en : fr + "\n\n" + en;
     jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
@@ -361,8 +361,7 @@ void AppliquerOptions(TJeu& jeu) {
 
 void ChangerNiveau(TJeu& jeu, int n) {
     // 1. Not while the tricks are being played: the former mark stays.
-    const int pli = jeu.donne.numeroPli;
-    if (pli != 0 && pli != 19) {
+    if (jeu.donne.numeroPli != 0 && !DonneFinie(jeu.donne)) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }

@@ -72,13 +72,12 @@ struct Partie {
 
     // One step of play; the user's discard goes one card per step.
     bool Pas() {
-        auto& d = jeu.donne;
         // A held choice comes back once its seat is shown thinking.
         if (tenue && tenue->EnCours() && !jeu.fenetre.TimerReflexion.actif) {
             tenue->Rendre();
             return true;
         }
-        if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
+        if (jeu.table.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
             // The computer's choice, taken once, drawing nothing, as the
             // user's own choice draws nothing.
             if (ecart.empty()) {
@@ -146,7 +145,7 @@ std::int64_t HorlogePreneur() {
         Partie p(f, h);
         p.jeu.fenetre.menuForcePrise.surClic();
         p.jeu.fenetre.PanelLancement.surClic();
-        if (p.JouerJusqua([](const TJeu& j) { return j.donne.chienAffiche; }, 2000) &&
+        if (p.JouerJusqua([](const TJeu& j) { return j.table.chienAffiche; }, 2000) &&
             p.jeu.donne.preneur == p.jeu.donne.positionHumain)
             return h;
     }
@@ -167,15 +166,15 @@ struct Moment {
 // clang-format off
 const Moment moments[] = {
     {"Enchere", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
-    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
-    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
+    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.table.chienAffiche && j.table.suite == TSuite::Chien; }},
+    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
     {"MilieuPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
     {"MilieuPliTue", Avant::Rien, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
     {"DernierPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
     {"DonneRejouee", Avant::Rejouee, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
     // The last trick of the first deal must leave nothing in the second.
     {"SuivanteEnchere", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 3; }},
-    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
+    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
     {"SuivantePremierPli", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 1 && j.donne.nbCartesPli == 2; }},
 };
 // clang-format on
@@ -245,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
 bool QuatrePasses(const TJeu& j) {
     for (int s = 1; s <= 4; ++s)
         if (j.donne.encheres[s] != PASSE) return false;
-    return j.donne.numeroPli == 0 && j.donne.etatSuite == 1;
+    return j.donne.numeroPli == 0 && j.table.suite == TSuite::Attendue;
 }
 
 TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {

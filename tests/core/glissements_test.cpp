@@ -177,10 +177,10 @@ TEST(Glissements, TheDealIsTheSameWithGlidesOrWithout) {
 // click on a gliding card is nobody's, and the deal goes on.
 TEST(Glissements, InputsDuringAGlideAreTakenOnce) {
     Partie p(400);
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche && p.d().numeroPli == 3; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.t.jeu.table.pliAffiche && p.d().numeroPli == 3; }));
     p.f().FormKeyPress(' ');
     ASSERT_TRUE(p.f().TimerRamassage.actif) << "the trick glides to its winner";
-    EXPECT_FALSE(p.d().pliAffiche);
+    EXPECT_FALSE(p.t.jeu.table.pliAffiche);
     EXPECT_TRUE(p.f().TimerEntreCarte.actif) << "the next trick has begun";
     const std::uint64_t armements = p.f().TimerEntreCarte.armements;
     const int jouees = p.CartesJouees();
@@ -260,7 +260,7 @@ TEST(Glissements, ACardDraggedOntoTheTableIsPlayedOnce) {
 // dragged until the user's turn.
 TEST(Glissements, ANewDealStopsTheGlides) {
     Partie p(400);
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche && p.d().numeroPli == 2; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.t.jeu.table.pliAffiche && p.d().numeroPli == 2; }));
     Continuer(p.t.jeu);
     ASSERT_TRUE(p.f().TimerRamassage.actif);
     NouvelleDonne(p.t.jeu, false);

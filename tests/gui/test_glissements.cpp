@@ -43,7 +43,7 @@ struct Banc : test::BancFenetre {
             if (Montre("BarreEnchere")) Cliquer("ButtonPasse");
             else if (Montre("PanelPoigneeAucune")) Cliquer("PanelPoigneeAucune");
             else if (d.numeroPli == 19) Cliquer("PanelPanelNewPartie");
-            else if (d.etatSuite == 1 || d.etatSuite == 2) QTest::keyClick(fenetre.get(), Qt::Key_Space);
+            else if (jeu.table.suite != TSuite::Aucune) QTest::keyClick(fenetre.get(), Qt::Key_Space);
             else QTest::qWait(2);
         }
         return false;

@@ -40,7 +40,7 @@ using namespace quarvel;
 namespace {
 
 struct JeuSur {
-    explicit JeuSur(IMagasin& m, int langue = 2) : horloge(1000), jeu(horloge, plateforme, m) {
+    explicit JeuSur(IMagasin& m, TLangue langue = TLangue::Anglais) : horloge(1000), jeu(horloge, plateforme, m) {
         jeu.options.langue = langue;
     }
     HorlogePasAPas horloge;
@@ -551,7 +551,7 @@ void TestMagasin::magasinGeant() {
     ::getrusage(RUSAGE_SELF, &avant);
 
     qt::MagasinQt magasin(fichier);
-    JeuSur j(magasin, 1);
+    JeuSur j(magasin, TLangue::Francais);
     ChargerOptions(j.jeu);
     rusage apres{};
     ::getrusage(RUSAGE_SELF, &apres);
@@ -863,7 +863,7 @@ void TestMagasin::memeFormatQueQSettings() {
 void TestMagasin::boutonFermerSauve() {
     test::BancFenetre banc(7000);
     auto& jeu = banc.jeu;
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     jeu.fenetre.menuNewGame.surClic();
     banc.fenetre->Rafraichir();
     jeu.options.scoresTotaux[3] = -42;
@@ -878,16 +878,16 @@ void TestMagasin::boutonFermerSauve() {
 void TestMagasin::traductionsDeQt() {
     const QString anglais = "Select Color";
     QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
-    QVERIFY(qt::SuivreLangue(1));
+    QVERIFY(qt::SuivreLangue(TLangue::Francais));
     QVERIFY(QCoreApplication::translate("QColorDialog", "Select Color") != anglais);
     QVERIFY(QCoreApplication::translate("QColorDialog", "&Basic colors") != "&Basic colors");
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
-    QVERIFY(!qt::SuivreLangue(2));
+    QVERIFY(!qt::SuivreLangue(TLangue::Anglais));
     QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
 
     // Through the game's own colour chooser, once French was chosen.
     qt::PlateformeQt plateforme;
-    std::int32_t langue = 1;
+    const TLangue langue = TLangue::Francais;
     plateforme.langue = &langue;
     QString titre;
     QTimer::singleShot(0, [&titre] {
@@ -900,7 +900,7 @@ void TestMagasin::traductionsDeQt() {
     QVERIFY(!plateforme.ChoisirCouleur(0x00008000, choisie));
     QCOMPARE(titre, QCoreApplication::translate("QColorDialog", "Select Color"));
     QVERIFY(titre != anglais);
-    qt::SuivreLangue(2);
+    qt::SuivreLangue(TLangue::Anglais);
 }
 
 QTEST_MAIN(TestMagasin)
