@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "ai/expert.h"
@@ -411,31 +412,71 @@ TEST(Reprise, AnExpertDealComesBack) {
     EXPECT_EQ(Table(reprise.jeu), table);
 }
 
-// The journal's lines in the order an earlier run wrote them, under its
-// first line: a journal left by the previous version is still taken up.
-TEST(Reprise, TheJournalKeepsTheLayoutOfEarlierRuns) {
+// The journal's lines in the order a run writes them, under its first line:
+// the start of the deal and its check sum, then each input's entries with
+// the deal's digest and a check sum of their own. A journal of the version
+// before, one signed whole, is still taken up.
+TEST(Reprise, TheJournalKeepsItsLayoutAndReadsTheVersionBefore) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
     quittee.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 2; }));
     quittee.Fermer();
     const std::string texte = fichiers.fichiers[fichierJournal];
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        lignes.push_back(texte.substr(debut, fin - debut));
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "QUARVEL 99 donne 2");
     std::vector<std::string> mots;
-    for (std::size_t debut = 0, fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1) {
-        const std::string ligne = texte.substr(debut, fin - debut);
-        const std::string mot = ligne.substr(0, ligne.find(' '));
+    for (std::size_t k = 1; k < lignes.size(); ++k) {
+        const std::string mot = lignes[k].substr(0, lignes[k].find(' '));
         if (mots.empty() || mots.back() != mot) mots.push_back(mot);
     }
-    ASSERT_GE(mots.size(), 2u);
-    EXPECT_EQ(texte.substr(0, texte.find('\n')), "QUARVEL 99 donne 1");
-    mots.erase(mots.begin());
-    EXPECT_EQ(mots, (std::vector<std::string>{"graine", "pret", "paquet", "ordre", "premier", "passes", "echange",
-                                              "rejouee", "option", "horloge", "entree", "empreinte", "somme"}));
+    const std::vector<std::string> tete = {"graine",  "pret",    "paquet", "ordre",   "premier", "passes",
+                                           "echange", "rejouee", "option", "horloge", "somme"};
+    ASSERT_GT(mots.size(), tete.size());
+    EXPECT_EQ(std::vector<std::string>(mots.begin(), mots.begin() + static_cast<long>(tete.size())), tete);
+    // Then blocks of entries (none for the deal's first state), each closed
+    // by the digest and its sum.
+    std::size_t entrees = 0;
+    for (std::size_t k = tete.size(); k < mots.size();) {
+        if (mots[k] == "entree") ++k;
+        ASSERT_LT(k + 1, mots.size());
+        EXPECT_EQ(mots[k], "empreinte") << "line group " << k;
+        EXPECT_EQ(mots[k + 1], "somme") << "line group " << k + 1;
+        k += 2;
+    }
+    for (const std::string& l : lignes) entrees += l.rfind("entree ", 0) == 0 ? 1 : 0;
     EXPECT_NE(texte.find("\noption niveau 4\n"), std::string::npos);
-    // Taken up as it was written.
     TJournalDonne j;
     ASSERT_TRUE(LireJournal(texte, j));
-    EXPECT_EQ(EcrireJournal(j), texte);
+    EXPECT_EQ(j.entrees.size(), entrees);
+    ASSERT_GT(entrees, 0u);
+
+    // The same journal as the version before wrote it: the start, every
+    // entry, the last digest, one check sum over all.
+    std::string corps;
+    bool teteLue = false;
+    for (std::size_t k = 1; k < lignes.size(); ++k) {
+        const std::string& l = lignes[k];
+        if (l.rfind("somme ", 0) == 0) {
+            teteLue = true;
+            continue;
+        }
+        if (teteLue && l.rfind("empreinte ", 0) == 0) continue;
+        corps += l + "\n";
+    }
+    std::ostringstream empreinte;
+    empreinte << std::hex << j.empreinte;
+    corps += "empreinte " + empreinte.str() + "\n";
+    TJournalDonne ancien;
+    ASSERT_TRUE(LireJournal(Signer("QUARVEL 99 donne 1", corps), ancien));
+    EXPECT_EQ(ancien.entrees.size(), j.entrees.size());
+    EXPECT_EQ(ancien.empreinte, j.empreinte);
+    EXPECT_EQ(ancien.lectures, j.lectures);
+    EXPECT_EQ(ancien.depart.graine, j.depart.graine);
+    EXPECT_EQ(ancien.depart.paquet, j.depart.paquet);
 }
 
 // Expert's choices thought over apart and applied later, as the program's
