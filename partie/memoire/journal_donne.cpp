@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "partie/jeu.h"
+#include "ui/empreinte.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
 
