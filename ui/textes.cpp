@@ -55,8 +55,6 @@ constexpr TTexte messages[] = {
      "The deal in progress could not be restored: a new deal begins !"},
     {"msgStatistiquesAbimees", "Le fichier des statistiques est abîmé : les statistiques repartent de zéro.",
      "The statistics file is damaged: the statistics start again from zero."},
-    {"msgStatistiquesNonEnregistrees", "Les statistiques n'ont pas pu être enregistrées !",
-     "The statistics could not be saved !"},
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
     // Expert's review in the all-tricks window: each line is composed, as

@@ -18,6 +18,9 @@ namespace {
 
 // Inputs that change nothing of the deal, or reach outside the game (help,
 // boxes, colour choosers, printing): never replayed.
+// Far above what the game writes: anything larger is not its file.
+constexpr std::size_t TAILLE_MAX_FICHIER = std::size_t{64} << 20;
+
 bool Exclue(const TEntree& e) {
     static const std::set<std::string> noms = {"menuQuit",       "menuSommaire",         "SBAide",
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
@@ -77,12 +80,14 @@ void TCarnet::TReflexionJournal::Relancer() {
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
     auto& s = jeu_.fStatistiques;
-    // 1. The statistics; a damaged file is kept aside, and told once the
-    //    language is known.
+    // 1. The statistics; a damaged file (or anything that is no file of
+    //    the game's) is kept aside whole, and told once the language is known.
     std::string contenu;
-    if (fichiers_.Lire(fichierStatistiques, contenu) && !LireStatistiques(contenu, statistiques_)) {
+    const TEtatFichier etat = fichiers_.Lire(fichierStatistiques, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Abime || (etat == TEtatFichier::Lu && !LireStatistiques(contenu, statistiques_))) {
+        statistiques_ = {};
         statistiquesAbimees_ = true;
-        fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
+        fichiers_.Garder(fichierStatistiques);
     }
     // 2. The statistics window and what opens it.
     CreerFenetreStatistiques(jeu_);
@@ -236,13 +241,26 @@ void TCarnet::FinDeDonne() {
 void TCarnet::EcrireJournalFichier() {
     journal_.empreinte = EmpreinteDonne(jeu_);
     // The deal goes on whether or not its journal could be written.
-    fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_));
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_), echec), echec, TFichierCarnet::Journal);
 }
 
 void TCarnet::EcrireStatistiquesFichier() {
-    if (fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_)) || ecritureSignalee_) return;
-    ecritureSignalee_ = true;
-    MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_), echec), echec,
+             TFichierCarnet::Statistiques);
+}
+
+// A failed write is told once, and again only after one has worked since:
+// the game goes on and writes the file again at the next occasion.
+void TCarnet::Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier) {
+    bool& signale = fichier == TFichierCarnet::Journal ? journalSignale_ : statistiquesSignalees_;
+    if (ecrit || signale) {
+        signale = signale && !ecrit;
+        return;
+    }
+    signale = true;
+    SignalerEcritureFichier(jeu_, echec, fichier);
 }
 
 void TCarnet::ApresLangue() {
@@ -251,12 +269,14 @@ void TCarnet::ApresLangue() {
         statistiquesAbimees_ = false;
         MessageBoite(jeu_, "msgStatistiquesAbimees");
     }
-    // 2. A deal left in progress: offered when whole, else a new deal.
+    // 2. A deal left in progress: offered when whole, else a new deal; a
+    //    damaged journal is kept aside whole.
     std::string contenu;
-    if (!fichiers_.Lire(fichierJournal, contenu)) return;
+    const TEtatFichier etat = fichiers_.Lire(fichierJournal, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Absent) return;
     TJournalDonne j;
-    if (!LireJournal(contenu, j)) {
-        fichiers_.Effacer(fichierJournal);
+    if (etat == TEtatFichier::Abime || !LireJournal(contenu, j)) {
+        fichiers_.Garder(fichierJournal);
         MessageBoite(jeu_, "msgRepriseImpossible");
         jeu_.fenetre.PanelLancement.surClic();
         return;
@@ -308,10 +328,11 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
         reflexion_.Relancer();
         return true;
     }
-    // 5. Not the deal it was: a new one from where the run started.
+    // 5. Not the deal it was: a new one from where the run started; the
+    //    journal is kept aside.
     reflexion_.Annuler();
     RemettreDepart(jeu_, avantRejeu);
-    fichiers_.Effacer(fichierJournal);
+    fichiers_.Garder(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
     jeu_.fenetre.PanelLancement.surClic();

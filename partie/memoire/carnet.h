@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "partie/memoire/journal_donne.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/sieges/reflexion.h"
 #include "ui/relais.h"
 #include "ui/statistiques.h"
@@ -17,6 +18,7 @@
 namespace quarvel {
 
 class IFichiers;
+struct TEchecEcriture;
 
 class TCarnet {
 public:
@@ -80,6 +82,7 @@ private:
     void FinDeDonne();
     void EcrireJournalFichier();
     void EcrireStatistiquesFichier();
+    void Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier);
 
     TJeu& jeu_;
     IFichiers& fichiers_;
@@ -88,8 +91,8 @@ private:
     TMagasinRelais* magasin_;
 
     TStatistiques statistiques_;
-    bool statistiquesAbimees_ = false;  // found damaged at start, not yet told
-    bool ecritureSignalee_ = false;
+    bool statistiquesAbimees_ = false;                             // found damaged at start, not yet told
+    bool statistiquesSignalees_ = false, journalSignale_ = false;  // a failed write told
     TJournalDonne journal_;
     bool ouvert_ = false;
     bool rejeu_ = false;

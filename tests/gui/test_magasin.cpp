@@ -569,10 +569,12 @@ void TestMagasin::magasinGeant() {
              qPrintable(message));
     QCOMPARE(j.jeu.options.niveau, 4);
     QCOMPARE(j.jeu.options.scoresTotaux[3], 0);
-    // The copy holds the file's beginning, no more than the limit.
-    const QByteArray copie = LireTout(fichier + ".damaged");
-    QCOMPARE(copie.size(), qt::MagasinQt::TAILLE_MAX);
-    QVERIFY(copie.startsWith(debut));
+    // The file is kept whole, moved aside rather than read and copied.
+    QVERIFY(message.contains("gardé tel quel"));
+    QFile copie(fichier + ".damaged");
+    QCOMPARE(copie.size(), taille);
+    QVERIFY(copie.open(QIODevice::ReadOnly));
+    QCOMPARE(copie.read(debut.size()), debut);
     // The defaults took the store's place.
     QVERIFY(QFileInfo(fichier).size() < 16 * 1024);
     qt::MagasinQt relu(fichier);
@@ -614,7 +616,7 @@ void TestMagasin::ecritureImpossible() {
     QVERIFY(j.plateforme.messages.empty());
 
     auto bloquer = [&](bool oui) {
-        if (plein) magasin.ecriture = oui ? DisquePlein : ::write;
+        if (plein) magasin.appels.ecrire = oui ? DisquePlein : ::write;
         else
             QVERIFY(QFile::setPermissions(
                 rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
