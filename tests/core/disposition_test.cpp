@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/disposition.h"
+#include "ui/etat_mains.h"
+#include "ui/etat_pli_precedent.h"
 #include "ui/etat_quarvel.h"
+#include "ui/etat_score_detaille.h"
+#include "ui/etat_tous_plis.h"
 
 using namespace quarvel;
 
@@ -199,13 +203,23 @@ const CasPlace places[] = {
 
 }  // namespace
 
+// The window records as they are declared, before any scaling.
+struct Fenetres {
+    TEtatQuarvel principale;
+    TEtatPliPrecedent pliPrecedent;
+    TEtatTousPlis tousPlis;
+    TEtatMains mains;
+    TEtatScoreDetaille scoreDetaille;
+    std::vector<const TFenetre*> Toutes() const {
+        return {&principale, &pliPrecedent, &tousPlis, &mains, &scoreDetaille};
+    }
+};
+
 TEST(Disposition, EveryControlAtItsDesignPlace) {
-    test::JeuDeTest t;
-    CalculerEchelles(t.jeu.echelle, TEcran{800, 600, 96});
-    CreerToutesFenetres(t.jeu);
+    const Fenetres fenetres;
     for (const CasPlace& p : places) {
         const TFenetre* fenetre = nullptr;
-        for (const TFenetre* f : t.jeu.Fenetres())
+        for (const TFenetre* f : fenetres.Toutes())
             if (f->nom == p.fenetre) fenetre = f;
         ASSERT_NE(fenetre, nullptr) << p.fenetre;
         const TControle* trouve = nullptr;
@@ -286,12 +300,10 @@ const CasAllure allures[] = {
 }  // namespace
 
 TEST(Disposition, ControlsHaveTheirColoursAndFonts) {
-    test::JeuDeTest t;
-    CalculerEchelles(t.jeu.echelle, TEcran{800, 600, 96});
-    CreerToutesFenetres(t.jeu);
+    const Fenetres fenetres;
     for (const CasAllure& a : allures) {
         const TControle* trouve = nullptr;
-        for (const TFenetre* f : t.jeu.Fenetres())
+        for (const TFenetre* f : fenetres.Toutes())
             if (f->nom == a.fenetre)
                 for (const TControle* c : f->controles)
                     if (c->nom == a.controle) trouve = c;
