@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "ai/suivi.h"
@@ -29,7 +31,6 @@ struct TEntreeJournal {
 // afterwards by the tracking until the next choice) and the log of the deal.
 struct TEtatChoix {
     std::array<std::int32_t, NB_ETATS_REGLES + 1> etatRegles{};  // [1..100]: 1 may be tried, 0 off, 2 retained
-    std::array<bool, NB_ETATS_REGLES + 1> regleAleatoire{};      // [1..100]
     bool carteRetenue = false;
     std::array<TEntreeJournal, 73> journalRegles{};  // [1..72]
     std::int32_t nbJournal = 0;
@@ -57,6 +58,9 @@ struct TContexteChoix {
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
     std::array<std::int32_t, 19>& jouables;  // s's playable row, [1..18]
+    // The same row as bits 1..18, which the selectors walk; the rule's three
+    // ways of narrowing the row keep both alike.
+    std::uint32_t masqueJouables = 0;
 
     // The level the rules are gated by: the settings' level, unless the
     // simulator gives this seat a level of its own.
@@ -80,13 +84,20 @@ struct TContexteChoix {
     std::int32_t RangEntame() const { return CouleurEntame() == AUCUNE ? 0 : CarteEntame().rang; }
     // The true holder of a card (Petit: rank 1, Excuse: rank 0 of suit 0):
     // a seat, 0 in chien, 10 played, -1 nowhere.
-    std::int32_t Detenteur(TCouleur c, std::int32_t r) const;
+    std::int32_t Detenteur(TCouleur c, std::int32_t r) const {
+        if (c >= PIQUE && c <= CARREAU && r >= 1 && r <= 14) return suivi.detenteur[c][r];
+        if (c != ATOUT || r < 0 || r > 21) return -1;
+        if (r == 0) return suivi.siegeExcuse;
+        if (r == 1) return suivi.siegePetit;
+        return suivi.detenteurAtout[r];
+    }
     bool Tient(TPosition x, TCouleur c, std::int32_t r) const { return Detenteur(c, r) == x; }
     bool Tient(TCouleur c, std::int32_t r) const { return Tient(s, c, r); }
     // The slot of a card that s holds, -1 when s does not hold it.
     int Emplacement(TCouleur c, std::int32_t r) const;
-    bool Jouable(int k) const { return k >= 1 && k <= 18 && jouables[k] == 1; }
-    int NbJouables() const;
+    // Slots outside 1..18 (-1, 100) are never playable: their bits are never set.
+    bool Jouable(int k) const { return static_cast<unsigned>(k) < 32 && ((masqueJouables >> k) & 1u) != 0; }
+    int NbJouables() const { return std::popcount(masqueJouables); }
     std::int32_t HasardDe(std::int32_t n) { return hasard.HasardDe(n); }
 
     // --- What a rule may do ---
@@ -102,7 +113,15 @@ struct TContexteChoix {
 
     // --- Helpers shared by the rules ---
     // Whether x still has to play in this trick.
-    bool JoueApres(TPosition x) const;
+    bool JoueApres(TPosition x) const {
+        if (x == s) return false;
+        switch (rangDansPli) {
+            case 1: return true;
+            case 2: return x != PositionPrecedente(s);
+            case 3: return x == PositionSuivante(s);
+            default: return false;
+        }
+    }
     // Trumps o holds in an unbroken run from the top of those still out.
     std::int32_t AtoutsMaitres(TPosition o) const;
     // Selectors over s's playable cards, each a slot or -1.
@@ -120,13 +139,18 @@ struct TContexteChoix {
     // The first playable slot, in slot order or from slot 18 down, that
     // `garder` accepts; -1 none.
     template <class F> int PremierJouable(F garder) const {
-        for (int k = 1; k <= 18; ++k)
-            if (Jouable(k) && garder(donne.mains[s][k])) return k;
+        for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+            const int k = std::countr_zero(m);
+            if (garder(donne.mains[s][k])) return k;
+        }
         return -1;
     }
     template <class F> int DernierJouable(F garder) const {
-        for (int k = 18; k >= 1; --k)
-            if (Jouable(k) && garder(donne.mains[s][k])) return k;
+        for (std::uint32_t m = masqueJouables; m != 0;) {
+            const int k = 31 - std::countl_zero(m);
+            if (garder(donne.mains[s][k])) return k;
+            m &= ~(1u << k);
+        }
         return -1;
     }
 };
@@ -152,8 +176,13 @@ extern const std::array<TRegle, NB_REGLES> tableRegles;
 
 // Whether the level lets rule `regle` be tried.
 bool NiveauPermet(const TRegle& regle, std::int32_t niveau);
-// RegleActive: the gate and, for an adaptive rule, its frequency draw.
-bool RegleActive(TContexteChoix& c, int n);
+// RegleActive for a rule the level lets through and no earlier rule has
+// switched off, before any card is retained: an adaptive rule's frequency
+// draw, when the adaptive option is on.
+inline bool RegleActive(TContexteChoix& c, const TRegle& regle) {
+    if (!regle.adaptative || !c.options.optionNiveauAdaptatif) return true;
+    return c.HasardDe(100) <= c.options.frequences[regle.numero];
+}
 
 // Narrows the playable row of computer seat c.s (at least two playable
 // slots) by the rules: one slot when a rule retained a card.
