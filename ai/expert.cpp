@@ -160,7 +160,7 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
                 const int n = NumeroCarte(TCarte{r, c, true});
                 if (k.lieu[n] != PLACE_INCONNUE) continue;
                 for (int x = 1; x <= 4; ++x)
-                    if (x != s && su.possible[s][x][c][r] == 0) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
+                    if (x != s && !su.Possible(s, x, c, r)) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
                 const std::int32_t lieu = su.lieuCarte[s][c][r];
                 // A card placed by elimination may still lie in the discard.
                 if (lieu >= 1 && lieu <= 4 && lieu != s)

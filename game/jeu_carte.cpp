@@ -159,8 +159,11 @@ void CompterBoutsDuPli(TDonne& d, TPosition w) {
 void CartesJouables(TDonne& d, TPosition s) {
     // 1. Nothing playable yet, and no reason stands for any seat.
     d.jouables[s].fill(0);
-    for (int p = 1; p <= 4; ++p)
+    for (int p = 1; p <= 4; ++p) {
+        // Unrolled: a store a slot, at every card of every play-out.
+#pragma GCC unroll 19
         for (auto& r : d.raisonsJeu[p]) r.code = -1;
+    }
     // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
     const TMasquesMain m = MasquesMain(d.mains[s]);
     if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, m.enMain, 0);
