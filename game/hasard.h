@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quarvel {
 
@@ -13,12 +14,17 @@ class IHorloge {
 public:
     virtual ~IHorloge() = default;
     virtual std::int64_t MillisecondesDepuisMinuitUTC() = 0;
+    // The local date and time "2025-03-14T21:05", for what the game dates
+    // (the deals of its history). It is no reading of the time of day: the
+    // draws never see it.
+    virtual std::string DateLocale() = 0;
 };
 
 // The real clock, used by the program.
 class HorlogeSysteme final : public IHorloge {
 public:
     std::int64_t MillisecondesDepuisMinuitUTC() override;
+    std::string DateLocale() override;
 };
 
 // A clock that starts at a given reading and steps on each reading,
@@ -31,6 +37,8 @@ public:
         ms_ = (ms_ + pas_) % kJour;
         return lu;
     }
+    // The first day of 2000 at the hour and minute of the next reading.
+    std::string DateLocale() override;
     static constexpr std::int64_t kJour = 86'400'000;
 
 private:

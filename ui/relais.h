@@ -26,6 +26,7 @@ public:
         lues.push_back(v);
         return v;
     }
+    std::string DateLocale() override { return vraie_.DateLocale(); }
 
     std::vector<std::int64_t> lues;
     const std::vector<std::int64_t>* rendues = nullptr;
