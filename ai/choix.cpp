@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <optional>
 
 #include "game/donne.h"
@@ -196,63 +197,93 @@ constexpr auto TOUTES_ESSAYABLES = [] {
     return etats;
 }();
 
-// What a level lets through, worked out once: the rules it lets be tried,
-// by place in the table, and the places of those it switches off.
+// One step of a walk: a rule of the table, by its place, and whether it may
+// act here; a rule that cannot act is left in the walk for its adaptive
+// draw alone.
+struct TPas {
+    std::int8_t place = 0;
+    bool agit = false;
+};
+
+// A walk worked out once for a level, a situation and the adaptive option:
+// the steps it takes in the table's order, and the places of the rules the
+// level switches off.
 struct TParcours {
-    std::array<bool, NB_REGLES> permise{};
+    std::array<TPas, NB_REGLES> pas{};
+    int nbPas = 0;
     std::array<std::int8_t, NB_REGLES> eteintes{};
     int nbEteintes = 0;
 };
 
-TParcours ParcoursDu(std::int32_t niveau) {
+TParcours ParcoursDu(std::int32_t niveau, int situation, bool adaptatif) {
     TParcours p;
     for (int i = 0; i < NB_REGLES; ++i) {
-        p.permise[i] = NiveauPermet(tableRegles[i], niveau);
-        if (!p.permise[i]) p.eteintes[p.nbEteintes++] = static_cast<std::int8_t>(i);
+        const TRegle& regle = tableRegles[static_cast<std::size_t>(i)];
+        if (!NiveauPermet(regle, niveau)) {
+            p.eteintes[static_cast<std::size_t>(p.nbEteintes++)] = static_cast<std::int8_t>(i);
+            continue;
+        }
+        const bool agit = ((regle.quand >> situation) & 1u) != 0;
+        // Nothing to do at all: neither the rule nor a draw for it.
+        if (!agit && !(adaptatif && regle.adaptative)) continue;
+        p.pas[static_cast<std::size_t>(p.nbPas++)] = TPas{static_cast<std::int8_t>(i), agit};
     }
     return p;
 }
 
 // The levels a game may have (0 for a store without one) are kept ready.
 constexpr int NIVEAUX_PRETS = 6;
-const TParcours& ParcoursPret(std::int32_t niveau) {
-    static const std::array<TParcours, NIVEAUX_PRETS> prets = [] {
-        std::array<TParcours, NIVEAUX_PRETS> v;
-        for (int n = 0; n < NIVEAUX_PRETS; ++n) v[static_cast<std::size_t>(n)] = ParcoursDu(n);
+constexpr int NB_SITUATIONS = 16;
+const TParcours& ParcoursPret(std::int32_t niveau, int situation, bool adaptatif) {
+    static const auto prets = [] {
+        auto v = std::make_unique<std::array<TParcours, NIVEAUX_PRETS * NB_SITUATIONS * 2>>();
+        for (int n = 0; n < NIVEAUX_PRETS; ++n)
+            for (int u = 0; u < NB_SITUATIONS; ++u)
+                for (int a = 0; a < 2; ++a)
+                    (*v)[static_cast<std::size_t>((n * NB_SITUATIONS + u) * 2 + a)] = ParcoursDu(n, u, a != 0);
         return v;
     }();
-    return prets[static_cast<std::size_t>(niveau)];
+    return (*prets)[static_cast<std::size_t>((niveau * NB_SITUATIONS + situation) * 2 + (adaptatif ? 1 : 0))];
 }
 
 }  // namespace
+
+int SituationDe(const TContexteChoix& c) {
+    return (c.Entame() ? 1 : 0) | (c.Defenseur() ? 2 : 0) | (c.Tient(ATOUT, 0) ? 4 : 0) | (c.Tient(ATOUT, 1) ? 8 : 0);
+}
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
     // 1. A fresh choice.
     e.etatRegles = TOUTES_ESSAYABLES;
     e.carteRetenue = false;
+    const bool adaptatif = c.options.optionNiveauAdaptatif != 0;
+    const int situation = SituationDe(c);
     std::optional<TParcours> autre;
-    if (c.niveau < 0 || c.niveau >= NIVEAUX_PRETS) autre = ParcoursDu(c.niveau);
-    const TParcours& parcours = autre ? *autre : ParcoursPret(c.niveau);
+    if (c.niveau < 0 || c.niveau >= NIVEAUX_PRETS) autre = ParcoursDu(c.niveau, situation, adaptatif);
+    const TParcours& parcours = autre ? *autre : ParcoursPret(c.niveau, situation, adaptatif);
     // 2. The rules in their order; the first that retains a card ends the choice.
-    int i = 0;
-    for (; i < NB_REGLES; ++i) {
-        const TRegle& regle = tableRegles[static_cast<std::size_t>(i)];
-        const int n = regle.numero;
-        // Switched off by its level or by an earlier rule: no precondition
-        // to test and no adaptive draw to make.
-        if (!parcours.permise[static_cast<std::size_t>(i)] || e.etatRegles[n] != 1) continue;
+    int arret = NB_REGLES;
+    for (int j = 0; j < parcours.nbPas; ++j) {
+        const TPas pas = parcours.pas[static_cast<std::size_t>(j)];
+        const TRegle& regle = tableRegles[static_cast<std::size_t>(pas.place)];
+        // Switched off by an earlier rule: no precondition to test and no
+        // adaptive draw to make.
+        if (e.etatRegles[regle.numero] != 1) continue;
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!RegleActive(c, regle)) continue;
+        if (!RegleActive(c, regle) || !pas.agit) continue;
         regle.appliquer(c);
-        if (e.carteRetenue) break;
+        if (e.carteRetenue) {
+            arret = pas.place;
+            break;
+        }
     }
     // 3. The rules the level switched off, among those the walk went past.
-    for (int j = 0; j < parcours.nbEteintes && parcours.eteintes[static_cast<std::size_t>(j)] < i; ++j)
+    for (int j = 0; j < parcours.nbEteintes && parcours.eteintes[static_cast<std::size_t>(j)] < arret; ++j)
         e.etatRegles[tableRegles[static_cast<std::size_t>(parcours.eteintes[static_cast<std::size_t>(j)])].numero] = 0;
     // 4. NoterRegle: one log entry per retaining choice.
-    if (i < NB_REGLES) {
-        const int n = tableRegles[static_cast<std::size_t>(i)].numero;
+    if (arret < NB_REGLES) {
+        const int n = tableRegles[static_cast<std::size_t>(arret)].numero;
         e.etatRegles[n] = 2;
         if (e.nbJournal < static_cast<int>(e.journalRegles.size()) - 1)
             e.journalRegles[++e.nbJournal] = TEntreeJournal{n, c.s};

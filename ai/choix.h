@@ -155,8 +155,24 @@ struct TContexteChoix {
     }
 };
 
-// One rule of the sequence. `prealable`, when set, is tested before the
-// rule's gate, so that a failing precondition makes no adaptive draw.
+// The situations of the choosing seat that the rules' first tests ask
+// about, four questions asked once a choice: does it lead (bit 0), is it a
+// defender (bit 1), does it hold the Excuse (bit 2), the Petit (bit 3). A
+// TQuand is a set of the sixteen situations, one bit each.
+using TQuand = std::uint16_t;
+inline constexpr TQuand PARTOUT = 0xFFFF;
+inline constexpr TQuand ENTAME = 0xAAAA, SUITE = 0x5555;
+inline constexpr TQuand DEFENSEUR = 0xCCCC, PRENEUR = 0x3333;
+inline constexpr TQuand EXCUSE = 0xF0F0;
+inline constexpr TQuand PETIT = 0xFF00, SANS_PETIT = 0x00FF;
+// The situation of seat c.s in its choice, 0..15.
+int SituationDe(const TContexteChoix& c);
+
+// One rule of the sequence. `quand` holds the situations where the rule may
+// do anything: in the others its own first tests, made before any draw,
+// would send it back, so it is not called (its adaptive draw is still
+// made). `prealable`, when set, is tested before the rule's gate, so that a
+// failing precondition makes no adaptive draw.
 enum class TPorte {
     Toujours,    // tried at every level
     DesLe,       // switched off at every level below `niveau`
@@ -167,6 +183,7 @@ struct TRegle {
     std::int32_t niveau;
     TPorte porte;
     bool adaptative;
+    TQuand quand;
     void (*appliquer)(TContexteChoix&);
     bool (*prealable)(const TContexteChoix&) = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ai/expert.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 #include <thread>
@@ -347,7 +348,7 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         for (int i = 0; i < CartesDuPli(reel, t); ++i) {
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
-            CartesJouables(depart, x);
+            CartesJouablesDuSiege(depart, x);
             if (JouerCoup(depart, su, etat, x, slot)) FermerPliSuivi(depart, su);
         }
 }
@@ -360,19 +361,18 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
         int k = premier;
         premier = 0;
         if (k == 0) {
-            CartesJouables(d, x);
-            int n = 0;
-            for (int j = 1; j <= 18; ++j) n += d.jouables[x][j] == 1 ? 1 : 0;
-            if (n > 1) {
+            std::uint32_t jouables = CartesJouablesDuSiege(d, x);
+            if (std::popcount(jouables) > 1) {
                 TContexteChoix c(d, su, etat, hasard, options, poignee, x);
                 c.niveau = niveau;
                 ChoisirCarte(c);
-                n = c.NbJouables();
+                jouables = c.masqueJouables;
             }
+            const int n = std::popcount(jouables);
             if (n == 0) break;
-            int rang = n > 1 ? hasard.HasardDe(n) : 1;
-            for (int j = 1; j <= 18 && k == 0; ++j)
-                if (d.jouables[x][j] == 1 && --rang == 0) k = j;
+            // The n-th playable slot in hand order, n drawn when the rules left several.
+            for (int rang = n > 1 ? hasard.HasardDe(n) : 1; rang > 1; --rang) jouables &= jouables - 1;
+            k = std::countr_zero(jouables);
         }
         if (JouerCoup(d, su, etat, x, k)) FermerPliSuivi(d, su);
     }

@@ -68,7 +68,8 @@ std::uint32_t Surcouper(TDonne& d, TPosition s, std::uint32_t masque, std::int32
     return restent;
 }
 
-void JouablesCouleurDemandee(TDonne& d, TPosition s, const TMasquesMain& m) {
+// Each returns the slots it left playable.
+std::uint32_t JouablesCouleurDemandee(TDonne& d, TPosition s, const TMasquesMain& m) {
     const TCouleur demandee = d.couleurDemandee;
     // 3.1 Follow the suit led.
     std::uint32_t suivre = 0;
@@ -77,35 +78,53 @@ void JouablesCouleurDemandee(TDonne& d, TPosition s, const TMasquesMain& m) {
     });
     if (suivre != 0) {
         Marquer(d, s, suivre, -1);
-        return;
+        return suivre;
     }
     // 3.2 Trump, overtrumping when possible.
     if (m.atouts != 0) {
         Marquer(d, s, m.atouts, 1);
         PourChaque(m.atouts, [&](int k) { d.raisonsJeu[s][k].couleur = demandee; });
-        if (d.atoutMaxPli != 0) {
-            const std::uint32_t restent = Surcouper(d, s, m.atouts, d.atoutMaxPli);
-            PourChaque(restent, [&](int k) { d.raisonsJeu[s][k].atout = d.atoutMaxPli; });
-        }
-        return;
+        if (d.atoutMaxPli == 0) return m.atouts;
+        const std::uint32_t restent = Surcouper(d, s, m.atouts, d.atoutMaxPli);
+        PourChaque(restent, [&](int k) { d.raisonsJeu[s][k].atout = d.atoutMaxPli; });
+        return restent != 0 ? restent : m.atouts;
     }
     // 3.3 Neither the suit nor a trump: any card.
     Marquer(d, s, m.enMain, 4);
     PourChaque(m.enMain, [&](int k) { d.raisonsJeu[s][k].couleur = demandee; });
+    return m.enMain;
 }
 
-void JouablesAtoutDemande(TDonne& d, TPosition s, const TMasquesMain& m) {
+std::uint32_t JouablesAtoutDemande(TDonne& d, TPosition s, const TMasquesMain& m) {
     // 4. Trumps led: a trump, above the highest on the table when possible.
     if (m.atouts != 0) {
         Marquer(d, s, m.atouts, -1);
-        Surcouper(d, s, m.atouts, std::max(d.rangDemande, d.atoutMaxPli));
-        return;
+        const std::uint32_t restent = Surcouper(d, s, m.atouts, std::max(d.rangDemande, d.atoutMaxPli));
+        return restent != 0 ? restent : m.atouts;
     }
     // 5. No trump: any card.
     Marquer(d, s, m.enMain, 5);
+    return m.enMain;
 }
 
 bool EntameExcuse(const TDonne& d) { return d.nbCartesPli == 1 && EstExcuse(d.pliEnCours[d.entame]); }
+
+// Steps 2 to 6 over seat s's own row and reasons.
+std::uint32_t JouablesDe(TDonne& d, TPosition s) {
+    // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
+    const TMasquesMain m = MasquesMain(d.mains[s]);
+    std::uint32_t jouables = m.enMain;
+    if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, m.enMain, 0);
+    else if (d.couleurDemandee != ATOUT) jouables = JouablesCouleurDemandee(d, s, m);
+    else jouables = JouablesAtoutDemande(d, s, m);
+    // 6. The Excuse is never forbidden.
+    if (m.excuse != 0) {
+        d.jouables[s][m.excuse] = 1;
+        d.raisonsJeu[s][m.excuse].code = -1;
+        jouables |= 1u << m.excuse;
+    }
+    return jouables;
+}
 
 // Half points of the trick, with the Excuse exchanges (steps 3 and 4).
 void CompterPointsDuPli(TDonne& d, TPosition w) {
@@ -154,26 +173,25 @@ void CompterBoutsDuPli(TDonne& d, TPosition w) {
     }
 }
 
+// Unrolled: a store a slot, at every card of every play-out.
+void OterLesRaisons(TDonne& d, TPosition p) {
+#pragma GCC unroll 19
+    for (auto& r : d.raisonsJeu[p]) r.code = -1;
+}
+
 }  // namespace
 
-void CartesJouables(TDonne& d, TPosition s) {
+std::uint32_t CartesJouables(TDonne& d, TPosition s) {
     // 1. Nothing playable yet, and no reason stands for any seat.
     d.jouables[s].fill(0);
-    for (int p = 1; p <= 4; ++p) {
-        // Unrolled: a store a slot, at every card of every play-out.
-#pragma GCC unroll 19
-        for (auto& r : d.raisonsJeu[p]) r.code = -1;
-    }
-    // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
-    const TMasquesMain m = MasquesMain(d.mains[s]);
-    if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, m.enMain, 0);
-    else if (d.couleurDemandee != ATOUT) JouablesCouleurDemandee(d, s, m);
-    else JouablesAtoutDemande(d, s, m);
-    // 6. The Excuse is never forbidden.
-    if (m.excuse != 0) {
-        d.jouables[s][m.excuse] = 1;
-        d.raisonsJeu[s][m.excuse].code = -1;
-    }
+    for (int p = 1; p <= 4; ++p) OterLesRaisons(d, p);
+    return JouablesDe(d, s);
+}
+
+std::uint32_t CartesJouablesDuSiege(TDonne& d, TPosition s) {
+    d.jouables[s].fill(0);
+    OterLesRaisons(d, s);
+    return JouablesDe(d, s);
 }
 
 void NoterPliHistorique(TDonne& d, TPosition s, int k) {

@@ -1,14 +1,20 @@
 // The rules of trick play, on the deal alone.
 #pragma once
 
+#include <cstdint>
+
 #include "game/cartes.h"
 
 namespace quarvel {
 
 struct TDonne;
 
-// The playable row of seat s and the reasons.
-void CartesJouables(TDonne& d, TPosition s);
+// The playable row of seat s and the reasons; returns the playable slots as
+// bits 1..18. Every other seat's reasons are cleared too.
+std::uint32_t CartesJouables(TDonne& d, TPosition s);
+// The same for a play-out, where a seat's reasons are read only just after
+// its own row is made: the other seats' reasons are left as they were.
+std::uint32_t CartesJouablesDuSiege(TDonne& d, TPosition s);
 // Playing slot k of seat s: NoterPliHistorique records it in the trick
 // history, PoserCarte takes it from the hand to the trick. The whole play
 // of a card, the tracking included, is JouerCoup (ai/coup.h).
