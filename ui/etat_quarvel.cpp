@@ -187,6 +187,9 @@ TEtatQuarvel::TEtatQuarvel() {
             x.curseur = TCurseur::Main;
         }
         SBGameAgain.enabled = false;
+        // The running scores stand around the table, which the start
+        // button covers: they come with the first deal.
+        SBVoirScoresGlobaux.enabled = false;
         SBVoirDeductions.caption = "\xCE\x94";  // capital delta
         SBVoirDeductions.gras = true;
         SBVoirDeductions.taillePolice = 16;
@@ -273,6 +276,7 @@ TEtatQuarvel::TEtatQuarvel() {
                                           regle(),
                                           &item(menuBarreOutils, "menuBarreOutils"),
                                           &item(menuBarreInfo, "menuBarreInfo")};
+    menuScoresGlobaux.enabled = false;
     item(menuOptions, "menuOptions").enfants = {
         &item(menuProposerPoignee, "menuProposerPoignee"),   regle(),
         &item(menuPreviousTrick, "menuPreviousTrick"),       regle(),

@@ -19,10 +19,8 @@ TEtatTousPlis::TEtatTousPlis() {
     nom = "frmTousPlis";
     design = {0, 0, 712, 403};
     couleur = 0x006C6C6C;
-    for (int i = 1; i <= 72; ++i) {
-        auto& c = DeclarerControle(controles, imagePli[i], "imagePli" + std::to_string(i), TGenre::Image, {}, nullptr);
-        c.imageNaturelle = true;
-    }
+    for (int i = 1; i <= 72; ++i)
+        DeclarerControle(controles, imagePli[i], "imagePli" + std::to_string(i), TGenre::Image, {}, nullptr);
     for (int t = 1; t <= 18; ++t) {
         auto& c = DeclarerControle(controles, cadrePli[t], "cadrePli" + std::to_string(t), TGenre::Cadre, {}, nullptr);
         c.epaisseurBord = 2;

@@ -14,7 +14,7 @@ namespace quarvel {
 inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE = BLEU;
 
 struct TEtatTousPlis : TFenetre {
-    // Trick t, seat s: image 4(t-1)+s, showing the top-left corner of its card.
+    // Trick t, seat s: image 4(t-1)+s, its card whole, shrunk.
     std::array<TControle, 73> imagePli;  // [1..72]
     std::array<TControle, 19> cadrePli;  // [trick 1..18], around the leader's card
     TControle buttonImprimerPlis, SBColor, PanelEffacer, panelEnArriere, panelLecture, PanelPasApas, PanelVoirTout,

@@ -1,5 +1,7 @@
 #include "partie/fenetres/tous_plis.h"
 
+#include <algorithm>
+
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
@@ -24,8 +26,18 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.couleur = jeu.options.optionCouleurFondEcranPlis;
     // The images and frames, from the two scale factors.
     const double ex = jeu.echelle.echelleX, ey = jeu.echelle.echelleY;
-    const int w = Arrondi(30 * ex), h = Arrondi(50 * ey), gy = Arrondi(3 * ey), gx = Arrondi(5 * ex),
-              m = Arrondi(6 * ex);
+    int w = Arrondi(30 * ex), h = Arrondi(50 * ey);
+    const int gy = Arrondi(3 * ey), gx = Arrondi(5 * ex), m = Arrondi(6 * ex);
+    // Every card whole: the 18 tricks within the window's margins and above
+    // its buttons, the cards shrunk alike where the roundings of a screen
+    // would take them past (six tricks of three cards and their gaps across,
+    // three rows of two cards and a half down).
+    const double k = std::min({1.0, double(f.geometrie.largeur - 2 * m - 32 * gx) / (18 * w),
+                               double(f.buttonImprimerPlis.geometrie.haut - 2 * m - 9 * gy) / (6 * h)});
+    if (k < 1) {
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
     for (int t = 1; t <= 18; ++t) {
         const int rangee = (t - 1) / 6 + 1, colonne = (t - 1) % 6 + 1;
         const int x = m + (colonne - 1) * (3 * w + 6 * gx), y = m + (rangee - 1) * (2 * h + 4 * gy);

@@ -2,6 +2,7 @@
 // result panel or the menu at its place and size, draws what the deal left,
 // recolours and prints; a new deal hides them all.
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "fixture_hote.h"
+#include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
 #include "ui/reglages.h"
@@ -24,6 +26,7 @@ private slots:
     void surUnEcranLarge();
     void impressionDansLeRectangle();
     void sansImprimanteUnPdfDansLesDocuments();
+    void uneBoiteRendLaMainALaFenetreQuiLOuvre();
 };
 
 namespace {
@@ -117,15 +120,19 @@ void TestVues::tousLesPlisA1024x768() {
     auto& w = *b.fenetres.frmTousPlis;
     QCOMPARE(w.size(), QSize(911, 516));
     for (int i = 1; i <= 72; ++i) QCOMPARE(w.Widget(QString("imagePli%1").arg(i))->size(), QSize(38, 64));
-    // Each image shows the top-left corner of its card at the card's own size.
+    // Each image shows its card whole, shrunk to the image: its four
+    // corners are the card's own, not a part of it.
     auto* image = w.Widget("imagePli1");
+    QCOMPARE(image->size(), QSize(38, 64));
     const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage carte = b.hote->images()
-                             .Image(QString::fromStdString(image->controle().image), QSize(90, 150))
+                             .Image(QString::fromStdString(image->controle().image), QSize(38, 64))
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 64; y += 7)
-        for (int x = 0; x < 38; x += 5) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    for (int y = 0; y < 64; y += 3)
+        for (int x = 0; x < 38; x += 3) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    // The card's edge runs along the image's bottom and right sides.
+    QVERIFY(qAlpha(vue.pixel(37, 32)) > 0 && qAlpha(vue.pixel(19, 63)) > 0);
     // The frame of trick 1 surrounds its leader's card, 2 pixels out.
     const int chef = b.jeu.donne.historiquePlis[1].entame;
     const QRect c = w.Widget("cadrePli1")->geometry(), i = w.Widget(QString("imagePli%1").arg(chef))->geometry();
@@ -234,6 +241,50 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", ancienneConfig);
+}
+
+// A box opened from a review window (the PDF's path after IMPRIMER, the
+// question of CLEAR in the statistics) gives the keys back to that window
+// once closed, not to the main window: Escape then closes it, the
+// statistics window included.
+void TestVues::uneBoiteRendLaMainALaFenetreQuiLOuvre() {
+    Banc b;
+    CreerFenetreStatistiques(b.jeu);
+    MontrerStatistiques(b.jeu, TStatistiques{});
+    b.Cliquer(b.principale->Widget("PanelVoirPlis"));
+    auto& f = b.fenetres;
+    b.hote->Rafraichir();
+    // Closes the box that opens next, with its default button.
+    auto fermerLaBoite = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->done(QMessageBox::No);
+        });
+    };
+    auto echap = [] {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(cible);
+        QTest::keyClick(cible, Qt::Key_Escape);
+    };
+    for (QWidget* vue : {static_cast<QWidget*>(f.frmStatistiques.get()), static_cast<QWidget*>(f.frmTousPlis.get())}) {
+        QVERIFY(vue->isVisible());
+        // The user comes to the window (once the window system has done
+        // with the last one closed).
+        for (int n = 0; n < 100 && QApplication::activeWindow() != vue; ++n) {
+            vue->activateWindow();
+            QTest::qWait(5);
+        }
+        QCOMPARE(QApplication::activeWindow(), vue);
+        fermerLaBoite();
+        if (vue == f.frmStatistiques.get()) b.plateforme.qt.Confirmer(titreProduit, "?");
+        else b.plateforme.qt.MessageInfo(titreProduit, "!");
+        QTRY_VERIFY(vue->isActiveWindow());
+        echap();
+        QTRY_VERIFY(!vue->isVisible());
+        // Closed, it gives the keys back to the main window.
+        QTRY_VERIFY(b.principale->isActiveWindow());
+    }
+    QVERIFY(!b.jeu.fStatistiques.visible);
+    QVERIFY(!b.jeu.fTousPlis.visible);
 }
 
 QTEST_MAIN(TestVues)
