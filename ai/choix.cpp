@@ -10,10 +10,10 @@
 
 namespace quarvel {
 
-TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
-                               TPosition siege)
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
+                               std::int32_t poig, TPosition siege)
     : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (jouables[k] == 1) masqueJouables |= 1u << k;
     niveau = o.niveau;
     preneur = d.preneur;
@@ -26,11 +26,11 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
     gagnantProvisoire = rangDansPli == 1 ? entame : GagnantProvisoire(d, s);
     // The slot that would take the trick for the taker's side.
     if (s != preneur && gagnantProvisoire != preneur) {
-        cartePrenante = 100;
+        cartePrenante = DEFENSE_GAGNANTE;
     } else if (s == preneur && rangDansPli == 1) {
-        cartePrenante = 18;
+        cartePrenante = NB_CARTES_MAIN;  // the taker leads: its last slot stands for any
     } else {
-        cartePrenante = -1;
+        cartePrenante = AUCUNE_PRENANTE;
         const TCarte& gagnante = d.pliEnCours[gagnantProvisoire];
         cartePrenante = DernierJouable([&](const TCarte& carte) { return PrendLePli(carte, gagnante); });
     }
@@ -43,7 +43,7 @@ int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
     else if (r == 0) k = suivi.emplacementExcuse;
     else if (r == 1) k = suivi.emplacementPetit;
     else k = suivi.emplacementAtout[r];
-    if (k < 1 || k > 18) return -1;
+    if (k < 1 || k > NB_CARTES_MAIN) return -1;
     const TCarte& carte = donne.mains[s][k];
     // The tracking names the slot; a slot holding another card would retain the wrong one.
     assert(carte.couleur == c && carte.rang == r);
@@ -165,7 +165,7 @@ int TContexteChoix::PetiteDeLongue(TCouleur c) const {
 
 std::int32_t TContexteChoix::LongueurCouleur(TCouleur c) const {
     std::int32_t n = 0;
-    for (int k = 1; k <= 18; ++k) n += donne.mains[s][k].couleur == c ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += donne.mains[s][k].couleur == c ? 1 : 0;
     return n;
 }
 

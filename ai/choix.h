@@ -11,11 +11,11 @@
 #include <cassert>
 #include <cstdint>
 
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -43,21 +43,27 @@ struct TEtatChoix {
     }
 };
 
+// TContexteChoix::cartePrenante, besides the last slot of s whose card
+// takes the trick for the taker's side: none does, or s defends and the
+// trick is already the defence's.
+inline constexpr std::int32_t AUCUNE_PRENANTE = -1;
+inline constexpr std::int32_t DEFENSE_GAGNANTE = 100;
+
 // Everything one choice may read or write, for the choosing seat s. A rule
 // reads the deal, writes only s's playable row, the choice state and the
 // tracking flags it is allowed to set (appelAtout, siegeImpair).
 struct TContexteChoix {
-    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
+    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o, std::int32_t poig,
                    TPosition siege);
 
     const TDonne& donne;
     TSuivi& suivi;
     TEtatChoix& etat;
     THasard& hasard;
-    const TOptions& options;
+    const TOptionsChoix& options;
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
-    std::array<std::int32_t, 19>& jouables;  // s's playable row, [1..18]
+    std::array<std::int32_t, NB_CARTES_MAIN + 1>& jouables;  // s's playable row, [1..18]
     // The same row as bits 1..18, which the selectors walk; the rule's three
     // ways of narrowing the row keep both alike.
     std::uint32_t masqueJouables = 0;
@@ -71,7 +77,7 @@ struct TContexteChoix {
     TPosition defenseur1 = 0, defenseur2 = 0, defenseur3 = 0;
     std::int32_t rangDansPli = 0;  // 1 when s leads
     TPosition gagnantProvisoire = 0;
-    std::int32_t cartePrenante = -1;  // slot, -1 none, 100 a defender wins
+    std::int32_t cartePrenante = AUCUNE_PRENANTE;  // a slot, AUCUNE_PRENANTE or DEFENSE_GAGNANTE
 
     // --- The deal as the rules read it ---
     bool Defenseur() const { return s != preneur; }

@@ -21,7 +21,7 @@ struct TMasquesMain {
 
 TMasquesMain MasquesMain(const TMain& main) {
     TMasquesMain m;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& c = main[static_cast<std::size_t>(k)];
         if (!c.enMain) continue;
         m.enMain |= 1u << k;
@@ -156,7 +156,7 @@ void CompterChien(TDonne& d) {
     const TEnchere contrat = d.encheres[d.preneur];
     const bool pourPreneur = contrat != GARDE_CONTRE;
     const bool boutsComptes = contrat == GARDE_SANS || contrat == GARDE_CONTRE;
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         const TCarte& c = d.chien[j];
         (pourPreneur ? d.demiPointsPreneur : d.demiPointsDefense) += DemiPoints(c);
         if (boutsComptes && EstBout(c)) ++(pourPreneur ? d.boutsPreneur : d.boutsDefense);
@@ -246,12 +246,11 @@ TPosition FermerPli(TDonne& d) {
     const TPosition w = GagnantDuPli(d);
     d.entame = w;
     d.joueurCourant = w;
-    // 2. The next trick starts empty and waits for a continue.
+    // 2. The next trick starts empty.
     ++d.numeroPli;
     d.nbCartesPli = 0;
     d.atoutMaxPli = 0;
-    d.etatSuite = 1;
-    const bool dernier = d.numeroPli == 19;
+    const bool dernier = DonneFinie(d);
     // 3, 4. The trick's points, and the Excuse exchanges.
     CompterPointsDuPli(d, w);
     // 5, 6. After the last trick only: the Excuse changes camp and the dog is counted.
@@ -263,9 +262,10 @@ TPosition FermerPli(TDonne& d) {
     CompterBoutsDuPli(d, w);
     // 9. Whether the Petit went to the last trick, and for which side.
     if (dernier) {
-        d.petitAuBout = 0;
+        d.petitAuBout = TPetitAuBout::Aucun;
         for (int i = 1; i <= 4; ++i)
-            if (EstPetit(d.pliEnCours[i])) d.petitAuBout = w == d.preneur ? 1 : 2;
+            if (EstPetit(d.pliEnCours[i]))
+                d.petitAuBout = w == d.preneur ? TPetitAuBout::Preneur : TPetitAuBout::Defense;
     }
     // 10. The points to make are known once every oudler is.
     if (d.boutsPreneur + d.boutsDefense == 3) {

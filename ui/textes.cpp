@@ -44,16 +44,44 @@ constexpr TTexte messages[] = {
     {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier :",
      "No printer: the page was saved in the file:"},
     {"msgImpressionEchouee", "L'impression a échoué.", "Printing failed."},
+    // The names of the printed views, for the files where no printer is.
+    {"docTousPlis", "Tous-les-plis", "All-tricks"},
+    {"docMains", "Les-quatre-mains", "Four-hands"},
+    {"docScoreDetaille", "Score-détaillé", "Score-sheet"},
+    {"docStatistiques", "Statistiques", "Statistics"},
     {"msgReprendreDonne", "Une donne était en cours à la dernière fermeture de Quarvel. Voulez-vous la reprendre ?",
      "A deal was in progress when Quarvel was last closed. Do you want to go on with it ?"},
     {"msgRepriseImpossible", "La donne en cours n'a pas pu être reprise : une nouvelle donne commence !",
      "The deal in progress could not be restored: a new deal begins !"},
     {"msgStatistiquesAbimees", "Le fichier des statistiques est abîmé : les statistiques repartent de zéro.",
      "The statistics file is damaged: the statistics start again from zero."},
-    {"msgStatistiquesNonEnregistrees", "Les statistiques n'ont pas pu être enregistrées !",
-     "The statistics could not be saved !"},
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
+    // Expert's review in the all-tricks window: each line is composed, as
+    // "Pli 5 — L'Expert aurait joué le Roi de cœur : environ +24 points".
+    {"msgRevueEnCours", "L'Expert revoit votre jeu...", "Expert is reviewing your play..."},
+    {"msgRevueTitre", "Ce que l'Expert aurait fait autrement, le plus coûteux d'abord :",
+     "What Expert would have done otherwise, the dearest first:"},
+    {"msgRevueAnnuler", "ANNULER", "CANCEL"},
+    {"msgRevuePli", "Pli ", "Trick "},
+    {"msgRevueTiret", " — ", " — "},
+    {"msgRevueCarte", "L'Expert aurait joué ", "Expert would have played "},
+    {"msgRevueEnchere", "L'Expert aurait annoncé ", "Expert would have bid "},
+    {"msgRevuePasse", "L'Expert aurait passé", "Expert would have passed"},
+    {"msgRevueEcart", "L'Expert aurait écarté ", "Expert would have discarded "},
+    // " au lieu " takes "du", "de la" or "de l'" before each card.
+    {"msgRevueAuLieuDe", " au lieu ", " instead of "},
+    {"msgRevueEt", " et ", " and "},
+    {"msgRevuePoignee", "L'Expert aurait déclaré ", "Expert would have declared "},
+    {"msgRevuePoigneeSimple", "une poignée simple", "a single handful"},
+    {"msgRevuePoigneeDouble", "une poignée double", "a double handful"},
+    {"msgRevuePoigneeTriple", "une poignée triple", "a triple handful"},
+    {"msgRevueSansPoignee", "L'Expert n'aurait pas déclaré de poignée", "Expert would not have declared a handful"},
+    {"msgRevueEnviron", " : environ +", ": about +"},
+    {"msgRevuePoints", " points", " points"},
+    {"msgRevueRien", "Rien à redire : selon l'Expert, aucun de vos choix ne vous a coûté ",
+     "Well played: by Expert's reckoning, none of your choices cost you "},
+    {"msgRevueRienFin", " points ou plus.", " points or more."},
 };
 // clang-format on
 
@@ -92,6 +120,7 @@ constexpr TTexteFenetre fenetres[] = {
     {"TfrmPliPrecedent", "", "Voici le pli précédent...", "Here is the previous trick..."},
     {"TfrmTousPlis", "", "Voici les 18 plis de la partie !", "Here are the 18 tricks of the deal !"},
     {"TfrmTousPlis", "buttonImprimerPlis", "IMPRIMER", "PRINT"},
+    {"TfrmTousPlis", "buttonRevue", "REVUE DE L'EXPERT", "EXPERT'S REVIEW"},
     {"TfrmMains", "", "Les 4 mains et le chien...", "The 4 hands and the dog..."},
     {"TfrmMains", "PanelChien", "LE CHIEN", "THE DOG"},
     {"TfrmMains", "PanelEcart", "L'ECART", "THE DISCARD"},
@@ -210,8 +239,8 @@ constexpr TPaire encheres[] = {{"PASSE", "PASS"},
                                {"GARDE CONTRE", "GUARD AGAINST"}};
 constexpr TPaire conseil = {"Conseil", "Advice"};
 
-std::string Choisir(int langue, std::string_view francais, std::string_view anglais) {
-    return std::string(langue == 1 ? francais : anglais);
+std::string Choisir(TLangue langue, std::string_view francais, std::string_view anglais) {
+    return std::string(langue == TLangue::Francais ? francais : anglais);
 }
 
 std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
@@ -222,9 +251,7 @@ std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
 
 }  // namespace
 
-bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
-
-void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, int langue) {
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, TLangue langue) {
     for (const auto& b : bulles)
         if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
     for (const auto& x : fenetres)
@@ -255,9 +282,9 @@ const std::string& TTextes::Fenetre(std::string_view fenetre, std::string_view c
     return it == fenetres.end() ? vide : it->second;
 }
 
-std::string NomFichierAide(int langue) {
-    if (langue == 1) return "quarvelfr.html";
-    if (langue == 2) return "quarvelus.html";
+std::string NomFichierAide(TLangue langue) {
+    if (langue == TLangue::Francais) return "quarvelfr.html";
+    if (langue == TLangue::Anglais) return "quarvelus.html";
     return {};
 }
 
@@ -270,7 +297,7 @@ std::vector<std::string> PlacesAide(const TTextes& t) {
 
 TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
-std::string Message(int langue, std::string_view cle) {
+std::string Message(TLangue langue, std::string_view cle) {
     if (!LangueChoisie(langue)) return {};
     for (const auto& m : messages)
         if (m.cle == cle) return Choisir(langue, m.francais, m.anglais);

@@ -4,6 +4,7 @@
 
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -13,9 +14,11 @@ namespace quarvel {
 
 namespace {
 
-void MontrerTout(TEtatTousPlis& f, bool visible) {
+void MontrerTout(TJeu& jeu, bool visible) {
+    auto& f = jeu.fTousPlis;
     for (int i = 1; i <= 72; ++i) f.imagePli[i].visible = visible;
-    for (int t = 1; t <= 18; ++t) f.cadrePli[t].visible = visible;
+    for (int t = 1; t <= NB_PLIS; ++t) f.cadrePli[t].visible = visible;
+    SuivreCadresRevue(jeu);
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ void CreerFenetreTousPlis(TJeu& jeu) {
         w = static_cast<int>(w * k);
         h = static_cast<int>(h * k);
     }
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         const int rangee = (t - 1) / 6 + 1, colonne = (t - 1) % 6 + 1;
         const int x = m + (colonne - 1) * (3 * w + 6 * gx), y = m + (rangee - 1) * (2 * h + 4 * gy);
         const int milieu = Arrondi((h + gy) * 0.5);
@@ -49,6 +52,10 @@ void CreerFenetreTousPlis(TJeu& jeu) {
                                              {x, y + milieu, w, h}};
         for (int s = 1; s <= 4; ++s) f.imagePli[4 * (t - 1) + s].geometrie = places[s];
         f.cadrePli[t].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
+        // The review's frame around the user's card, outside the leader's.
+        const TRect& sud = places[1];
+        f.cadreRevue[t].geometrie = {sud.gauche - Arrondi(4 * ex), sud.haut - Arrondi(4 * ey), w + Arrondi(8 * ex),
+                                     h + Arrondi(8 * ey)};
     }
     f.etapeRejeu = 73;
     f.PanelEffacer.surClic = Lier(jeu, PanelEffacerClick);
@@ -60,6 +67,8 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.surFermeture = Lier(jeu, FermerTousPlis);
     f.buttonImprimerPlis.surClic = Lier(jeu, buttonImprimerPlisClick);
     f.timerTousPlis.surTick = Lier(jeu, timerTousPlisTimer);
+    f.buttonRevue.surClic = Lier(jeu, buttonRevueClick);
+    f.timerRevue.surTick = Lier(jeu, timerRevueTimer);
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
@@ -68,7 +77,7 @@ void PreparerTousPlis(TJeu& jeu) {
     const auto& d = jeu.donne;
     // 1. The step-by-step replay starts from the first card.
     f.etapeRejeu = 1;
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         const TPli& pli = d.historiquePlis[t];
         const TPosition chef = pli.entame >= 1 && pli.entame <= 4 ? pli.entame : 1;
         // 2. The seats in the order they played, from the leader.
@@ -82,24 +91,27 @@ void PreparerTousPlis(TJeu& jeu) {
         // 4. Each seat's card in the trick.
         for (int s = 1; s <= 4; ++s) {
             const int k = pli.emplacement[s];
-            f.imagePli[4 * (t - 1) + s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
+            f.imagePli[4 * (t - 1) + s].image =
+                k >= 1 && k <= NB_CARTES_MAIN ? NomImageCarte(d.mains[s][k]) : std::string();
         }
     }
     // 5. The view opens with every trick shown.
-    MontrerTout(f, true);
+    MontrerTout(jeu, true);
 }
 
 void AvancerRejeu(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
     // 1-2. From the full view, or after the last card, the view clears.
-    if (f.etapeRejeu == 1) MontrerTout(f, false);
+    if (f.etapeRejeu == 1) MontrerTout(jeu, false);
     if (f.etapeRejeu >= 73) {
-        MontrerTout(f, false);
+        MontrerTout(jeu, false);
         f.etapeRejeu = 1;
     }
-    // 3. A trick's frame comes with its first card.
+    // 3. A trick's frame comes with its first card, the review's with the
+    //    user's card.
     f.imagePli[f.ordreDeJeu[f.etapeRejeu]].visible = true;
     f.cadrePli[(f.etapeRejeu + 3) / 4].visible = true;
+    SuivreCadresRevue(jeu);
     // 4. The next card at the next step.
     ++f.etapeRejeu;
 }
@@ -108,6 +120,7 @@ void PanelVoirPlisClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
     f.timerTousPlis.Arreter();
     PreparerTousPlis(jeu);
+    MontrerRevueDe(jeu, DonneJouee(jeu));
     CentrerFenetre(jeu.echelle, f);
     f.focus = &f.PanelPasApas;
     f.visible = true;
@@ -135,17 +148,18 @@ void panelEnArriereClick(TJeu& jeu) {
     f.imagePli[f.ordreDeJeu[f.etapeRejeu]].visible = false;
     // The frame goes with the trick's first card.
     if (f.etapeRejeu % 4 == 1) f.cadrePli[(f.etapeRejeu + 3) / 4].visible = false;
+    SuivreCadresRevue(jeu);
 }
 
 // A running replay keeps running, from the first card.
 void PanelEffacerClick(TJeu& jeu) {
-    MontrerTout(jeu.fTousPlis, false);
+    MontrerTout(jeu, false);
     jeu.fTousPlis.etapeRejeu = 1;
 }
 
 void PanelVoirToutClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
-    MontrerTout(f, true);
+    MontrerTout(jeu, true);
     f.etapeRejeu = 73;
     f.timerTousPlis.Arreter();
 }
@@ -155,7 +169,7 @@ void FermerTousPlis(TJeu& jeu) {
     jeu.fTousPlis.visible = false;
 }
 
-// The client area into (500, 500)-(2500, 1780).
-void buttonImprimerPlisClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fTousPlis, {500, 500, 2000, 1280}, true); }
+// The content into (500, 500)-(2500, 1780).
+void buttonImprimerPlisClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fTousPlis, {500, 500, 2000, 1280}, "docTousPlis"); }
 
 }  // namespace quarvel

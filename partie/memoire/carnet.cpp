@@ -1,6 +1,7 @@
 #include "partie/memoire/carnet.h"
 
 #include <set>
+#include <utility>
 
 #include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Inputs that change nothing of the deal, or reach outside the game (help,
 // boxes, colour choosers, printing): never replayed.
+// Far above what the game writes: anything larger is not its file.
+constexpr std::size_t TAILLE_MAX_FICHIER = std::size_t{64} << 20;
+
 bool Exclue(const TEntree& e) {
     static const std::set<std::string> noms = {"menuQuit",       "menuSommaire",         "SBAide",
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
@@ -33,15 +37,57 @@ TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlat
                  TMagasinRelais* magasin)
     : jeu_(jeu), fichiers_(fichiers), horloge_(horloge), plateforme_(plateforme), magasin_(magasin) {}
 
+TCarnet::~TCarnet() {
+    if (jeu_.reflexion == &reflexion_) jeu_.reflexion = reflexion_.reelle;
+}
+
+void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    if (carnet_.rejeu_) {
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+        return;
+    }
+    reelle->Lancer(std::move(calcul), [&carnet = carnet_, appliquer = std::move(appliquer)] {
+        const TEntree e{TGenreEntree::Reflexion, carnet.jeu_.fenetre.nom, {}, carnet.jeu_.siegeReflexion};
+        carnet.Entrer(e, [&] {
+            appliquer();
+            return true;
+        });
+    });
+}
+
+void TCarnet::TReflexionJournal::Annuler() {
+    calcul_ = appliquer_ = nullptr;
+    carnet_.choixInternes_.clear();
+    reelle->Annuler();
+}
+
+bool TCarnet::TReflexionJournal::EnCours() const { return carnet_.rejeu_ ? appliquer_ != nullptr : reelle->EnCours(); }
+
+bool TCarnet::TReflexionJournal::AppliquerEnAttente() {
+    if (!appliquer_) return false;
+    const auto calcul = std::exchange(calcul_, nullptr);
+    const auto appliquer = std::exchange(appliquer_, nullptr);
+    calcul();
+    appliquer();
+    return true;
+}
+
+void TCarnet::TReflexionJournal::Relancer() {
+    if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+}
+
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
     auto& s = jeu_.fStatistiques;
-    // 1. The statistics; a damaged file is kept aside, and told once the
-    //    language is known.
+    // 1. The statistics; a damaged file (or anything that is no file of
+    //    the game's) is kept aside whole, and told once the language is known.
     std::string contenu;
-    if (fichiers_.Lire(fichierStatistiques, contenu) && !LireStatistiques(contenu, statistiques_)) {
+    const TEtatFichier etat = fichiers_.Lire(fichierStatistiques, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Abime || (etat == TEtatFichier::Lu && !LireStatistiques(contenu, statistiques_))) {
+        statistiques_ = {};
         statistiquesAbimees_ = true;
-        fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
+        fichiers_.Garder(fichierStatistiques);
     }
     // 2. The statistics window and what opens it.
     CreerFenetreStatistiques(jeu_);
@@ -69,8 +115,10 @@ void TCarnet::Brancher() {
             apresChoix();
             return pris;
         };
-    // 4. Every input of the deal, and the journal written as the window
-    //    closes, before its timers are stopped.
+    // 4. Every input of the deal, the choices thought over, and the journal
+    //    written as the window closes, before its timers are stopped.
+    reflexion_.reelle = jeu_.reflexion;
+    jeu_.reflexion = &reflexion_;
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
     f.surFermeture = [this, h = std::move(f.surFermeture)] {
@@ -128,20 +176,28 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
+        if (!rejeu_ && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e.code);
         action();
         return;
     }
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
     horloge_.lues.clear();
-    const bool finieAvant = jeu_.donne.numeroPli == 19;
+    const bool finieAvant = DonneFinie(jeu_.donne);
+    std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
+    const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant);
+    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant, internes);
 }
 
-void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant) {
+void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
+                    const std::vector<TPosition>& internes) {
     const auto& d = jeu_.donne;
+    // The choices applied inside the input, each replayed as its own entry.
+    auto noterInternes = [&] {
+        for (TPosition s : internes) journal_.entrees.push_back({TGenreEntree::Reflexion, jeu_.fenetre.nom, {}, s});
+    };
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
     // journal starts from.
@@ -150,19 +206,22 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         journal_.depart = avant;
         journal_.depart.rejouee = d.donneRejouee;
         journal_.lectures = horloge_.lues;
+        noterInternes();
         ouvert_ = true;
         EcrireJournalFichier();
         return;
     }
     if (!ouvert_) return;
-    if (d.numeroPli == 19 && !finieAvant) {
+    if (DonneFinie(d) && !finieAvant) {
         FinDeDonne();
         return;
     }
     if (Exclue(e)) return;
     journal_.entrees.push_back(e);
-    // Ticks follow from what came before: the next input writes them.
-    if (e.genre != TGenreEntree::Tick) EcrireJournalFichier();
+    noterInternes();
+    // Ticks and choices follow from what came before: the next input writes
+    // them.
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion) EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
@@ -182,13 +241,26 @@ void TCarnet::FinDeDonne() {
 void TCarnet::EcrireJournalFichier() {
     journal_.empreinte = EmpreinteDonne(jeu_);
     // The deal goes on whether or not its journal could be written.
-    fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_));
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_), echec), echec, TFichierCarnet::Journal);
 }
 
 void TCarnet::EcrireStatistiquesFichier() {
-    if (fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_)) || ecritureSignalee_) return;
-    ecritureSignalee_ = true;
-    MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_), echec), echec,
+             TFichierCarnet::Statistiques);
+}
+
+// A failed write is told once, and again only after one has worked since:
+// the game goes on and writes the file again at the next occasion.
+void TCarnet::Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier) {
+    bool& signale = fichier == TFichierCarnet::Journal ? journalSignale_ : statistiquesSignalees_;
+    if (ecrit || signale) {
+        signale = signale && !ecrit;
+        return;
+    }
+    signale = true;
+    SignalerEcritureFichier(jeu_, echec, fichier);
 }
 
 void TCarnet::ApresLangue() {
@@ -197,12 +269,14 @@ void TCarnet::ApresLangue() {
         statistiquesAbimees_ = false;
         MessageBoite(jeu_, "msgStatistiquesAbimees");
     }
-    // 2. A deal left in progress: offered when whole, else a new deal.
+    // 2. A deal left in progress: offered when whole, else a new deal; a
+    //    damaged journal is kept aside whole.
     std::string contenu;
-    if (!fichiers_.Lire(fichierJournal, contenu)) return;
+    const TEtatFichier etat = fichiers_.Lire(fichierJournal, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Absent) return;
     TJournalDonne j;
-    if (!LireJournal(contenu, j)) {
-        fichiers_.Effacer(fichierJournal);
+    if (etat == TEtatFichier::Abime || !LireJournal(contenu, j)) {
+        fichiers_.Garder(fichierJournal);
         MessageBoite(jeu_, "msgRepriseImpossible");
         jeu_.fenetre.PanelLancement.surClic();
         return;
@@ -233,7 +307,10 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     TPilote pilote(jeu_);
     for (const TEntree& e : j.entrees) {
         if (!ok) break;
-        ok = !Exclue(e) && pilote.Appliquer(e) && jeu_.donne.numeroPli != 19;
+        const bool applique = e.genre == TGenreEntree::Reflexion
+                                  ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
+                                  : pilote.Appliquer(e);
+        ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
     }
     ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
     horloge_.rendues = nullptr;
@@ -247,11 +324,15 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     if (ok) {
         journal_ = j;
         ouvert_ = true;
+        // A choice being thought over when the run stopped is thought again.
+        reflexion_.Relancer();
         return true;
     }
-    // 5. Not the deal it was: a new one from where the run started.
+    // 5. Not the deal it was: a new one from where the run started; the
+    //    journal is kept aside.
+    reflexion_.Annuler();
     RemettreDepart(jeu_, avantRejeu);
-    fichiers_.Effacer(fichierJournal);
+    fichiers_.Garder(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
     jeu_.fenetre.PanelLancement.surClic();

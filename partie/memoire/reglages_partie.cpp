@@ -22,31 +22,63 @@ int Largeur(TGenreValeur g) { return g == TGenreValeur::Binaire1 ? 1 : 4; }
 // before a choice: the store is read before the user picks one).
 
 void Signaler(TJeu& jeu, const std::string& fr, const std::string& en) {
-    const int langue = jeu.options.langue;
-    const std::string texte = langue == 1 ? fr : langue == 2 ? en : fr + "\n\n" + en;
+    const TLangue langue = jeu.options.langue;
+    const std::string texte = langue == TLangue::Francais ? fr : langue == TLangue::Anglais ? en : fr + "\n\n" + en;
     jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
+// What a failed save says, for the settings and for each file beside them.
+struct TSujetEcriture {
+    const char *fr, *en;                // what could not be saved
+    const char *dossierFr, *dossierEn;  // its folder is read-only
+    const char *fichierFr, *fichierEn;  // its file could not be written
+    const char *suiteFr, *suiteEn;      // the game goes on
+};
+
+constexpr TSujetEcriture sujetReglages{"Les réglages n'ont pas pu être enregistrés : ",
+                                       "The settings could not be saved: ",
+                                       "leur dossier est en lecture seule.",
+                                       "their folder is read-only.",
+                                       "leur fichier n'a pas pu être écrit.",
+                                       "their file could not be written.",
+                                       "Le jeu continue et les enregistrera dès que possible.",
+                                       "The game goes on and will save them as soon as it can."};
+constexpr TSujetEcriture sujetStatistiques{"Les statistiques n'ont pas pu être enregistrées : ",
+                                           "The statistics could not be saved: ",
+                                           sujetReglages.dossierFr,
+                                           sujetReglages.dossierEn,
+                                           sujetReglages.fichierFr,
+                                           sujetReglages.fichierEn,
+                                           sujetReglages.suiteFr,
+                                           sujetReglages.suiteEn};
+constexpr TSujetEcriture sujetJournal{"La donne en cours n'a pas pu être enregistrée : ",
+                                      "The deal in progress could not be saved: ",
+                                      "son dossier est en lecture seule.",
+                                      "its folder is read-only.",
+                                      "son fichier n'a pas pu être écrit.",
+                                      "its file could not be written.",
+                                      "Le jeu continue et l'enregistrera dès que possible.",
+                                      "The game goes on and will save it as soon as it can."};
+
 // The folder on a line of its own: a path is not to be broken.
-void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec) {
-    std::string fr = "Les réglages n'ont pas pu être enregistrés : ", en = "The settings could not be saved: ";
+void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec, const TSujetEcriture& sujet = sujetReglages) {
+    std::string fr = sujet.fr, en = sujet.en;
     switch (echec.raison) {
         case TRaisonEchec::PlusDePlace:
             fr += "il n'y a plus de place sur le disque.";
             en += "there is no space left on the disk.";
             break;
         case TRaisonEchec::LectureSeule:
-            fr += "leur dossier est en lecture seule.";
-            en += "their folder is read-only.";
+            fr += sujet.dossierFr;
+            en += sujet.dossierEn;
             break;
         case TRaisonEchec::Autre:
-            fr += "leur fichier n'a pas pu être écrit.";
-            en += "their file could not be written.";
+            fr += sujet.fichierFr;
+            en += sujet.fichierEn;
             break;
     }
     const std::string entre = echec.dossier.empty() ? " " : "\n" + echec.dossier + "\n";
-    Signaler(jeu, fr + entre + "Le jeu continue et les enregistrera dès que possible.",
-             en + entre + "The game goes on and will save them as soon as it can.");
+    Signaler(jeu, fr + entre + sujet.suiteFr, en + entre + sujet.suiteEn);
 }
 
 // Control characters of a damaged line are shown as escapes, and a long
@@ -119,10 +151,10 @@ void SignalerTropGrand(TJeu& jeu, std::uint64_t octets) {
     Signaler(jeu,
              "Les réglages enregistrés sont abîmés : leur fichier fait " + Taille(octets, true) +
                  ", bien plus que ce que le jeu écrit. Il n'a pas été lu et le jeu reprend les réglages par défaut. "
-                 "Une copie de son début a été gardée.",
+                 "Le fichier est gardé tel quel à côté.",
              "The stored settings are damaged: their file holds " + Taille(octets, false) +
                  ", far more than the game writes. It was not read and the game starts from the default settings. "
-                 "A copy of its beginning was kept.");
+                 "The file is kept as it was beside them.");
 }
 
 // ---- Reading and writing one value
@@ -238,6 +270,8 @@ void ChargerOptions(TJeu& jeu) {
     auto& o = jeu.options;
     // 1. A store that exists but cannot be read reads as empty.
     const bool lisible = jeu.magasin.Ouvrir();
+    const bool premiere = !o.lue;
+    o.lue = true;
     const TDommages dommages = jeu.magasin.Dommages();
     std::vector<std::string> lignes = dommages.lignes;
     std::size_t nbLignes = dommages.nbLignes;
@@ -245,11 +279,14 @@ void ChargerOptions(TJeu& jeu) {
     const auto& table = ValeursStockees();
     std::vector<TIssue> issues;
     int presentes = 0;
-    bool absentes = false, abimee = false;
+    bool absentes = false, manquantes = false, abimee = false;
     for (const TValeurStockee& v : table) {
         issues.push_back(LireValeur(jeu, v));
         if (issues.back() != TIssue::Absente && !v.marqueur) ++presentes;
-        if (issues.back() == TIssue::Absente && !v.marqueur && !v.recente) absentes = true;
+        if (issues.back() == TIssue::Absente && !v.marqueur) {
+            manquantes = true;
+            if (!v.recente) absentes = true;
+        }
         if (issues.back() == TIssue::Abimee) abimee = true;
     }
     // 4. Only a store holding none of its values (the marker aside: alone,
@@ -262,9 +299,10 @@ void ChargerOptions(TJeu& jeu) {
         abimee = true;
         o.verif = 1;
     }
-    if (!neuf && absentes) {
+    if (!neuf && manquantes) {
         // Names the game does not know beside a value it misses are most
-        // likely that value's name, damaged.
+        // likely that value's name, damaged; beside a whole store they are
+        // another program's values, left alone.
         std::set<std::string> connus;
         for (const TValeurStockee& v : table) connus.insert(v.nom);
         for (std::string& nom : jeu.magasin.Noms()) {
@@ -272,15 +310,19 @@ void ChargerOptions(TJeu& jeu) {
             if (lignes.size() < 32) lignes.push_back(std::move(nom));
             ++nbLignes;
         }
-        // In a damaged store a missing value was lost to the damage: it
-        // takes its default, as a damaged value does. In a whole one it is
-        // simply absent and leaves its field as it is.
-        if (abimee || nbLignes > 0)
-            for (std::size_t k = 0; k < table.size(); ++k)
-                if (issues[k] == TIssue::Absente && !table[k].marqueur && !table[k].recente) {
-                    RemettreDefaut(o, table[k]);
-                    issues[k] = TIssue::Abimee;
-                }
+        // Every save writes every value: one missing from a store that
+        // holds the others lost its line (cut, dropped, or run into the
+        // line before), and takes its default, as a damaged value does.
+        // Only a value newer than the store may be missing unharmed, and
+        // then only from a store that shows no damage. Read again in the
+        // same run, the store's missing value keeps the one already held.
+        const bool endommage = abimee || nbLignes > 0 || absentes;
+        for (std::size_t k = 0; k < table.size(); ++k)
+            if (issues[k] == TIssue::Absente && !table[k].marqueur && (!table[k].recente || endommage) &&
+                (premiere || abimee || nbLignes > 0)) {
+                RemettreDefaut(o, table[k]);
+                issues[k] = TIssue::Abimee;
+            }
     }
     std::vector<std::string> abimees;
     for (std::size_t k = 0; k < table.size(); ++k)
@@ -323,6 +365,10 @@ void SauverOptions(TJeu& jeu) {
     SignalerEcriture(jeu, echec);
 }
 
+void SignalerEcritureFichier(TJeu& jeu, const TEchecEcriture& echec, TFichierCarnet fichier) {
+    SignalerEcriture(jeu, echec, fichier == TFichierCarnet::Journal ? sujetJournal : sujetStatistiques);
+}
+
 void OptionsParDefaut(TJeu& jeu) {
     for (const TValeurStockee& v : ValeursStockees())
         if (!v.marqueur) RemettreDefaut(jeu.options, v);
@@ -359,8 +405,7 @@ void AppliquerOptions(TJeu& jeu) {
 
 void ChangerNiveau(TJeu& jeu, int n) {
     // 1. Not while the tricks are being played: the former mark stays.
-    const int pli = jeu.donne.numeroPli;
-    if (pli != 0 && pli != 19) {
+    if (jeu.donne.numeroPli != 0 && !DonneFinie(jeu.donne)) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }

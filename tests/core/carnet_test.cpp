@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "ai/expert.h"
 #include "contract/chien.h"
@@ -21,18 +22,44 @@
 namespace quarvel::test {
 namespace {
 
+// The program's thinking without its threads: a choice is held until it is
+// given back, as the program's thread gives it back once done, between two
+// inputs.
+class ReflexionTenue final : public IReflexion {
+public:
+    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+    }
+    void Annuler() override { calcul_ = appliquer_ = nullptr; }
+    bool EnCours() const override { return appliquer_ != nullptr; }
+    void Rendre() {
+        const auto calcul = std::exchange(calcul_, nullptr);
+        const auto appliquer = std::exchange(appliquer_, nullptr);
+        calcul();
+        appliquer();
+        ++rendus;
+    }
+    int rendus = 0;
+
+private:
+    std::function<void()> calcul_, appliquer_;
+};
+
 // One run of the game on memory files and store, as the program makes it:
 // every window, the carnet over their inputs, the French button.
 struct Partie {
     Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
-           int budgetExpert = BUDGET_EXPERT_DEFAUT)
-        : horloge(depart),
+           int budgetExpert = BUDGET_EXPERT_DEFAUT, ReflexionTenue* reflexion = nullptr)
+        : tenue(reflexion),
+          horloge(depart),
           ecoute(horloge),
           magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
           jeu(ecoute, plateforme, magasin),
           fichiers(f),
           carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
+        if (tenue) jeu.reflexion = tenue;
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
         carnet.Brancher();
@@ -45,8 +72,12 @@ struct Partie {
 
     // One step of play; the user's discard goes one card per step.
     bool Pas() {
-        auto& d = jeu.donne;
-        if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
+        // A held choice comes back once its seat is shown thinking.
+        if (tenue && tenue->EnCours() && !jeu.fenetre.TimerReflexion.actif) {
+            tenue->Rendre();
+            return true;
+        }
+        if (jeu.table.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
             // The computer's choice, taken once, drawing nothing, as the
             // user's own choice draws nothing.
             if (ecart.empty()) {
@@ -77,6 +108,7 @@ struct Partie {
     }
     void Fermer() { jeu.fenetre.surFermeture(); }
 
+    ReflexionTenue* tenue;
     HorlogePasAPas horloge;
     THorlogeJournal ecoute;
     PlateformeFactice plateforme;
@@ -113,7 +145,7 @@ std::int64_t HorlogePreneur() {
         Partie p(f, h);
         p.jeu.fenetre.menuForcePrise.surClic();
         p.jeu.fenetre.PanelLancement.surClic();
-        if (p.JouerJusqua([](const TJeu& j) { return j.donne.chienAffiche; }, 2000) &&
+        if (p.JouerJusqua([](const TJeu& j) { return j.table.chienAffiche; }, 2000) &&
             p.jeu.donne.preneur == p.jeu.donne.positionHumain)
             return h;
     }
@@ -134,15 +166,15 @@ struct Moment {
 // clang-format off
 const Moment moments[] = {
     {"Enchere", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
-    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
-    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
+    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.table.chienAffiche && j.table.suite == TSuite::Chien; }},
+    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
     {"MilieuPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
     {"MilieuPliTue", Avant::Rien, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
     {"DernierPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
     {"DonneRejouee", Avant::Rejouee, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
     // The last trick of the first deal must leave nothing in the second.
     {"SuivanteEnchere", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 3; }},
-    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
+    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
     {"SuivantePremierPli", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 1 && j.donne.nbCartesPli == 2; }},
 };
 // clang-format on
@@ -212,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
 bool QuatrePasses(const TJeu& j) {
     for (int s = 1; s <= 4; ++s)
         if (j.donne.encheres[s] != PASSE) return false;
-    return j.donne.numeroPli == 0 && j.donne.etatSuite == 1;
+    return j.donne.numeroPli == 0 && j.table.suite == TSuite::Attendue;
 }
 
 TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
@@ -361,6 +393,62 @@ TEST(Reprise, AnExpertDealComesBack) {
     EXPECT_EQ(Table(reprise.jeu), table);
 }
 
+// Expert's choices thought over apart and applied later, as the program's
+// threads apply them: each is an entry of the journal, and one still being
+// thought over when the run stops is thought again after the restart.
+struct MomentExpert {
+    const char* nom;
+    bool tuee;
+    bool (*atteint)(const TJeu&);
+};
+
+// clang-format off
+const MomentExpert momentsExpert[] = {
+    {"EnchereEnReflexion", false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.reflexion->EnCours(); }},
+    {"EnchereReflechit", true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.reflexion->EnCours() && !j.fenetre.TimerReflexion.actif; }},
+    {"PliEnReflexion", false, [](const TJeu& j) { return j.donne.numeroPli == 5 && j.reflexion->EnCours(); }},
+    {"PliTue", true, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
+};
+// clang-format on
+
+class RepriseExpert : public ::testing::TestWithParam<MomentExpert> {};
+
+TEST_P(RepriseExpert, ChoicesAppliedLaterComeBack) {
+    const MomentExpert& m = GetParam();
+    auto commencer = [](Partie& p) {
+        p.jeu.fenetre.menuExpert.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
+    };
+    ReflexionTenue r1, r2, r3;
+    FichiersMemoire fichiersSuivie, fichiers;
+    Partie suivie(fichiersSuivie, 4242, nullptr, 6, &r1);
+    commencer(suivie);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    EXPECT_GT(r1.rendus, 0);
+    Partie quittee(fichiers, 4242, nullptr, 6, &r2);
+    commencer(quittee);
+    ASSERT_TRUE(quittee.JouerJusqua(m.atteint)) << m.nom;
+    const std::uint64_t empreinte = EmpreinteDonne(quittee.jeu);
+    if (!m.tuee) quittee.Fermer();
+
+    Partie reprise(fichiers, 777, &quittee.magasin, 6, &r3);
+    EXPECT_TRUE(reprise.plateforme.messages.empty()) << reprise.plateforme.messages.front();
+    ASSERT_NE(reprise.carnet.journal(), nullptr);
+    if (!m.tuee) {
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), empreinte);
+        EXPECT_EQ(r3.EnCours(), quittee.jeu.reflexion->EnCours());
+    }
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+    EXPECT_EQ(Table(reprise.jeu), Table(suivie.jeu));
+    EXPECT_EQ(reprise.jeu.options.scoresTotaux, suivie.jeu.options.scoresTotaux);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Carnet, RepriseExpert, ::testing::ValuesIn(momentsExpert),
+                         [](const auto& i) { return std::string(i.param.nom); });
+// clang-format on
+
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
@@ -452,6 +540,7 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 6 && j.donne.nbCartesPli == 1; }));
     quittee.Fermer();
     GetParam().abimer(fichiers.fichiers[fichierJournal]);
+    const std::string abime = fichiers.fichiers[fichierJournal];
     const auto stocke = quittee.magasin.valeurs;
 
     Partie suivante(fichiers, 5151, &quittee.magasin);
@@ -464,6 +553,7 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     EXPECT_EQ(VerifierInvariants(suivante.jeu), "");
     EXPECT_EQ(suivante.jeu.options.scoresTotaux, quittee.jeu.options.scoresTotaux);
     EXPECT_EQ(suivante.magasin.valeurs, stocke);
+    EXPECT_EQ(fichiers.fichiers[fichierJournal + suffixeAbime], abime) << "kept aside whole";
     ASSERT_NE(suivante.carnet.journal(), nullptr) << "the new deal has its own journal";
     EXPECT_TRUE(suivante.JouerJusqua(Fini));
 }
@@ -607,15 +697,57 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
     ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
     EXPECT_EQ(lu.parNiveau[0].donnes, 1);
 
-    // A write that fails is told once, and the game goes on.
+    // A write that fails is told once for each file, with its reason; the
+    // game goes on and the files keep what they held.
     fichiers.ecrituresRefusees = true;
     for (int donne = 0; donne < 2; ++donne) {
         p.jeu.fenetre.PanelPanelNewPartie.surClic();
         ASSERT_TRUE(p.JouerJusqua(Fini));
     }
     EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);
-    ASSERT_EQ(p.plateforme.messages.size(), 2u);
-    EXPECT_EQ(p.plateforme.messages[1], Message(p.jeu, "msgStatistiquesNonEnregistrees"));
+    ASSERT_EQ(p.plateforme.messages.size(), 3u);
+    EXPECT_EQ(p.plateforme.messages[1].rfind("La donne en cours n'a pas pu être enregistrée : il n'y a plus de "
+                                             "place sur le disque.",
+                                             0),
+              0u)
+        << p.plateforme.messages[1];
+    EXPECT_EQ(p.plateforme.messages[2].rfind("Les statistiques n'ont pas pu être enregistrées : il n'y a plus de "
+                                             "place sur le disque.",
+                                             0),
+              0u)
+        << p.plateforme.messages[2];
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 1);
+    // Once a write has worked again, the next failure is told again.
+    fichiers.ecrituresRefusees = false;
+    p.jeu.fenetre.PanelPanelNewPartie.surClic();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 4);
+    EXPECT_EQ(p.plateforme.messages.size(), 3u);
+    fichiers.ecrituresRefusees = true;
+    fichiers.raisonEchec = TRaisonEchec::LectureSeule;
+    p.jeu.fenetre.PanelPanelNewPartie.surClic();
+    ASSERT_EQ(p.plateforme.messages.size(), 4u);
+    EXPECT_NE(p.plateforme.messages[3].find("son dossier est en lecture seule."), std::string::npos)
+        << p.plateforme.messages[3];
+}
+
+// What is no statistics file of the game's (a FIFO, a device, a file over
+// its limit) is damaged: told, kept aside whole, and the statistics start
+// again from zero.
+TEST(Statistiques, AFileThatIsNoFileOfTheGamesIsToldAndKeptAside) {
+    FichiersMemoire fichiers;
+    fichiers.speciaux.insert(fichierStatistiques);
+    Partie p(fichiers, 9000);
+    ASSERT_EQ(p.plateforme.messages.size(), 1u);
+    EXPECT_EQ(p.plateforme.messages[0], Message(p.jeu, "msgStatistiquesAbimees"));
+    EXPECT_FALSE(fichiers.speciaux.count(fichierStatistiques)) << "moved aside";
+    p.jeu.fenetre.PanelLancement.surClic();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    TStatistiques lu;
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 1);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ std::vector<TChoix> Choix(std::int64_t horloge, int donnes) {
             continue;
         }
         const TDonne& jeu = t.jeu.donne;
-        if (jeu.numeroPli < 1 || jeu.numeroPli > 18 || jeu.etatSuite != 0 || jeu.ecartEnCours ||
-            !t.jeu.fenetre.TimerEntreCarte.actif)
+        if (jeu.numeroPli < 1 || jeu.numeroPli > 18 || t.jeu.table.suite != TSuite::Aucune ||
+            t.jeu.table.ecartEnCours || !t.jeu.fenetre.TimerEntreCarte.actif)
             continue;
         TChoix c{jeu, t.jeu.suivi, t.jeu.choix, THasard{static_cast<std::uint32_t>(v.size() * 2654435761u)}, 0};
         const bool partie = moment++ % 5 == 0;

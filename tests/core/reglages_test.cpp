@@ -231,7 +231,10 @@ TEST(Magasin, ExpertLevelLoadsAsStored) {
     EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(5));
 }
 
-TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
+// Every save writes every value: a level and a name missing from a store
+// that holds the others lost their lines. Each takes its default, shown and
+// named at once, rather than a level no item marks and an empty name.
+TEST(Magasin, MissingValuesTakeTheirDefaultAndAreNamed) {
     test::JeuDeTest t;
     RemplirMagasin(t);
     t.magasin.valeurs.erase("niveau");
@@ -239,14 +242,14 @@ TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
-    EXPECT_EQ(autre.options.niveau, 0);
-    for (auto* m :
-         {&autre.fenetre.menuDebutant, &autre.fenetre.menuAmateur, &autre.fenetre.menuBon, &autre.fenetre.menuPro})
-        EXPECT_FALSE(m->checked) << m->nom;
-    // The other values are read as they are; an absent name reads empty.
+    EXPECT_EQ(autre.options.niveau, 4);
+    for (const auto& c : choixNiveau) EXPECT_EQ((autre.fenetre.*c.item).checked, c.code == 4);
+    EXPECT_EQ(autre.options.nomsHighScores[2][3], "Ambrin");
     EXPECT_EQ(autre.options.scoresTotaux[2], -150);
-    EXPECT_EQ(autre.options.nomsHighScores[2][3], "");
-    EXPECT_TRUE(t.plateforme.messages.empty());
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    for (const char* nom : {"\"niveau\"", "\"nomHighScoreChallenge23\""})
+        EXPECT_NE(t.plateforme.messages[0].find(nom), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.magasin.copies, 1);
 }
 
 TEST(Magasin, AbsentBinaryKeepsTheFieldAbsentTextEmptiesIt) {
@@ -302,7 +305,7 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
     const auto abime = t.magasin.valeurs;
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 2;
+    autre.options.langue = TLangue::Anglais;
     ChargerOptions(autre);
 
     ExpectMemesValeurs(autre.options, t.jeu.options, c.nom);
@@ -340,6 +343,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasAbime{"MarqueurTexte", "verif", std::string("1"), {}},
         CasAbime{"MarqueurAbsent", "verif", std::nullopt, {}},
+        // A line lost, whole: its value read 0 or empty, and was saved so.
+        CasAbime{"FrequencePerdue", "fr12", std::nullopt, {}},
+        CasAbime{"NomPerdu", "nomHighScoreChallenge12", std::nullopt, {}},
+        CasAbime{"AttentePerdue", "optionAttenteEntreChaquePli", std::nullopt, {}},
         CasAbime{"MarqueurZero", "verif", Octets{0}, {}},
         CasAbime{"NiveauTexte", "niveau", std::string("4"), {}},
         CasAbime{"ForceTexte", "optionForceMain", std::string("3"), {}},
@@ -385,7 +392,7 @@ TEST_P(MagasinLignesTest, DamagedLinesAreNamedAndCostTheirValueAlone) {
     t.magasin.dommages.lignes = c.lignes;
     t.magasin.dommages.nbLignes = c.lignes.size();
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 2;
+    autre.options.langue = TLangue::Anglais;
     ChargerOptions(autre);
 
     ExpectMemesValeurs(autre.options, t.jeu.options, c.enleve ? c.enleve : "");
@@ -417,8 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"NomAbime", {}, "niveau", "nivgau", {"niveau", "nivgau"}},
         CasLignes{"NomAvecCaractereDeControle", {}, "fr37", "fr3\x17", {"fr37", "fr3\\x17"}},
         CasLignes{"ValeurDUnAutreProgramme", {}, nullptr, "notes", {}},
-        // A store of the first version lacks the card advice unharmed.
-        CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "notes", {}},
+        // A name the game does not know where the card advice is missing:
+        // most likely its name, damaged.
+        CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "optionConseilCartf",
+                  {"optionConseilCarte", "optionConseilCartf"}},
         CasLignes{"LigneLongue", {std::string(100, 'x')}, nullptr, nullptr, {std::string(32, 'x') + "..."}}),
     [](const auto& info) { return std::string(info.param.cas); });
 // clang-format on
@@ -428,7 +437,7 @@ TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
     test::JeuDeTest t;
     t.magasin.dommages.lignes = {"\x01\x02garbage"};
     t.magasin.dommages.nbLignes = 1;
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     ChargerOptions(t.jeu);
     ExpectDefauts(t.jeu.options);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -437,22 +446,23 @@ TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
     EXPECT_EQ(t.magasin.copies, 1);
 }
 
-// A valid store with a value missing and no other damage: the value is
-// absent, not damaged, and its field stays as it was.
-TEST(Magasin, MissingValueOfAWholeStoreIsNoDamage) {
+// Only the card advice, newer than the first stores, may be missing from a
+// store that shows no damage: its field stays as it was, and nothing is told.
+TEST(Magasin, TheCardAdviceMissingFromAnOlderStoreIsNoDamage) {
     test::JeuDeTest t;
     RemplirMagasin(t);
-    t.magasin.valeurs.erase("fr12");
+    t.magasin.valeurs.erase("optionConseilCarte");
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
-    EXPECT_EQ(autre.options.frequences[12], 0);
+    EXPECT_EQ(autre.options.optionConseilCarte, 0);
     EXPECT_TRUE(t.plateforme.messages.empty());
+    EXPECT_EQ(t.magasin.copies, 0);
 }
 
 // A file far too large to be a store: told with its size, kept aside, and
 // the game starts from the defaults, which the first save writes.
 TEST(Magasin, StoreFarTooLargeStartsFromTheDefaults) {
-    for (const int langue : {1, 2}) {
+    for (const TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         test::JeuDeTest t;
         t.magasin.valeurs.clear();
         t.magasin.dommages.tropGrand = std::uint64_t{64} << 30;
@@ -460,7 +470,8 @@ TEST(Magasin, StoreFarTooLargeStartsFromTheDefaults) {
         ChargerOptions(t.jeu);
         ExpectDefauts(t.jeu.options);
         ASSERT_EQ(t.plateforme.messages.size(), 1u);
-        EXPECT_NE(t.plateforme.messages[0].find(langue == 1 ? "leur fichier fait 64 Go" : "their file holds 64 GB"),
+        EXPECT_NE(t.plateforme.messages[0].find(langue == TLangue::Francais ? "leur fichier fait 64 Go"
+                                                                            : "their file holds 64 GB"),
                   std::string::npos)
             << t.plateforme.messages[0];
         EXPECT_EQ(t.magasin.copies, 1);
@@ -489,7 +500,7 @@ TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {
     RemplirMagasin(t);
     for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = std::string("100");
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 1;
+    autre.options.langue = TLangue::Francais;
     ChargerOptions(autre);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_NE(t.plateforme.messages[0].find("\"fr1\""), std::string::npos);
@@ -501,7 +512,7 @@ TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {
 TEST(Magasin, UnreadableStoreIsToldAndStartsFromTheDefaults) {
     test::JeuDeTest t;
     t.magasin.lisible = false;
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     ChargerOptions(t.jeu);
     ExpectDefauts(t.jeu.options);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -524,7 +535,7 @@ TEST(Magasin, ScoresAtTheLimitSurviveADeal) {
     t.magasin.valeurs["scoreTotal4"] = Quatre(0x80000010u);
     for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = Quatre(0x7FFFFFFFu);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     TPilote pilote(t.jeu);
     int jouees = 0;
     for (int k = 0; k < 20 && jouees < 3; ++k)
@@ -583,7 +594,7 @@ TEST(AppliquerOptions, UnknownCodesMarkNothingAndLeaveTheTimers) {
 struct CasEchec {
     const char* cas;
     TRaisonEchec raison;
-    int langue;
+    TLangue langue;
     const char* texte;  // what the box must say
 };
 
@@ -629,17 +640,17 @@ TEST_P(EchecEcritureTest, ToldOnceWithItsReasonUntilASaveWorks) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Raisons, EchecEcritureTest,
-    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, 1,
+    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, TLangue::Francais,
                                "Les réglages n'ont pas pu être enregistrés : il n'y a plus de place sur le disque."},
-                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, 2,
+                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, TLangue::Anglais,
                                "The settings could not be saved: there is no space left on the disk."},
-                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, 1,
+                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, TLangue::Francais,
                                "Les réglages n'ont pas pu être enregistrés : leur dossier est en lecture seule."},
-                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, 2,
+                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, TLangue::Anglais,
                                "The settings could not be saved: their folder is read-only."},
-                      CasEchec{"AutreEn", TRaisonEchec::Autre, 2,
+                      CasEchec{"AutreEn", TRaisonEchec::Autre, TLangue::Anglais,
                                "The settings could not be saved: their file could not be written."},
-                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, 0,
+                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, TLangue::Aucune,
                                "disque. Le jeu continue et les enregistrera dès que possible.\n\nThe settings could not "
                                "be saved: there is no space left on the disk. The game goes on"}),
     [](const auto& info) { return std::string(info.param.cas); });
@@ -839,7 +850,7 @@ TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
     const CasNiveau c = GetParam();
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.donne.numeroPli = c.numeroPli;
     t.jeu.fenetre.menuDebutant.surClic();
 
@@ -926,7 +937,7 @@ TEST(BarreOutils, RunningScoresFromMenuAndReset) {
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
     f.menuScoresGlobaux.surClic();
     EXPECT_TRUE(f.menuScoresGlobaux.checked && f.SBVoirScoresGlobaux.presse && f.panelScoreTotal[1].visible);
@@ -950,7 +961,7 @@ TEST(Aide, HelpAndAboutBoxes) {
 TEST(Quitter, NoLeavesTheDealUntouched) {
     test::JeuDeTest t(7000);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.fenetre.menuNewGame.surClic();
     const TDonne avant = t.jeu.donne;
     t.jeu.options.scoresTotaux[1] = 42;  // saved before the question
@@ -970,7 +981,7 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
 TEST(Quitter, YesSaysGoodbyeThenCloses) {
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     t.plateforme.reponseOui = true;
     t.jeu.fenetre.menuQuit.surClic();
     EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Do you really want to quit ?"});
@@ -982,11 +993,11 @@ TEST(Quitter, YesSaysGoodbyeThenCloses) {
 TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
     test::JeuDeTest t(7000);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     auto& f = t.jeu.fenetre;
     f.menuNewGame.surClic();
     ASSERT_TRUE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif ||
-                t.jeu.donne.etatSuite != 0);
+                t.jeu.table.suite != TSuite::Aucune);
     t.jeu.options.scoresTotaux[1] = 42;
     t.jeu.options.frequences[7] = 61;
     // What the window host runs when the window manager closes the window.
