@@ -10,11 +10,30 @@
 
 namespace quarvel {
 
+namespace {
+std::uint32_t EnBits(const std::array<std::int32_t, NB_CARTES_MAIN + 1>& rangee) {
+    std::uint32_t m = 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
+        if (rangee[static_cast<std::size_t>(k)] == 1) m |= 1u << k;
+    return m;
+}
+}  // namespace
+
 TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
                                std::int32_t poig, TPosition siege)
-    : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (jouables[k] == 1) masqueJouables |= 1u << k;
+    : TContexteChoix(d, su, e, h, o, poig, siege, EnBits(d.jouables[siege])) {}
+
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
+                               std::int32_t poig, TPosition siege, std::uint32_t jouablesEnBits)
+    : donne(d),
+      suivi(su),
+      etat(e),
+      hasard(h),
+      options(o),
+      poignee(poig),
+      s(siege),
+      jouables(d.jouables[siege]),
+      masqueJouables(jouablesEnBits) {
     niveau = o.niveau;
     preneur = d.preneur;
     entame = d.entame;

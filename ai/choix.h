@@ -55,6 +55,9 @@ inline constexpr std::int32_t DEFENSE_GAGNANTE = 100;
 struct TContexteChoix {
     TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o, std::int32_t poig,
                    TPosition siege);
+    // The same when the caller has the playable row as bits already.
+    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o, std::int32_t poig,
+                   TPosition siege, std::uint32_t jouablesEnBits);
 
     const TDonne& donne;
     TSuivi& suivi;

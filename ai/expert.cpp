@@ -363,14 +363,15 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::i
         premier = 0;
         if (k == 0) {
             std::uint32_t jouables = CartesJouablesDuSiege(d, x);
-            if (std::popcount(jouables) > 1) {
-                TContexteChoix c(d, su, etat, hasard, options, poignee, x);
+            // Two slots or more: the rules choose.
+            if ((jouables & (jouables - 1)) != 0) {
+                TContexteChoix c(d, su, etat, hasard, options, poignee, x, jouables);
                 c.niveau = niveau;
                 ChoisirCarte(c);
                 jouables = c.masqueJouables;
             }
-            const int n = std::popcount(jouables);
-            if (n == 0) break;
+            if (jouables == 0) break;
+            const int n = (jouables & (jouables - 1)) != 0 ? std::popcount(jouables) : 1;
             // The n-th playable slot in hand order, n drawn when the rules left several.
             for (int rang = n > 1 ? hasard.HasardDe(n) : 1; rang > 1; --rang) jouables &= jouables - 1;
             k = std::countr_zero(jouables);

@@ -352,6 +352,9 @@ constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
 // changed since can give anything new, and all of them, for every observer,
 // when one has just come to count the discard as known.
 void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs) {
+    // Most cards show no new void, once every observer counts the discard as known.
+    const bool ecartsConnus = su.ecartConnu[1] && su.ecartConnu[2] && su.ecartConnu[3] && su.ecartConnu[4];
+    if (ecartsConnus && (couleurs == 0 || observateurs == 0) && !atouts) return;
     for (int o = 1; o <= 4; ++o) {
         // 1. Six cards out of play: the observer counts the discard as
         // known. The count only grows, so once true it need not be made again.
@@ -370,10 +373,10 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs) 
             observateurs = TOUS_OBSERVATEURS;
         }
     }
-    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-        if ((couleurs & (1u << c)) == 0) continue;
-        for (int o = 1; o <= 4; ++o) {
-            if ((observateurs & (1u << o)) == 0) continue;
+    for (unsigned suites = couleurs & TOUTES_COULEURS; suites != 0; suites &= suites - 1) {
+        const TCouleur c = std::countr_zero(suites);
+        for (unsigned vus = observateurs & TOUS_OBSERVATEURS; vus != 0; vus &= vus - 1) {
+            const int o = std::countr_zero(vus);
             auto& lieu = su.lieuCarte[o][c];
             auto& possibles = su.possibles[o];
             std::uint32_t inconnues = 0;

@@ -219,15 +219,6 @@ void PoserCarte(TDonne& d, TPosition s, int k) {
     }
 }
 
-bool PrendLePli(const TCarte& n, const TCarte& b) {
-    if (n.couleur == AUCUNE) return false;
-    // 1, 2. A higher card of the same suit, or a trump over a plain card, takes the lead.
-    if (n.couleur == b.couleur && n.rang > b.rang) return true;
-    if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
-    // 3. The Excuse never holds the trick.
-    return EstExcuse(b);
-}
-
 TPosition GagnantProvisoire(const TDonne& d, TPosition s) {
     const TPosition l = d.entame;
     TPosition w = l;

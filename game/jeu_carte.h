@@ -21,7 +21,15 @@ std::uint32_t CartesJouablesDuSiege(TDonne& d, TPosition s);
 void NoterPliHistorique(TDonne& d, TPosition s, int k);
 void PoserCarte(TDonne& d, TPosition s, int k);
 // Whether card n takes the trick from the card b that wins it so far.
-bool PrendLePli(const TCarte& n, const TCarte& b);
+// Inline: every choice asks it of every playable card.
+inline bool PrendLePli(const TCarte& n, const TCarte& b) {
+    if (n.couleur == AUCUNE) return false;
+    // 1, 2. A higher card of the same suit, or a trump over a plain card, takes the lead.
+    if (n.couleur == b.couleur && n.rang > b.rang) return true;
+    if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
+    // 3. The Excuse never holds the trick.
+    return EstExcuse(b);
+}
 // The seat winning the cards on the table from the leader up to the seat
 // before s (all four cards when s is the leader).
 TPosition GagnantProvisoire(const TDonne& d, TPosition s);

@@ -11,33 +11,15 @@
 #include "ai/choix.h"
 #include "ai/coup.h"
 #include "aides_jeu.h"
+#include "choix_simple.h"
 #include "game/jeu_carte.h"
 #include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
 
 using namespace quarvel;
+using quarvel::test::ChoisirCarteSimple;
 
 namespace {
-
-// The walk as the table reads, nothing worked out ahead: every rule in
-// order, its level's gate, its precondition, its adaptive draw, the rule.
-void ChoisirCarteSimple(TContexteChoix& c) {
-    auto& e = c.etat;
-    e.etatRegles.fill(1);
-    e.carteRetenue = false;
-    for (const TRegle& regle : tableRegles) {
-        const int n = regle.numero;
-        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
-        if (e.etatRegles[n] != 1) continue;
-        if (regle.prealable && !regle.prealable(c)) continue;
-        if (regle.adaptative && c.options.optionNiveauAdaptatif && c.HasardDe(100) > c.options.frequences[n]) continue;
-        regle.appliquer(c);
-        if (!e.carteRetenue) continue;
-        e.etatRegles[n] = 2;
-        if (e.nbJournal < static_cast<int>(e.journalRegles.size()) - 1) e.journalRegles[++e.nbJournal] = {n, c.s};
-        break;
-    }
-}
 
 // One choice, as a play-out or the game meets it.
 struct TChoix {
