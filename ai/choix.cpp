@@ -11,7 +11,7 @@
 namespace quarvel {
 
 namespace {
-std::uint32_t EnBits(const std::array<std::int32_t, NB_CARTES_MAIN + 1>& rangee) {
+std::uint32_t EnBits(const TJouables& rangee) {
     std::uint32_t m = 0;
     for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (rangee[static_cast<std::size_t>(k)] == 1) m |= 1u << k;

@@ -66,7 +66,7 @@ struct TContexteChoix {
     const TOptionsChoix& options;
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
-    std::array<std::int32_t, NB_CARTES_MAIN + 1>& jouables;  // s's playable row, [1..18]
+    TJouables& jouables;  // s's playable row, [1..18]
     // The same row as bits 1..18, which the selectors walk; the rule's three
     // ways of narrowing the row keep both alike.
     std::uint32_t masqueJouables = 0;
