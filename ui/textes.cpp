@@ -53,8 +53,9 @@ constexpr TTexte messages[] = {
      "A deal was in progress when Quarvel was last closed. Do you want to go on with it ?"},
     {"msgRepriseImpossible", "La donne en cours n'a pas pu être reprise : une nouvelle donne commence !",
      "The deal in progress could not be restored: a new deal begins !"},
-    {"msgStatistiquesAbimees", "Le fichier des statistiques est abîmé : les statistiques repartent de zéro.",
-     "The statistics file is damaged: the statistics start again from zero."},
+    {"msgStatistiquesAbimees",
+     "Le fichier des statistiques est abîmé : les statistiques repartent de zéro. Il est gardé tel quel à côté.",
+     "The statistics file is damaged: the statistics start again from zero. It is kept as it was beside them."},
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
     // Expert's review in the all-tricks window: each line is composed, as

@@ -182,17 +182,18 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     }
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
+    const std::uint64_t empreinteAvant = ouvert_ ? EmpreinteDonne(jeu_) : 0;
     horloge_.lues.clear();
     const bool finieAvant = DonneFinie(jeu_.donne);
     std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
     const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant, internes);
+    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
 }
 
 void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
-                    const std::vector<TPosition>& internes) {
+                    const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
     const auto& d = jeu_.donne;
     // The choices applied inside the input, each replayed as its own entry.
     auto noterInternes = [&] {
@@ -208,6 +209,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         journal_.lectures = horloge_.lues;
         noterInternes();
         ouvert_ = true;
+        fichierSuivi_ = false;
         EcrireJournalFichier();
         return;
     }
@@ -219,14 +221,17 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
     if (Exclue(e)) return;
     journal_.entrees.push_back(e);
     noterInternes();
-    // Ticks and choices follow from what came before: the next input writes
-    // them.
-    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion) EcrireJournalFichier();
+    // Ticks and choices follow from what came before, and an input that
+    // changed nothing of the deal leaves it as the file has it: the next
+    // input that changes the deal writes them all.
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && EmpreinteDonne(jeu_) != empreinteAvant)
+        EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
     const auto& d = jeu_.donne;
     ouvert_ = false;
+    fichierSuivi_ = false;
     fichiers_.Effacer(fichierJournal);
     // A replay is counted nowhere, as in the running scores.
     if (d.donneRejouee) return;
@@ -238,11 +243,36 @@ void TCarnet::FinDeDonne() {
     if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
 }
 
+// The inputs since the last write are added at the end of the file, which
+// a kill at any moment leaves whole but for a last block cut short, that
+// the next read leaves out. The whole text is written again (through a
+// temporary file, without waiting for the disk: the journal is worth a
+// deal, not a stalled click) at a new deal, after a restart, and whenever
+// the file is not known to be as the carnet left it.
 void TCarnet::EcrireJournalFichier() {
+    const auto& entrees = journal_.entrees;
+    if (fichierSuivi_ && entreesFichier_ == entrees.size()) return;
     journal_.empreinte = EmpreinteDonne(jeu_);
-    // The deal goes on whether or not its journal could be written.
     TEchecEcriture echec;
-    Signaler(fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_), echec), echec, TFichierCarnet::Journal);
+    bool ecrit = false;
+    if (fichierSuivi_) {
+        std::uint64_t somme = sommeFichier_;
+        const std::string bloc = BlocJournal(entrees, entreesFichier_, journal_.empreinte, somme);
+        ecrit = fichiers_.Ajouter(fichierJournal, tailleFichier_, bloc, echec);
+        if (ecrit) {
+            tailleFichier_ += bloc.size();
+            sommeFichier_ = somme;
+        }
+    }
+    if (!ecrit) {
+        const std::string texte = EcrireJournal(journal_, &sommeFichier_);
+        ecrit = fichiers_.Ecrire(fichierJournal, texte, echec, false);
+        tailleFichier_ = texte.size();
+    }
+    fichierSuivi_ = ecrit;
+    entreesFichier_ = entrees.size();
+    // The deal goes on whether or not its journal could be written.
+    Signaler(ecrit, echec, TFichierCarnet::Journal);
 }
 
 void TCarnet::EcrireStatistiquesFichier() {
@@ -324,6 +354,9 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     if (ok) {
         journal_ = j;
         ouvert_ = true;
+        // Written whole again, without a block a kill may have cut short.
+        fichierSuivi_ = false;
+        EcrireJournalFichier();
         // A choice being thought over when the run stopped is thought again.
         reflexion_.Relancer();
         return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ private:
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
     void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
-               const std::vector<TPosition>& internes);
+               const std::vector<TPosition>& internes, std::uint64_t empreinteAvant);
     void FinDeDonne();
     void EcrireJournalFichier();
     void EcrireStatistiquesFichier();
@@ -95,6 +96,12 @@ private:
     bool statistiquesSignalees_ = false, journalSignale_ = false;  // a failed write told
     TJournalDonne journal_;
     bool ouvert_ = false;
+    // The journal's file as last written: true while it is known to hold
+    // the first entreesFichier_ entries in tailleFichier_ bytes, its last
+    // block ending with sommeFichier_.
+    bool fichierSuivi_ = false;
+    std::size_t entreesFichier_ = 0, tailleFichier_ = 0;
+    std::uint64_t sommeFichier_ = 0;
     bool rejeu_ = false;
     int profondeur_ = 0;
     // Choices applied inside the input in progress, as its seat numbers.
