@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "partie/jeu.h"
+#include "ui/empreinte.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
 

@@ -61,8 +61,7 @@ struct Partie {
           carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
         if (tenue) jeu.reflexion = tenue;
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
         carnet.Brancher();
         pilote = std::make_unique<TPilote>(jeu);
         pilote->premiereJouable = true;
@@ -482,8 +481,7 @@ TEST(Reprise, DecliningTheOfferLeavesTheStartButtonAndNoJournal) {
     MagasinMemoire magasin = quittee.magasin;
     TJeu jeu(ecoute, non, magasin);
     TCarnet carnet(jeu, copie, ecoute);
-    CreerToutesFenetres(jeu);
-    BrancherFenetre(jeu);
+    BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
     carnet.Brancher();
     jeu.splash.PanelStartFrench.surClic();
     TPilote(jeu).Pas();
