@@ -48,46 +48,40 @@ TEST(TableRegles, EveryRuleInItsPlaceWithItsLevelAndMark) {
     }
 }
 
-// The gate: a rule already retained or switched off is not tried; an
-// adaptive rule draws a percentage, which passes up to its frequency; a
-// fixed rule or the switch off draws nothing.
+// The gate of a rule the level lets through: an adaptive rule draws a
+// percentage, which passes up to its frequency; a fixed rule, or any rule
+// with the adaptive option off, draws nothing and passes.
 TEST(RegleActive, TheDrawPassesUpToTheFrequency) {
     Situation s({"2P 3P", "4P", "5P", "6P"}, "", 2, GARDE);
     TContexteChoix c = s.Contexte(1);
-    auto& e = s.jeu().choix;
+    const TRegle& regle20 = tableRegles[19];
+    const TRegle& regle1 = tableRegles[0];
+    ASSERT_EQ(regle20.numero, 20);
+    ASSERT_EQ(regle1.numero, 1);
     s.options().optionNiveauAdaptatif = 1;
     s.options().frequences[20] = 60;
-    e.etatRegles.fill(1);
-    e.carteRetenue = false;
-    e.regleAleatoire.fill(false);
-    e.regleAleatoire[20] = true;
     // A state whose next draw is exactly 60, then one whose next is 61.
     for (int voulu : {60, 61}) {
         std::uint32_t g = 0;
         while (THasard{g}.HasardDe(100) != voulu) ++g;
         s.hasard().graine = g;
-        EXPECT_EQ(RegleActive(c, 20), voulu <= 60) << "draw " << voulu;
+        EXPECT_EQ(RegleActive(c, regle20), voulu <= 60) << "draw " << voulu;
         THasard apres{g};
         apres.HasardDe(100);
         EXPECT_EQ(s.hasard().graine, apres.graine) << "one draw";
     }
-    // No draw: the rule is not adaptive in this choice, or the switch is off.
-    s.hasard().graine = 77;
-    e.regleAleatoire[20] = false;
-    EXPECT_TRUE(RegleActive(c, 20));
-    e.regleAleatoire[20] = true;
-    s.options().optionNiveauAdaptatif = 0;
-    EXPECT_TRUE(RegleActive(c, 20));
-    EXPECT_EQ(s.hasard().graine, 77u);
-    // Off, retained, or a card already retained: false, and no draw.
-    s.options().optionNiveauAdaptatif = 1;
-    for (int etat : {0, 2}) {
-        e.etatRegles[20] = etat;
-        EXPECT_FALSE(RegleActive(c, 20)) << etat;
+    s.options().frequences[20] = 150;
+    for (int voulu : {1, 100}) {
+        std::uint32_t g = 0;
+        while (THasard{g}.HasardDe(100) != voulu) ++g;
+        s.hasard().graine = g;
+        EXPECT_TRUE(RegleActive(c, regle20)) << "frequency 150, draw " << voulu;
     }
-    e.etatRegles[20] = 1;
-    e.carteRetenue = true;
-    EXPECT_FALSE(RegleActive(c, 20));
+    // No draw: a fixed rule, or the option off.
+    s.hasard().graine = 77;
+    EXPECT_TRUE(RegleActive(c, regle1));
+    s.options().optionNiveauAdaptatif = 0;
+    EXPECT_TRUE(RegleActive(c, regle20));
     EXPECT_EQ(s.hasard().graine, 77u);
 }
 

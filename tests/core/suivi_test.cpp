@@ -127,10 +127,10 @@ TEST(ContradictionSuivi, FindsEveryFalsePlace) {
     for (TPosition o = 1; o <= 4; ++o)
         for (TPosition x = 1; x <= 4; ++x) {
             if (x == o) continue;
-            auto& possible = s.suivi().possible[o][x][PIQUE][cartes[x].rang];
-            possible = 0;
+            const int r = cartes[x].rang;
+            s.suivi().Exclure(o, x, PIQUE, r);
             EXPECT_NE(ContradictionSuivi(s.suivi()), "") << "observer " << o << " rules out seat " << x;
-            possible = -1;
+            s.suivi().possibles[o][x][PIQUE] = static_cast<std::uint16_t>(s.suivi().possibles[o][x][PIQUE] | (1u << r));
         }
     ASSERT_EQ(ContradictionSuivi(s.suivi()), "");
 }
@@ -150,7 +150,7 @@ TEST(InitialiserSuivi, TheShownDogIsTheTakersForEveryOtherObserver) {
                     for (TCouleur c : {TREFLE, COEUR}) {
                         if (c == TREFLE && r == 7) continue;
                         if (c == COEUR && r == ROI) continue;
-                        EXPECT_EQ(su.possible[o][x][c][r], contrat <= GARDE ? 0 : -1)
+                        EXPECT_EQ(su.Possible(o, x, c, r), contrat > GARDE)
                             << "contract " << contrat << ", observer " << o << ", seat " << x << ", rank " << r;
                     }
             }
