@@ -16,6 +16,7 @@
 #include "game/options.h"
 #include "partie/sieges/reflexion.h"
 #include "ui/disposition.h"
+#include "ui/etat_historique.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_poignee.h"
@@ -75,10 +76,12 @@ struct TJeu {
     TEtatScoreDetaille fScoreDetaille;
     TEtatTousPlis fTousPlis;
     TEtatStatistiques fStatistiques;
+    TEtatHistorique fHistorique;
 
     // Every window record, in the order the windows are created.
     std::vector<TFenetre*> Fenetres() {
-        return {&splash, &fPoignee, &fenetre, &fPliPrecedent, &fMains, &fScoreDetaille, &fTousPlis, &fStatistiques};
+        return {&splash,         &fPoignee,  &fenetre,       &fPliPrecedent, &fMains,
+                &fScoreDetaille, &fTousPlis, &fStatistiques, &fHistorique};
     }
 
     IHorloge& horloge;

@@ -266,6 +266,7 @@ TEtatQuarvel::TEtatQuarvel() {
                                             &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
                                           &item(menuStatistiques, "menuStatistiques"),
+                                          &item(menuHistorique, "menuHistorique"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
                                           &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),

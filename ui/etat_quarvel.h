@@ -65,8 +65,8 @@ struct TEtatQuarvel : TFenetre {
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
     TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans, menuForceGardeContre,
         menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours,
-        menuDeductions, menuBarreOutils, menuBarreInfo;
+    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuHistorique, menuConseilEnch, menuConseilCarte,
+        menuPointsPartieEnCours, menuDeductions, menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;
     TMenuItem menuQuit;

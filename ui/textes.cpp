@@ -53,6 +53,15 @@ constexpr TTexte messages[] = {
      "The statistics could not be saved !"},
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
+    {"msgContratFait", "Réussi", "Made"},
+    {"msgContratChute", "Chuté", "Down"},
+    {"msgHistoriqueAbime",
+     "Le fichier de l'historique des donnes est abîmé : seules les donnes restées intactes ont été gardées.",
+     "The file of the deal history is damaged: only the deals that were still whole are kept."},
+    {"msgHistoriqueNonEnregistre", "L'historique des donnes n'a pas pu être enregistré !",
+     "The deal history could not be saved !"},
+    {"msgFichiersNonEnregistres", "Les statistiques et l'historique des donnes n'ont pas pu être enregistrés !",
+     "The statistics and the deal history could not be saved !"},
 };
 // clang-format on
 
@@ -122,6 +131,22 @@ constexpr TTexteFenetre fenetres[] = {
      "Your global score over the last deals"},
     {"TfrmStatistiques", "buttonImprimerStats", "IMPRIMER", "PRINT"},
     {"TfrmStatistiques", "buttonRemettreAZero", "EFFACER", "CLEAR"},
+    {"TfrmHistorique", "", "Historique des donnes", "Deal history"},
+    {"TfrmHistorique", "celluleHistorique0_0", "Date", "Date"},
+    {"TfrmHistorique", "celluleHistorique0_1", "Niveau", "Level"},
+    {"TfrmHistorique", "celluleHistorique0_2", "Preneur", "Taker"},
+    {"TfrmHistorique", "celluleHistorique0_3", "Contrat", "Contract"},
+    {"TfrmHistorique", "celluleHistorique0_4", "Résultat", "Result"},
+    {"TfrmHistorique", "celluleHistorique0_5", "Votre score", "Your score"},
+    {"TfrmHistorique", "panelHistoriqueVide",
+     "Aucune donne terminée pour l'instant : chaque donne jouée jusqu'au bout viendra ici.",
+     "No deal finished yet: every deal played to its end will come here."},
+    {"TfrmHistorique", "panelNonComptee", "(entre parenthèses) : donne non comptée, rejouée ou avec un coup repris",
+     "(in brackets): not counted, a deal played again or with a move taken back"},
+    {"TfrmHistorique", "buttonScoresHistorique", "SCORES", "SCORES"},
+    {"TfrmHistorique", "buttonPlisHistorique", "VOIR LES 18 PLIS", "SEE TRICKS"},
+    {"TfrmHistorique", "buttonMainsHistorique", "VOIR LES MAINS", "SEE HANDS"},
+    {"TfrmHistorique", "buttonRejouerHistorique", "REJOUER LA DONNE", "PLAY IT AGAIN"},
 };
 // clang-format on
 
@@ -135,6 +160,7 @@ constexpr TTexte menus[] = {
     {"menuVoir", "&Voir/Cacher", "Sho&w/Hide"},
     {"menuScoresGlobaux", "Les &Scores globaux", "&Global scores"},
     {"menuStatistiques", "Les S&tatistiques", "Stat&istics"},
+    {"menuHistorique", "L'&Historique des donnes", "Deal &History"},
     {"menuConseilEnch", "Le &Conseil d'enchère", "Bid &Advice"},
     {"menuConseilCarte", "Conseil de c&arte (Expert)", "Ca&rd Advice (Expert)"},
     {"menuPointsPartieEnCours", "Les &Points de la partie en cours", "&Scores of current deal"},

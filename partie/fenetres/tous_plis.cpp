@@ -50,9 +50,10 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.SBColor.surClic = [](TJeu& j) { ChoisirCouleurVue(j, j.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
-void PreparerTousPlis(TJeu& jeu) {
+void PreparerTousPlis(TJeu& jeu) { PreparerTousPlis(jeu, jeu.donne); }
+
+void PreparerTousPlis(TJeu& jeu, const TDonne& d) {
     auto& f = jeu.fTousPlis;
-    const auto& d = jeu.donne;
     // 1. The step-by-step replay starts from the first card.
     f.etapeRejeu = 1;
     for (int t = 1; t <= 18; ++t) {
@@ -91,14 +92,17 @@ void AvancerRejeu(TJeu& jeu) {
     ++f.etapeRejeu;
 }
 
-void PanelVoirPlisClick(TJeu& jeu) {
+void MontrerTousPlis(TJeu& jeu, const TDonne& d) {
     auto& f = jeu.fTousPlis;
     f.timerTousPlis.Arreter();
-    PreparerTousPlis(jeu);
+    PreparerTousPlis(jeu, d);
     CentrerFenetre(jeu.echelle, f);
     f.focus = &f.PanelPasApas;
     f.visible = true;
+    f.Activer();
 }
+
+void PanelVoirPlisClick(TJeu& jeu) { MontrerTousPlis(jeu, jeu.donne); }
 
 void LectureRejeuClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;

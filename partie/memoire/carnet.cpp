@@ -1,8 +1,9 @@
 #include "partie/memoire/carnet.h"
 
-#include "partie/fenetres/fenetre_statistiques.h"
-
 #include <set>
+
+#include "partie/fenetres/fenetre_historique.h"
+#include "partie/fenetres/fenetre_statistiques.h"
 
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -23,7 +24,7 @@ bool Exclue(const TEntree& e) {
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
                                                "menuInitScores", "menuPreviousTrick",    "PanelVoirMains",
                                                "PanelVoirPlis",  "PanelScoreDetaille",   "menuStatistiques",
-                                               "SBStatistiques"};
+                                               "SBStatistiques", "menuHistorique"};
     if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
     return noms.count(e.nom) > 0;
 }
@@ -44,8 +45,20 @@ void TCarnet::Brancher() {
         statistiquesAbimees_ = true;
         fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
     }
-    // 2. The statistics window and what opens it.
+    // 2. The history, the same way; what of it is whole is kept.
+    if (fichiers_.Lire(fichierHistorique, contenu) &&
+        (contenu.size() > TAILLE_MAX_HISTORIQUE || !LireHistorique(contenu, historique_))) {
+        if (contenu.size() > TAILLE_MAX_HISTORIQUE) historique_ = {};
+        historiqueAbime_ = true;
+        fichiers_.Ecrire(fichierHistorique + ".abime", contenu);
+    }
+    // 3. The statistics and history windows and what opens them; a deal of
+    //    the history played again starts a journal as any deal dealt.
     CreerFenetreStatistiques(jeu_);
+    CreerFenetreHistorique(jeu_, historique_);
+    f.menuHistorique.surClic = [this](TJeu& j) { MontrerHistorique(j, historique_); };
+    Envelopper(jeu_.fHistorique.buttonRejouerHistorique.surClic,
+               {TGenreEntree::Clic, jeu_.fHistorique.nom, jeu_.fHistorique.buttonRejouerHistorique.nom});
     f.menuStatistiques.surClic = [this](TJeu&) { Montrer(); };
     f.SBStatistiques.surClic = [this](TJeu&) { Montrer(); };
     s.buttonRemettreAZero.surClic = [this](TJeu&) { RemettreAZero(); };
@@ -53,7 +66,7 @@ void TCarnet::Brancher() {
         j.fStatistiques.TimerApresLangue.Arreter();
         ApresLangue();
     };
-    // 3. The language chosen, the main window is shown: then the rest.
+    // 4. The language chosen, the main window is shown: then the rest.
     auto& splash = jeu_.splash;
     auto apresChoix = [](TJeu& j) {
         if (!j.splash.visible && j.fenetre.visible) j.fStatistiques.TimerApresLangue.Demarrer();
@@ -70,7 +83,7 @@ void TCarnet::Brancher() {
             apresChoix(j);
             return pris;
         };
-    // 4. Every input of the deal, and the journal written as the window
+    // 5. Every input of the deal, and the journal written as the window
     //    closes, before its timers are stopped.
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
@@ -149,7 +162,14 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
     if (lues > 0) {
         journal_ = {};
         journal_.depart = avant;
+        // A replay deals the order saved as the input left it, from its
+        // first bidder: a deal of the history sets them before dealing.
         journal_.depart.rejouee = d.donneRejouee;
+        if (d.donneRejouee) {
+            journal_.depart.ordreSauve = jeu_.ordreSauve;
+            journal_.depart.premierAParler = d.premierAParler;
+            journal_.depart.echangeDonne = jeu_.contrat.echangeDonne;
+        }
         journal_.lectures = horloge_.lues;
         ouvert_ = true;
         EcrireJournalFichier();
@@ -170,14 +190,31 @@ void TCarnet::FinDeDonne() {
     const auto& d = jeu_.donne;
     ouvert_ = false;
     fichiers_.Effacer(fichierJournal);
-    // A replay is counted nowhere, as in the running scores.
-    if (d.donneRejouee) return;
-    const int r = jeu_.contrat.score.final;
-    const bool prise = d.preneur == d.positionHumain;
-    NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
-                               jeu_.options.scoresTotaux[d.positionHumain]});
-    EcrireStatistiquesFichier();
-    if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
+    // 1. Every deal played to its end goes to the history, counted or not.
+    TDonneJouee gardee = GarderDonne(d, jeu_.contrat.poignee);
+    gardee.date = horloge_.DateLocale();
+    gardee.niveau = jeu_.options.niveau;
+    gardee.poigneeProposee = jeu_.options.optionProposePoignee != 0;
+    gardee.comptee = !d.donneRejouee;
+    GarderDansHistorique(historique_, std::move(gardee));
+    const bool historique =
+        EcrireFichier(fichierHistorique, EcrireHistorique(historique_), ecritureHistoriqueSignalee_);
+    if (jeu_.fHistorique.visible) RemplirHistorique(jeu_, historique_);
+    // 2. A replay is counted nowhere else, as in the running scores.
+    bool statistiques = false;
+    if (!d.donneRejouee) {
+        const int r = jeu_.contrat.score.final;
+        const bool prise = d.preneur == d.positionHumain;
+        NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
+                                   jeu_.options.scoresTotaux[d.positionHumain]});
+        statistiques = EcrireFichier(fichierStatistiques, EcrireStatistiques(statistiques_), ecritureSignalee_);
+        if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
+    }
+    // 3. A file that could not be written is told once, both in one box
+    //    when both failed together (a full disc).
+    if (historique && statistiques) MessageBoite(jeu_, "msgFichiersNonEnregistres");
+    else if (historique) MessageBoite(jeu_, "msgHistoriqueNonEnregistre");
+    else if (statistiques) MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
 }
 
 void TCarnet::EcrireJournalFichier() {
@@ -186,17 +223,20 @@ void TCarnet::EcrireJournalFichier() {
     fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_));
 }
 
-void TCarnet::EcrireStatistiquesFichier() {
-    if (fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_)) || ecritureSignalee_) return;
-    ecritureSignalee_ = true;
-    MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+bool TCarnet::EcrireFichier(const std::string& nom, const std::string& texte, bool& signale) {
+    if (fichiers_.Ecrire(nom, texte) || signale) return false;
+    return signale = true;
 }
 
 void TCarnet::ApresLangue() {
-    // 1. A damaged statistics file, told once.
+    // 1. A damaged statistics or history file, each told once.
     if (statistiquesAbimees_) {
         statistiquesAbimees_ = false;
         MessageBoite(jeu_, "msgStatistiquesAbimees");
+    }
+    if (historiqueAbime_) {
+        historiqueAbime_ = false;
+        MessageBoite(jeu_, "msgHistoriqueAbime");
     }
     // 2. A deal left in progress: offered when whole, else a new deal.
     std::string contenu;
@@ -264,7 +304,8 @@ void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }
 void TCarnet::RemettreAZero() {
     if (!jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgRemettreStatistiques"))) return;
     statistiques_ = {};
-    EcrireStatistiquesFichier();
+    if (EcrireFichier(fichierStatistiques, EcrireStatistiques(statistiques_), ecritureSignalee_))
+        MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
     RemplirStatistiques(jeu_, statistiques_);
 }
 

@@ -1,5 +1,6 @@
 // What the game keeps of itself beside the settings store: the statistics
-// of the deals played and the journal of the deal in progress. The carnet
+// of the deals played, the history of the last deals and the journal of the
+// deal in progress. The carnet
 // watches every input of the main and handful windows; it is made once,
 // after the windows are wired, and lives as long as the game.
 #pragma once
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "partie/memoire/journal_donne.h"
+#include "ui/historique.h"
 #include "ui/relais.h"
 #include "ui/statistiques.h"
 
@@ -25,12 +27,13 @@ public:
     TCarnet(const TCarnet&) = delete;
     TCarnet& operator=(const TCarnet&) = delete;
 
-    // Reads the statistics, wires the statistics window, its menu item and
-    // tool button, and wraps every input of the main and handful windows.
+    // Reads the statistics and the history, wires their windows, menu items
+    // and tool button, and wraps every input of the main and handful
+    // windows.
     void Brancher();
-    // Once the language is chosen: a damaged statistics file is told, and
-    // a deal left in progress is offered; run by the statistics window's
-    // timer just after the main window opens.
+    // Once the language is chosen: a damaged statistics or history file is
+    // told, and a deal left in progress is offered; run by the statistics
+    // window's timer just after the main window opens.
     void ApresLangue();
     // Replays the journal read at start: true when the table is back where
     // it was; otherwise a new deal is dealt and the user told so.
@@ -41,6 +44,7 @@ public:
     void RemettreAZero();
 
     const TStatistiques& statistiques() const { return statistiques_; }
+    const THistorique& historique() const { return historique_; }
     // The journal of the deal in progress, when one is open.
     const TJournalDonne* journal() const { return ouvert_ ? &journal_ : nullptr; }
 
@@ -51,7 +55,9 @@ private:
     void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant);
     void FinDeDonne();
     void EcrireJournalFichier();
-    void EcrireStatistiquesFichier();
+    // True when the write failed for the first time in the run: it is then
+    // to be told.
+    bool EcrireFichier(const std::string& nom, const std::string& texte, bool& signale);
 
     TJeu& jeu_;
     IFichiers& fichiers_;
@@ -62,6 +68,9 @@ private:
     TStatistiques statistiques_;
     bool statistiquesAbimees_ = false;  // found damaged at start, not yet told
     bool ecritureSignalee_ = false;
+    THistorique historique_;
+    bool historiqueAbime_ = false;  // found damaged at start, not yet told
+    bool ecritureHistoriqueSignalee_ = false;
     TJournalDonne journal_;
     bool ouvert_ = false;
     bool rejeu_ = false;

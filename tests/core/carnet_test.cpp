@@ -15,95 +15,12 @@
 #include "partie/pilote.h"
 #include "partie/table/chien_partie.h"
 #include "partie/table/nouvelle_donne.h"
+#include "partie_carnet.h"
 #include "ui/fichiers.h"
 #include "ui/textes.h"
 
 namespace quarvel::test {
 namespace {
-
-// One run of the game on memory files and store, as the program makes it:
-// every window, the carnet over their inputs, the French button.
-struct Partie {
-    Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
-           int budgetExpert = BUDGET_EXPERT_DEFAUT)
-        : horloge(depart),
-          ecoute(horloge),
-          magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
-          jeu(ecoute, plateforme, magasin),
-          fichiers(f),
-          carnet(jeu, fichiers, ecoute) {
-        jeu.reglagesExpert.budget = budgetExpert;
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
-        carnet.Brancher();
-        pilote = std::make_unique<TPilote>(jeu);
-        pilote->premiereJouable = true;
-        jeu.splash.PanelStartFrench.surClic(jeu);
-        // The offer of a deal left in progress comes on the first tick.
-        pilote->Pas();
-    }
-
-    // One step of play; the user's discard goes one card per step.
-    bool Pas() {
-        auto& d = jeu.donne;
-        if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
-            // The computer's choice, taken once, drawing nothing, as the
-            // user's own choice draws nothing.
-            if (ecart.empty()) {
-                const std::uint32_t graine = jeu.hasard.graine;
-                for (const TCarte& c : CartesEcartOrdinateur(jeu))
-                    if (c.couleur != AUCUNE) ecart.insert(NomImageCarte(c));
-                jeu.hasard.graine = graine;
-            }
-            for (int p = 1; p <= 24; ++p) {
-                TControle& c = jeu.fenetre.Carte3D[p];
-                if (c.visible && ecart.count(c.image) && !jeu.contrat.selectionEcart[p]) {
-                    c.surClic(jeu);
-                    return true;
-                }
-            }
-            ecart.clear();
-            jeu.fenetre.PanelConfirmeEcart.surClic(jeu);
-            return true;
-        }
-        return pilote->Pas();
-    }
-    template <class F> bool JouerJusqua(F moment, int pasMax = 20000) {
-        for (int n = 0; n < pasMax; ++n) {
-            if (moment(jeu)) return true;
-            if (!Pas()) return moment(jeu);
-        }
-        return false;
-    }
-    void Fermer() { jeu.fenetre.surFermeture(jeu); }
-
-    HorlogePasAPas horloge;
-    THorlogeJournal ecoute;
-    PlateformeFactice plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    IFichiers& fichiers;
-    TCarnet carnet;
-    std::unique_ptr<TPilote> pilote;
-    std::set<std::string> ecart;
-};
-
-bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
-
-// What the user sees of the main window: every shown control, its place,
-// picture and text.
-std::string Table(const TJeu& jeu) {
-    std::string s;
-    for (const TControle* c : jeu.fenetre.controles) {
-        bool vu = true;
-        for (const TControle* x = c; x; x = x->parent) vu = vu && x->visible;
-        if (!vu) continue;
-        const TRect& g = c->geometrie;
-        s += c->nom + " " + std::to_string(g.gauche) + "," + std::to_string(g.haut) + " " + c->image + " [" +
-             c->caption + "]\n";
-    }
-    return s;
-}
 
 // A clock whose first deal, with a hand forced to PRISE, the user takes:
 // the dog is shown and the user discards.
@@ -614,8 +531,10 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
         ASSERT_TRUE(p.JouerJusqua(Fini));
     }
     EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);
+    EXPECT_EQ(p.carnet.historique().donnes.size(), 3u);
+    // The history could not be written either: both in one box.
     ASSERT_EQ(p.plateforme.messages.size(), 2u);
-    EXPECT_EQ(p.plateforme.messages[1], Message(p.jeu, "msgStatistiquesNonEnregistrees"));
+    EXPECT_EQ(p.plateforme.messages[1], Message(p.jeu, "msgFichiersNonEnregistres"));
 }
 
 }  // namespace
