@@ -15,9 +15,12 @@ public:
     explicit FichiersQt(const QString& settings);
     bool Lire(const std::string& nom, std::string& contenu) override;
     // Through a temporary file renamed over the old one: a crash mid-write
-    // leaves the old file whole.
+    // leaves the old file whole. Never through a link, whose target may be
+    // any file of the user's.
     bool Ecrire(const std::string& nom, const std::string& contenu) override;
     void Effacer(const std::string& nom) override;
+    TPresence Presence(const std::string& nom) override;
+    bool Ecarter(const std::string& nom) override;
 
     QString Chemin(const std::string& nom) const;
 

@@ -5,18 +5,30 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace quarvel {
 
+// What stands at a file's name: nothing, a regular file, or something
+// else (a link, a FIFO, a folder, a device), which is no file of the game's:
+// it is never read nor written through.
+enum class TPresence { Absent, Fichier, Etranger };
+
 class IFichiers {
 public:
     virtual ~IFichiers() = default;
-    // False when the file does not exist or cannot be read.
+    // False when the file does not exist, is no regular file or cannot be
+    // read.
     virtual bool Lire(const std::string& nom, std::string& contenu) = 0;
     // All or nothing: a failed write leaves the file as it was.
     virtual bool Ecrire(const std::string& nom, const std::string& contenu) = 0;
     virtual void Effacer(const std::string& nom) = 0;
+    virtual TPresence Presence(const std::string& nom) = 0;
+    // What stands at `nom` goes aside as `nom` + ".abime", as it is: a file,
+    // a link or a FIFO is moved, neither read nor followed; an older copy
+    // aside gives way. False when nothing could be moved.
+    virtual bool Ecarter(const std::string& nom) = 0;
 };
 
 class FichiersMemoire final : public IFichiers {
@@ -34,9 +46,25 @@ public:
         return true;
     }
     void Effacer(const std::string& nom) override { fichiers.erase(nom); }
+    TPresence Presence(const std::string& nom) override {
+        if (etrangers.count(nom)) return TPresence::Etranger;
+        return fichiers.count(nom) ? TPresence::Fichier : TPresence::Absent;
+    }
+    bool Ecarter(const std::string& nom) override {
+        const bool etranger = etrangers.erase(nom) > 0;
+        const auto it = fichiers.find(nom);
+        if (etranger) etrangers.insert(nom + ".abime");
+        if (it != fichiers.end()) {
+            fichiers[nom + ".abime"] = it->second;
+            fichiers.erase(nom);
+            return true;
+        }
+        return etranger;
+    }
 
     std::map<std::string, std::string> fichiers;
-    bool ecrituresRefusees = false;  // tests: a full disc
+    std::set<std::string> etrangers;  // tests: names where a link or a FIFO stands
+    bool ecrituresRefusees = false;   // tests: a full disc
     int ecritures = 0;
 };
 

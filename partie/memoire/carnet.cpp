@@ -45,12 +45,18 @@ void TCarnet::Brancher() {
         statistiquesAbimees_ = true;
         fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
     }
-    // 2. The history, the same way; what of it is whole is kept.
-    if (fichiers_.Lire(fichierHistorique, contenu) &&
-        (contenu.size() > TAILLE_MAX_HISTORIQUE || !LireHistorique(contenu, historique_))) {
-        if (contenu.size() > TAILLE_MAX_HISTORIQUE) historique_ = {};
-        historiqueAbime_ = true;
-        fichiers_.Ecrire(fichierHistorique + ".abime", contenu);
+    // 2. The history. Anything at its name that is not a whole history (a
+    //    damaged or oversized file, a link, a FIFO) goes aside as it is,
+    //    its whole deals written back at once; told once too.
+    if (fichiers_.Presence(fichierHistorique) != TPresence::Absent) {
+        contenu.clear();
+        const bool lu = fichiers_.Lire(fichierHistorique, contenu) && contenu.size() <= TAILLE_MAX_HISTORIQUE;
+        if (!lu || !LireHistorique(contenu, historique_)) {
+            if (!lu) historique_ = {};
+            historiqueAbime_ = true;
+            if (fichiers_.Ecarter(fichierHistorique) && !historique_.donnes.empty())
+                fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_));
+        }
     }
     // 3. The statistics and history windows and what opens them; a deal of
     //    the history played again starts a journal as any deal dealt.

@@ -1,0 +1,186 @@
+// The history as the program keeps it: its file in a real folder, beside
+// things that are not files (a FIFO, links), and its window, sorted by a
+// click on a column title and moved through from the keyboard.
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "contract/score.h"
+#include "fixture_hote.h"
+#include "partie/memoire/carnet.h"
+#include "partie/memoire/reglages_partie.h"
+#include "partie/pilote.h"
+#include "qt/fichiers_qt.h"
+#include "ui/historique.h"
+#include "ui/relais.h"
+
+using namespace quarvel;
+
+class TestHistorique : public QObject {
+    Q_OBJECT
+private slots:
+    void rienQuiNEstPasUnFichier_data();
+    void rienQuiNEstPasUnFichier();
+    void lesTitresTrientEtLesTouchesDeplacent();
+};
+
+namespace {
+
+// Every window on one host, the carnet over its inputs, its files in
+// `dossier`, the deals played at the fastest pace.
+struct Banc {
+    explicit Banc(const QString& dossier, std::int64_t depart = 5'000'000)
+        : horloge(depart), ecoute(horloge), jeu(ecoute, plateforme, magasin), fichiers(dossier + "/QUARVEL 99.ini") {
+        qt::InstallerPolices();
+        CalculerEchelles(jeu.echelle, {1024, 768, 96});
+        fenetres = qt::CreerFenetres(jeu, plateforme.qt);
+        carnet = std::make_unique<TCarnet>(jeu, fichiers, ecoute);
+        carnet->Brancher();
+        QTest::mouseClick(fenetres.frmSplash->Widget("PanelStartFrench"), Qt::LeftButton);
+        jeu.options.optionVitesseJeuDeLaCarte = 5;
+        jeu.options.optionAttenteEntreChaquePli = 0;
+        AppliquerOptions(jeu);
+        // The timer that tells what was found at start.
+        TPilote(jeu).Pas();
+        fenetres.hote->Rafraichir();
+    }
+    // A deal from the start button to its end.
+    void JouerUneDonne() {
+        QTest::mouseClick(fenetres.frmQuarvel->Widget("PanelLancement"), Qt::LeftButton);
+        TPilote pilote(jeu);
+        for (int n = 0; n < 20 && jeu.donne.numeroPli != 19; ++n) pilote.JouerDonne();
+        fenetres.hote->Rafraichir();
+    }
+
+    HorlogePasAPas horloge;
+    THorlogeJournal ecoute;
+    test::PlateformeEssai plateforme;
+    MagasinMemoire magasin;
+    TJeu jeu;
+    qt::FichiersQt fichiers;
+    qt::TFenetres fenetres;
+    std::unique_ptr<TCarnet> carnet;
+};
+
+QByteArray LireTout(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void TestHistorique::rienQuiNEstPasUnFichier_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("lien vers un fichier de l'utilisateur") << "lien";
+    QTest::newRow("lien vers /dev/zero") << "zero";
+    QTest::newRow("lien pendant") << "pendant";
+    QTest::newRow("dossier") << "dossier";
+}
+
+// A FIFO would hold the game at its start, /dev/zero never ends, and a link
+// would have the game write over whatever it leads to. None is read or
+// written through: it goes aside as it is, the user is told once, and the
+// first deal's end puts a history in its place.
+void TestHistorique::rienQuiNEstPasUnFichier() {
+    QFETCH(QString, genre);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99 historique.txt");
+    const QString autre = dossier.filePath("lettre.txt");
+    const QByteArray lettre = "QUARVEL 99 historique 1\nfin 0\n";  // even one that looks like a history
+    if (genre == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    } else if (genre == "lien") {
+        QFile f(autre);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lettre);
+        f.close();
+        QVERIFY(QFile::link(autre, fichier));
+    } else if (genre == "zero") {
+        QVERIFY(QFile::link("/dev/zero", fichier));
+    } else if (genre == "pendant") {
+        QVERIFY(QFile::link(dossier.filePath("nulle-part"), fichier));
+    } else {
+        QVERIFY(QDir(dossier.path()).mkdir("QUARVEL 99 historique.txt"));
+    }
+    Banc b(dossier.path());
+    QCOMPARE(b.plateforme.messages.size(), size_t(1));
+    QCOMPARE(b.plateforme.messages[0], Message(b.jeu, "msgHistoriqueAbime"));
+    QVERIFY(b.carnet->historique().donnes.empty());
+    // What stood there is aside, as it was; what a link led to is untouched.
+    const QFileInfo cote(fichier + ".abime");
+    QCOMPARE(cote.isSymLink(), genre == "lien" || genre == "zero" || genre == "pendant");
+    if (genre == "fifo") {
+        struct stat s {};
+        QCOMPARE(::lstat(QFile::encodeName(cote.filePath()).constData(), &s), 0);
+        QVERIFY(S_ISFIFO(s.st_mode));
+    }
+    if (genre == "dossier") QVERIFY(cote.isDir());
+    b.JouerUneDonne();
+    QCOMPARE(b.jeu.donne.numeroPli, 19);
+    QCOMPARE(b.plateforme.messages.size(), size_t(1));
+    const QFileInfo nouveau(fichier);
+    QVERIFY(nouveau.isFile() && !nouveau.isSymLink());
+    THistorique lu;
+    QVERIFY(LireHistorique(LireTout(fichier).toStdString(), lu));
+    QCOMPARE(lu.donnes.size(), size_t(1));
+    if (genre == "lien") QCOMPARE(LireTout(autre), lettre);
+    // The next start finds the history, and says nothing.
+    Banc suivant(dossier.path(), 6'000'000);
+    QVERIFY(suivant.plateforme.messages.empty());
+    QCOMPARE(suivant.carnet->historique().donnes.size(), size_t(1));
+}
+
+// The window as the user meets it: a click on a column title sorts by it,
+// the keys move the chosen deal, a double click opens its score sheet.
+void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
+    QTemporaryDir dossier;
+    {
+        Banc b(dossier.path());
+        for (int n = 0; n < 3; ++n) b.JouerUneDonne();
+    }
+    Banc b(dossier.path(), 7'000'000);
+    const auto& h = b.carnet->historique().donnes;
+    QCOMPARE(h.size(), size_t(3));
+    b.fenetres.hote->Executer([](TJeu& j) { j.fenetre.menuHistorique.surClic(j); });
+    auto& w = *b.fenetres.frmHistorique;
+    QVERIFY(w.isVisible());
+    auto& f = b.jeu.fHistorique;
+    QCOMPARE(f.ordre, (std::vector<int>{2, 1, 0}));
+    QCOMPARE(w.Widget("celluleHistorique0_0")->controle().caption, std::string("Date \xE2\x96\xBC"));
+    // The score title: the least score first, then the other way.
+    QTest::mouseClick(w.Widget("celluleHistorique0_5"), Qt::LeftButton);
+    QCOMPARE(f.colonneTri, TColonneHistorique::Score);
+    QVERIFY(f.croissant);
+    auto score = [&](int i) {
+        TDonne d;
+        RefaireDonne(h[i], d);
+        return ScoreDuJoueur(d, DetaillerScore(d, h[i].poignee));
+    };
+    QVERIFY(score(f.ordre[0]) <= score(f.ordre[1]) && score(f.ordre[1]) <= score(f.ordre[2]));
+    QTest::mouseClick(w.Widget("celluleHistorique0_5"), Qt::LeftButton);
+    QVERIFY(!f.croissant);
+    QVERIFY(score(f.ordre[0]) >= score(f.ordre[1]) && score(f.ordre[1]) >= score(f.ordre[2]));
+    // The keys: the chosen deal goes down and up.
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_Down);
+    QCOMPARE(f.choisie, 1);
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(f.choisie, 2);
+    QTest::keyClick(&w, Qt::Key_Home);
+    QCOMPARE(f.choisie, 0);
+    // A double click on the second row opens that deal's score sheet.
+    QTest::mouseDClick(w.Widget("celluleHistorique2_3"), Qt::LeftButton);
+    QCOMPARE(f.choisie, 1);
+    QVERIFY(b.fenetres.frmScoreDetaille->isVisible());
+    TDonne d;
+    QVERIFY(RefaireDonne(h[f.ordre[1]], d));
+    QCOMPARE(b.jeu.fScoreDetaille.panelScoreFinalPreneur.caption,
+             std::to_string(DetaillerScore(d, h[f.ordre[1]].poignee).final));
+}
+
+QTEST_MAIN(TestHistorique)
+#include "test_historique.moc"
