@@ -48,7 +48,7 @@ bool TPilote::Pas() {
     if (prochaine) {
         maintenant = std::max(maintenant, prochaine->echeance);
         TMinuterie& m = *prochaine->minuterie;
-        if (m.surTick) m.surTick(jeu_);
+        if (m.surTick) m.surTick();
         else m.Arreter();
         // A timer its handler neither stopped nor restarted ticks again
         // one interval later (the replay timer of the all-tricks view).
@@ -61,7 +61,7 @@ bool TPilote::Pas() {
     const TPhase phase = PhaseDonne(d);
     if (phase == TPhase::EnchereFinie || phase == TPhase::ChienAffiche || phase == TPhase::PretAJouer ||
         phase == TPhase::PliFini) {
-        if (jeu_.fenetre.FormClick) jeu_.fenetre.FormClick(jeu_);
+        if (jeu_.fenetre.FormClick) jeu_.fenetre.FormClick();
         else Continuer(jeu_);
         return true;
     }
@@ -73,7 +73,7 @@ namespace {
 // Seat 1 acts through the control's own handler when the window is wired,
 // so that whatever watches the inputs sees it as a click.
 void Cliquer(TJeu& jeu, const TControle& c, void (*direct)(TJeu&)) {
-    if (c.surClic) c.surClic(jeu);
+    if (c.surClic) c.surClic();
     else direct(jeu);
 }
 
@@ -90,7 +90,7 @@ bool TPilote::ActionHumain() {
         if (NiveauDuSiege(jeu_, h) == NIVEAU_EXPERT) {
             const TEnchere e = ConseilEnchereExpert(jeu_, h);
             const TControle& bouton = f.*boutonsEnchere[e].membre;
-            if (bouton.surClic) bouton.surClic(jeu_);
+            if (bouton.surClic) bouton.surClic();
             else AnnoncerEnchere(jeu_, e);
         } else {
             Cliquer(jeu_, f.evMaMain, evMaMainClick);
@@ -108,7 +108,7 @@ bool TPilote::ActionHumain() {
         int niveau = 1;
         while (niveau < 3 && n >= cartesPoignee[niveau + 1]) ++niveau;
         const TControle& bouton = f.*boutonsPoignee[niveau - 1].membre;
-        if (bouton.surClic) bouton.surClic(jeu_);
+        if (bouton.surClic) bouton.surClic();
         else ChoisirNiveauPoignee(jeu_, niveau);
         Cliquer(jeu_, p.PanelBoutonParesseux, PanelBoutonParesseuxClick);
         Cliquer(jeu_, p.PanelOkPoignee, PanelOkPoigneeClick);
@@ -126,7 +126,7 @@ bool TPilote::ActionHumain() {
         } else {
             k = EmplacementOrdinateur(jeu_, h);
         }
-        if (f.Carte3D[k].surClic) f.Carte3D[k].surClic(jeu_);
+        if (f.Carte3D[k].surClic) f.Carte3D[k].surClic();
         else JeuHumain(jeu_, k);
         return true;
     }
@@ -169,26 +169,26 @@ bool TPilote::Appliquer(const TEntree& e) {
                       : e.genre == TGenreEntree::Enfoncer ? c->surEnfoncer
                                                           : c->surDoubleClic;
             if (!h) return false;
-            h(jeu_);
+            h();
             return true;
         }
         case TGenreEntree::Menu: {
             TMenuItem* m = f == &jeu_.fenetre ? Commande(jeu_.fenetre, e.nom) : nullptr;
             if (!m) return false;
-            m->surClic(jeu_);
+            m->surClic();
             return true;
         }
         case TGenreEntree::Fond:
             if (!f->FormClick) return false;
-            f->FormClick(jeu_);
+            f->FormClick();
             return true;
         case TGenreEntree::Caractere:
             if (!f->FormKeyPress || e.code < 1 || e.code > 127) return false;
-            f->FormKeyPress(jeu_, static_cast<char>(e.code));
+            f->FormKeyPress(static_cast<char>(e.code));
             return true;
         case TGenreEntree::Touche:
             if (!f->FormKeyDown || e.code < 0 || e.code >= static_cast<int>(TTouche::Nombre)) return false;
-            f->FormKeyDown(jeu_, static_cast<TTouche>(e.code));
+            f->FormKeyDown(static_cast<TTouche>(e.code));
             return true;
         case TGenreEntree::Tick:
             for (auto& x : echeances_) {
@@ -196,7 +196,7 @@ bool TPilote::Appliquer(const TEntree& e) {
                 if (m.nom != e.nom || !m.actif || !m.surTick) continue;
                 // The virtual clock moves to the tick, as Pas would.
                 maintenant = std::max(maintenant, x.echeance);
-                m.surTick(jeu_);
+                m.surTick();
                 if (m.actif && m.armements == x.armements) x.echeance = maintenant + m.intervalle;
                 return true;
             }
@@ -220,10 +220,10 @@ void TPilote::FaireEcart() {
             const auto& c = jeu_.fenetre.Carte3D[p];
             const bool voulue = c.visible && choisies.count(c.image) > 0;
             if (voulue != choisir || selection[p] == voulue) continue;
-            if (c.surClic) c.surClic(jeu_);
+            if (c.surClic) c.surClic();
             else JeuHumain(jeu_, p);
         }
-    if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic(jeu_);
+    if (jeu_.fenetre.PanelConfirmeEcart.surClic) jeu_.fenetre.PanelConfirmeEcart.surClic();
 }
 
 TFinDonne TPilote::JouerDonne(int pasMax) {

@@ -6,6 +6,7 @@
 
 #include "partie/fenetres/accessibilite_partie.h"
 #include "qt/hote.h"
+#include "ui/noms_accessibles.h"
 
 namespace quarvel::qt {
 
@@ -66,8 +67,8 @@ void InstallerAccessibilite() {
     QAccessible::installFactory(Fabrique);
 }
 
-void RafraichirAccessibilite(QWidget& w, const TJeu& jeu, const TFenetre& f, const TControle& c) {
-    const QString nom = QString::fromStdString(NomAccessible(jeu, f, c));
+void RafraichirAccessibilite(QWidget& w, const INomsAccessibles& noms, const TFenetre& f, const TControle& c) {
+    const QString nom = QString::fromStdString(noms.NomAccessible(f, c));
     if (w.accessibleName() == nom) return;
     w.setAccessibleName(nom);
     // Qt 6.4 does not tell it itself: a screen reader hears the new text

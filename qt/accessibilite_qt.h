@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace quarvel {
-struct TJeu;
+class INomsAccessibles;
 struct TFenetre;
 struct TControle;
 }  // namespace quarvel
@@ -19,7 +19,7 @@ namespace quarvel::qt {
 void InstallerAccessibilite();
 // The widget's accessible name brought in line with its control; a change
 // is told to assistive technology.
-void RafraichirAccessibilite(QWidget& w, const TJeu& jeu, const TFenetre& f, const TControle& c);
+void RafraichirAccessibilite(QWidget& w, const INomsAccessibles& noms, const TFenetre& f, const TControle& c);
 // Sees every change told, whether or not assistive technology listens
 // (Qt drops the events on a platform without it, such as offscreen).
 void ObserverAnnonces(void (*observateur)(QWidget& w, const QString& nom));

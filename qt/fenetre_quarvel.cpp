@@ -9,8 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "partie/fenetres/textes_partie.h"
-#include "partie/jeu.h"
+#include "ui/etat_quarvel.h"
 
 namespace quarvel::qt {
 
@@ -20,13 +19,12 @@ void MontrerMaximisee(QWidget& fenetre) {
     fenetre.showMaximized();
 }
 
-TfrmQuarvel::TfrmQuarvel(Hote& hote, QWidget* parent)
-    : FenetreHote(hote, hote.jeu().fenetre, {}, parent), f_(hote.jeu().fenetre) {
+TfrmQuarvel::TfrmQuarvel(Hote& hote, TEtatQuarvel& f, QWidget* parent) : FenetreHote(hote, f, {}, parent), f_(f) {
     Construire();
 }
 
-TfrmQuarvel::TfrmQuarvel(TJeu& jeu, QWidget* parent)
-    : FenetreHote(std::make_unique<Hote>(jeu), jeu.fenetre, {}, parent), f_(jeu.fenetre) {
+TfrmQuarvel::TfrmQuarvel(std::unique_ptr<Hote> propre, TEtatQuarvel& f, QWidget* parent)
+    : FenetreHote(std::move(propre), f, {}, parent), f_(f) {
     Construire();
 }
 

@@ -25,16 +25,13 @@ class TfrmQuarvel : public FenetreHote<QMainWindow> {
     Q_OBJECT
 public:
     // On the program's host, shared with the other windows.
-    explicit TfrmQuarvel(Hote& hote, QWidget* parent = nullptr);
+    TfrmQuarvel(Hote& hote, TEtatQuarvel& f, QWidget* parent = nullptr);
     // On a host of its own, for a test of the main window alone.
-    explicit TfrmQuarvel(TJeu& jeu, QWidget* parent = nullptr);
+    TfrmQuarvel(std::unique_ptr<Hote> propre, TEtatQuarvel& f, QWidget* parent = nullptr);
 
-    // Runs a game handler, then renders its effects on every window.
-    void Executer(const std::function<void()>& f) {
-        hote_.Executer([&f](TJeu&) { f(); });
-    }
+    // Runs a handler, then renders its effects on every window.
+    void Executer(const std::function<void()>& f) { hote_.Executer(f); }
     QAction* Action(const QString& nom) const;
-    TJeu& jeu() { return hote_.jeu(); }
 
 protected:
     void RafraichirGeometrie() override;

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "qt/hote.h"
+#include "ui/etat_splash.h"
 
 namespace quarvel::qt {
 
 class TfrmSplash : public TfrmFenetre {
     Q_OBJECT
 public:
-    explicit TfrmSplash(Hote& hote, QWidget* parent = nullptr);
+    TfrmSplash(Hote& hote, TEtatSplash& etat, QWidget* parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

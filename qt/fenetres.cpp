@@ -1,5 +1,6 @@
 #include "qt/fenetres.h"
 
+#include "partie/fenetres/accessibilite_partie.h"
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/fenetre_poignee.h"
@@ -27,12 +28,13 @@ TFenetres::~TFenetres() {
 TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     TFenetres f;
     InstallerAccessibilite();
-    f.hote = std::make_unique<Hote>(jeu);
+    f.noms = std::make_unique<TNomsAccessiblesJeu>(jeu);
+    f.hote = std::make_unique<Hote>(*f.noms);
     Hote& hote = *f.hote;
     plateforme.hote = &hote;
     // 1. The start-up window; it is the application's main window.
     CreerFenetreSplash(jeu);
-    f.frmSplash = std::make_unique<TfrmSplash>(hote);
+    f.frmSplash = std::make_unique<TfrmSplash>(hote, jeu.splash);
     plateforme.fenetreApplication = f.frmSplash.get();
     // 2. The handful window.
     CreerFenetrePoignee(jeu);
@@ -41,7 +43,7 @@ TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
     //    to the game, then the window.
     CreerFenetrePrincipale(jeu);
     BrancherFenetre(jeu);
-    f.frmQuarvel = std::make_unique<TfrmQuarvel>(hote);
+    f.frmQuarvel = std::make_unique<TfrmQuarvel>(hote, jeu.fenetre);
     plateforme.fenetrePrincipale = f.frmQuarvel.get();
     // 4. The review windows, in their order; they belong to the main window
     //    so that they stay above it.

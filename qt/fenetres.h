@@ -9,11 +9,17 @@
 #include "qt/fenetre_splash.h"
 #include "qt/hote.h"
 #include "qt/plateforme_qt.h"
+#include "ui/noms_accessibles.h"
+
+namespace quarvel {
+struct TJeu;
+}
 
 namespace quarvel::qt {
 
 struct TFenetres {
-    std::unique_ptr<Hote> hote;  // outlives every window
+    std::unique_ptr<INomsAccessibles> noms;  // the game's, for the host
+    std::unique_ptr<Hote> hote;              // outlives every window
     std::unique_ptr<TfrmSplash> frmSplash;
     std::unique_ptr<TfrmFenetre> frmPoignee;
     std::unique_ptr<TfrmQuarvel> frmQuarvel;

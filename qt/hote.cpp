@@ -7,11 +7,10 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "partie/fenetres/textes_partie.h"
-#include "partie/jeu.h"
 #include "qt/accessibilite_qt.h"
 #include "qt/couleurs_qt.h"
 #include "qt/graphique.h"
+#include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/textes.h"
 
@@ -66,10 +65,10 @@ void PoserFond(QWidget& w, std::int64_t couleur) {
 
 // ---------------------------------------------------------------- Hote
 
-void Hote::Executer(const std::function<void(TJeu&)>& f) {
+void Hote::Executer(const std::function<void()>& f) {
     // Nothing reaches the core under the handler waiting for a box.
     if (BoiteOuverte()) return;
-    if (f) f(jeu_);
+    if (f) f();
     Rafraichir();
 }
 
@@ -130,12 +129,12 @@ bool TransmettreTouche(Hote& hote, TFenetre& etat, QKeyEvent* e) {
         // A held Enter plays or presses once, not once per repeat.
         if (e->isAutoRepeat() && (t == TTouche::Entree || t == TTouche::F11)) return true;
         bool prise = false;
-        hote.Executer([&](TJeu& jeu) { prise = etat.FormKeyDown(jeu, t); });
+        hote.Executer([&] { prise = etat.FormKeyDown(t); });
         if (prise) return true;
     }
     char c = 0;
     if (etat.FormKeyPress && ToucheVersCaractere(e, c)) {
-        hote.Executer([&etat, c](TJeu& jeu) { etat.FormKeyPress(jeu, c); });
+        hote.Executer([&etat, c] { etat.FormKeyPress(c); });
         return true;
     }
     return false;
@@ -167,8 +166,8 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
                 t->stop();
                 return;
             }
-            hote_.Executer([m](TJeu& jeu) {
-                if (m->actif && m->surTick) m->surTick(jeu);
+            hote_.Executer([m] {
+                if (m->actif && m->surTick) m->surTick();
             });
         });
         minuteries_.push_back({m, t, m->armements});
@@ -331,8 +330,8 @@ template <class Base> void FenetreHote<Base>::Rafraichir() {
 template <class Base> void FenetreHote<Base>::closeEvent(QCloseEvent* e) {
     // Closed by the window manager while shown.
     if (etat_.visible || this->isVisible()) {
-        hote_.Executer([this](TJeu& jeu) {
-            if (etat_.surFermeture) etat_.surFermeture(jeu);
+        hote_.Executer([this] {
+            if (etat_.surFermeture) etat_.surFermeture();
             else etat_.visible = false;
         });
     }
@@ -387,7 +386,7 @@ void WidgetControle::Rafraichir() {
     const QString hint = QString::fromStdString(c_.hint);
     if (toolTip() != hint) setToolTip(hint);
     if (isVisibleTo(parentWidget()) != c_.visible) setVisible(c_.visible);
-    RafraichirAccessibilite(*this, hote_.jeu(), fenetre_, c_);
+    RafraichirAccessibilite(*this, hote_.noms(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
     const Apparence apparence{c_.caption,        c_.image,        c_.couleur, c_.couleurTexte,  c_.couleurBord,

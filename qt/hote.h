@@ -15,7 +15,7 @@
 #include "qt/images.h"
 
 namespace quarvel {
-struct TJeu;
+class INomsAccessibles;
 struct TControle;
 struct TFenetre;
 struct TMinuterie;
@@ -38,20 +38,22 @@ public:
     virtual SurfaceFenetre* surface() const = 0;
 };
 
-// What every window shares: the game, the pictures and the input path.
+// What every window shares: the pictures, the input path and the names the
+// game gives its controls. The handlers are closures of the records: the
+// host runs them and never sees the game itself.
 class Hote {
 public:
-    explicit Hote(TJeu& jeu) : jeu_(jeu) {}
+    explicit Hote(const INomsAccessibles& noms) : noms_(noms) {}
     Hote(const Hote&) = delete;
     Hote& operator=(const Hote&) = delete;
 
-    TJeu& jeu() { return jeu_; }
+    const INomsAccessibles& noms() const { return noms_; }
     ChargeurImages& images() { return images_; }
 
     // The one way into the core: runs a handler (click, double click, key,
     // timer tick, menu command), then refreshes the windows, since a
     // handler of one window often changes another.
-    void Executer(const std::function<void(TJeu&)>& f);
+    void Executer(const std::function<void()>& f);
     // Every window shown, or to be shown or hidden, is brought in line with
     // its record; a hidden one only has its timers set.
     void Rafraichir();
@@ -82,7 +84,7 @@ public:
     FenetreRendue* Fenetre(const TFenetre& etat) const;
 
 private:
-    TJeu& jeu_;
+    const INomsAccessibles& noms_;
     ChargeurImages images_;
     std::vector<FenetreRendue*> fenetres_;
     int boites_ = 0;

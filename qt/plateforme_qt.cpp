@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "partie/fenetres/textes_partie.h"
 #include "qt/couleurs_qt.h"
 #include "qt/hote.h"
 #include "qt/traductions.h"

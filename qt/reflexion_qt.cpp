@@ -40,7 +40,7 @@ void ReflexionQt::Lancer(std::function<void()> calcul, std::function<void()> app
                     if (partage->ferme || partage->generation != generation) return;
                 }
                 enCours_ = false;
-                hote_.Executer([&appliquer](TJeu&) { appliquer(); });
+                hote_.Executer(appliquer);
             },
             Qt::QueuedConnection);
     }).detach();

@@ -11,8 +11,6 @@
 
 namespace quarvel {
 
-struct TJeu;
-
 // Cadre: a hollow rectangle, only its border drawn (couleurBord, epaisseurBord).
 // Courbe: a line chart of `points`, its caption as title.
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre, Courbe };
@@ -79,10 +77,12 @@ struct TControle {
     // window's background during the auction).
     bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
-    std::vector<std::int32_t> points;        // the values of a Courbe, left to right
-    std::function<void(TJeu&)> surClic;      // click
-    std::function<void(TJeu&)> surEnfoncer;  // mouse down (TableRonde)
-    std::function<void(TJeu&)> surDoubleClic;
+    std::vector<std::int32_t> points;  // the values of a Courbe, left to right
+    // What the control does when used: closures bound by the room that
+    // wires the controls, so that a record knows nothing of what it drives.
+    std::function<void()> surClic;      // click
+    std::function<void()> surEnfoncer;  // mouse down (TableRonde)
+    std::function<void()> surDoubleClic;
 };
 
 // Names a control of a window, places it in its design geometry and adds it
@@ -104,7 +104,7 @@ struct TMinuterie {
     // Bumped at every start, so the renderer knows to restart the countdown
     // even when the timer was already running.
     std::uint64_t armements = 0;
-    std::function<void(TJeu&)> surTick;
+    std::function<void()> surTick;
 
     void Demarrer() {
         actif = true;
@@ -130,14 +130,14 @@ struct TFenetre {
     TControle* marqueCachee = nullptr;
     // Bumped to bring the window forward, as TMinuterie::armements.
     std::uint64_t activations = 0;
-    std::function<void(TJeu&)> FormClick;           // background click
-    std::function<void(TJeu&, char)> FormKeyPress;  // key typed
+    std::function<void()> FormClick;         // background click
+    std::function<void(char)> FormKeyPress;  // key typed
     // A key of TTouche pressed; false when it was of no use, and a key that
     // is also a character then goes on to FormKeyPress.
-    std::function<bool(TJeu&, TTouche)> FormKeyDown;
+    std::function<bool(TTouche)> FormKeyDown;
     // Closed by other means than its own buttons (the window manager);
     // without one the window is simply hidden.
-    std::function<void(TJeu&)> surFermeture;
+    std::function<void()> surFermeture;
 
     // Every control in creation order, parents first (later ones are drawn
     // above earlier ones), and the window's timers.
@@ -166,7 +166,7 @@ struct TMenuItem {
     bool visible = true;
     int groupeRadio = 0;  // items sharing a non-zero group are exclusive
     std::vector<TMenuItem*> enfants;
-    std::function<void(TJeu&)> surClic;
+    std::function<void()> surClic;
 };
 
 }  // namespace quarvel

@@ -8,6 +8,7 @@
 
 #include "game/cartes.h"
 #include "ui/controles.h"
+#include "ui/noms_accessibles.h"
 
 namespace quarvel {
 
@@ -22,5 +23,17 @@ TCarte CarteDeImage(const std::string& image);
 
 TRoleAccessible RoleAccessible(const TControle& c);
 std::string NomAccessible(const TJeu& jeu, const TFenetre& f, const TControle& c);
+
+// The names of a game's controls, as the host asks for them.
+class TNomsAccessiblesJeu final : public INomsAccessibles {
+public:
+    explicit TNomsAccessiblesJeu(const TJeu& jeu) : jeu_(jeu) {}
+    std::string NomAccessible(const TFenetre& f, const TControle& c) const override {
+        return quarvel::NomAccessible(jeu_, f, c);
+    }
+
+private:
+    const TJeu& jeu_;
+};
 
 }  // namespace quarvel

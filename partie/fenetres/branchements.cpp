@@ -26,29 +26,29 @@ namespace quarvel {
 
 namespace {
 
-void BrancherReglages(TEtatQuarvel& f) {
-    for (const TChoix& c : choixNiveau) (f.*c.item).surClic = [n = c.code](TJeu& j) { ChangerNiveau(j, n); };
-    auto brancherGroupe = [&f](std::span<const TChoix> groupe, std::int32_t TOptions::*champ) {
-        for (const TChoix& c : groupe)
-            (f.*c.item).surClic = [champ, n = c.code](TJeu& j) { ReglerOption(j, champ, n); };
+void BrancherReglages(TJeu& jeu) {
+    auto& f = jeu.fenetre;
+    for (const TChoix& c : choixNiveau) (f.*c.item).surClic = [&jeu, n = c.code] { ChangerNiveau(jeu, n); };
+    auto brancherGroupe = [&jeu, &f](std::span<const TChoix> groupe, std::int32_t TOptions::*champ) {
+        for (const TChoix& c : groupe) (f.*c.item).surClic = [&jeu, champ, n = c.code] { ReglerOption(jeu, champ, n); };
     };
     brancherGroupe(choixForce, &TOptions::optionForceMain);
     brancherGroupe(choixVitesse, &TOptions::optionVitesseJeuDeLaCarte);
     brancherGroupe(choixAttente, &TOptions::optionAttenteEntreChaquePli);
-    for (const TBascule& b : bascules) (f.*b.item).surClic = [&b](TJeu& j) { BasculerOption(j, b); };
+    for (const TBascule& b : bascules) (f.*b.item).surClic = [&jeu, &b] { BasculerOption(jeu, b); };
 
-    f.menuDeductions.surClic = BasculerDeductions;
-    f.SBVoirDeductions.surClic = BasculerDeductions;
-    f.menuCouleurFondEcran.surClic = ChoisirCouleurFondEcran;
-    f.menuCouleurTableRonde.surClic = ChoisirCouleurTableRonde;
+    f.menuDeductions.surClic = Lier(jeu, BasculerDeductions);
+    f.SBVoirDeductions.surClic = Lier(jeu, BasculerDeductions);
+    f.menuCouleurFondEcran.surClic = Lier(jeu, ChoisirCouleurFondEcran);
+    f.menuCouleurTableRonde.surClic = Lier(jeu, ChoisirCouleurTableRonde);
 }
 
 }  // namespace
 
 void BrancherFenetre(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    auto nouvelle = [](TJeu& j) { NouvelleDonne(j, false); };
-    auto rejouer = [](TJeu& j) { NouvelleDonne(j, true); };
+    auto nouvelle = [&jeu] { NouvelleDonne(jeu, false); };
+    auto rejouer = [&jeu] { NouvelleDonne(jeu, true); };
 
     // New deal and replay
     f.PanelLancement.surClic = nouvelle;
@@ -60,48 +60,48 @@ void BrancherFenetre(TJeu& jeu) {
     f.panelRejouerDonne.surClic = rejouer;
 
     // Every input that means "go on"; the space bar is the only key.
-    f.FormClick = Continuer;
-    f.TableRonde.surEnfoncer = Continuer;
-    for (int s = 1; s <= 4; ++s) f.PanelDec[s].surClic = Continuer;
-    f.FormKeyPress = [](TJeu& j, char c) {
-        if (c == ' ') Continuer(j);
+    f.FormClick = Lier(jeu, Continuer);
+    f.TableRonde.surEnfoncer = Lier(jeu, Continuer);
+    for (int s = 1; s <= 4; ++s) f.PanelDec[s].surClic = Lier(jeu, Continuer);
+    f.FormKeyPress = [&jeu](char c) {
+        if (c == ' ') Continuer(jeu);
     };
     // Bids, discard and card play from the keyboard, and F11.
-    f.FormKeyDown = ToucheFenetrePrincipale;
+    f.FormKeyDown = Lier(jeu, ToucheFenetrePrincipale);
 
     // The card play
-    f.TimerEntreCarte.surTick = TourDeJeu;
-    f.TimerTransition.surTick = TimerTransitionTimer;
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].surClic = [k](TJeu& j) { JeuHumain(j, k); };
-    for (int c = 1; c <= 6; ++c) f.CarteChien[c].surClic = PasserChien;
-    f.PanelConfirmeEcart.surClic = ValiderEcart;
+    f.TimerEntreCarte.surTick = Lier(jeu, TourDeJeu);
+    f.TimerTransition.surTick = Lier(jeu, TimerTransitionTimer);
+    for (int k = 1; k <= 24; ++k) f.Carte3D[k].surClic = [&jeu, k] { JeuHumain(jeu, k); };
+    for (int c = 1; c <= 6; ++c) f.CarteChien[c].surClic = Lier(jeu, PasserChien);
+    f.PanelConfirmeEcart.surClic = Lier(jeu, ValiderEcart);
 
     // Auction: the bid bar, the advice and the pace of the computer bids
     for (int code = PASSE; code <= GARDE_CONTRE; ++code)
-        (f.*boutonsEnchere[code].membre).surClic = [code](TJeu& j) { AnnoncerEnchere(j, code); };
-    f.evMaMain.surClic = evMaMainClick;
-    f.TimerEnchere.surTick = TimerEnchereTimer;
-    f.TimerReflexion.surTick = TimerReflexionTimer;
+        (f.*boutonsEnchere[code].membre).surClic = [&jeu, code] { AnnoncerEnchere(jeu, code); };
+    f.evMaMain.surClic = Lier(jeu, evMaMainClick);
+    f.TimerEnchere.surTick = Lier(jeu, TimerEnchereTimer);
+    f.TimerReflexion.surTick = Lier(jeu, TimerReflexionTimer);
 
-    BrancherReglages(f);
+    BrancherReglages(jeu);
 
     // The handful offer
     for (int niveau = 1; niveau <= 3; ++niveau)
-        (f.*boutonsPoignee[niveau - 1].membre).surClic = [niveau](TJeu& j) { ChoisirNiveauPoignee(j, niveau); };
-    f.PanelPoigneeAucune.surClic = PanelPoigneeAucuneClick;
+        (f.*boutonsPoignee[niveau - 1].membre).surClic = [&jeu, niveau] { ChoisirNiveauPoignee(jeu, niveau); };
+    f.PanelPoigneeAucune.surClic = Lier(jeu, PanelPoigneeAucuneClick);
 
     // Running scores
-    f.menuScoresGlobaux.surClic = BasculerScoresGlobaux;
-    f.SBVoirScoresGlobaux.surClic = BasculerScoresGlobaux;
-    for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = BasculerScoresGlobaux;
-    f.menuInitScores.surClic = InitialiserScores;
+    f.menuScoresGlobaux.surClic = Lier(jeu, BasculerScoresGlobaux);
+    f.SBVoirScoresGlobaux.surClic = Lier(jeu, BasculerScoresGlobaux);
+    for (int s = 1; s <= 4; ++s) f.panelScoreTotal[s].surClic = Lier(jeu, BasculerScoresGlobaux);
+    f.menuInitScores.surClic = Lier(jeu, InitialiserScores);
 
     // Help, about and quit
-    f.menuSommaire.surClic = AfficherAide;
-    f.SBAide.surClic = AfficherAide;
-    f.menuApropos.surClic = [](TJeu& j) { j.plateforme.MessageInfo(titreProduit, titreProduit); };
-    f.menuQuit.surClic = Quitter;
-    f.surFermeture = FermerFenetrePrincipale;
+    f.menuSommaire.surClic = Lier(jeu, AfficherAide);
+    f.SBAide.surClic = Lier(jeu, AfficherAide);
+    f.menuApropos.surClic = [&jeu] { jeu.plateforme.MessageInfo(titreProduit, titreProduit); };
+    f.menuQuit.surClic = Lier(jeu, Quitter);
+    f.surFermeture = Lier(jeu, FermerFenetrePrincipale);
 }
 
 }  // namespace quarvel

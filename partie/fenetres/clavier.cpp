@@ -45,10 +45,10 @@ bool DeplacerFocus(TFenetre& f, const std::vector<TControle*>& anneau, int sens)
 }
 
 // Enter on the focused control: as a click on it.
-bool PresserFocus(TJeu& jeu, TFenetre& f) {
+bool PresserFocus(TFenetre& f) {
     if (!f.focus || !Utilisable(*f.focus)) return false;
     const auto clic = f.focus->surClic;
-    clic(jeu);
+    clic();
     // A button that its click hid (the bid bar, the handful offer) lets the focus go.
     if (f.focus && !Montre(*f.focus)) f.focus = nullptr;
     return true;
@@ -65,10 +65,10 @@ int Sens(TTouche t) {
 }
 
 // As the window's own close: its close handler, or simply hidden.
-void FermerFenetre(TJeu& jeu, TFenetre& f) {
+void FermerFenetre(TFenetre& f) {
     if (f.surFermeture) {
         const auto fermer = f.surFermeture;
-        fermer(jeu);
+        fermer();
     } else {
         f.visible = false;
     }
@@ -172,7 +172,7 @@ bool TabRangee(TFenetre& f, TCartes cartes, const std::vector<TControle*>& bouto
 
 bool EnchereAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
-    if (t == TTouche::Entree) return PresserFocus(jeu, f);
+    if (t == TTouche::Entree) return PresserFocus(f);
     const int sens = Sens(t);
     if (sens == 0) return false;
     std::vector<TControle*> anneau = Membres(f, boutonsEnchere);
@@ -209,7 +209,7 @@ bool EcartAuClavier(TJeu& jeu, TTouche t) {
 // The handful offer: its buttons shown, as the auction's.
 bool PoigneeAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
-    if (t == TTouche::Entree) return PresserFocus(jeu, f);
+    if (t == TTouche::Entree) return PresserFocus(f);
     const int sens = Sens(t);
     return sens != 0 && DeplacerFocus(f, Membres(f, boutonsPoignee), sens);
 }
@@ -221,7 +221,7 @@ std::vector<TControle*> BoutonsResultat(TEtatQuarvel& f) {
 
 bool ResultatAuClavier(TJeu& jeu, TTouche t) {
     auto& f = jeu.fenetre;
-    if (t == TTouche::Entree) return PresserFocus(jeu, f);
+    if (t == TTouche::Entree) return PresserFocus(f);
     const int sens = Sens(t);
     return sens != 0 && DeplacerFocus(f, BoutonsResultat(f), sens);
 }
@@ -265,7 +265,7 @@ void EffacerMarque(TJeu& jeu) { Marquer(CartesMain(jeu.fenetre), nullptr); }
 
 bool ToucheSplash(TJeu& jeu, TTouche t) {
     auto& s = jeu.splash;
-    if (t == TTouche::Entree || t == TTouche::Espace) return PresserFocus(jeu, s);
+    if (t == TTouche::Entree || t == TTouche::Espace) return PresserFocus(s);
     const int sens = Sens(t);
     return sens != 0 && DeplacerFocus(s, {&s.PanelStartFrench, &s.PanelStartEnglish}, sens);
 }
@@ -285,7 +285,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     // Before the first deal, Enter is the start button's click.
     if (t == TTouche::Entree && Utilisable(f.PanelLancement)) {
         const auto clic = f.PanelLancement.surClic;
-        clic(jeu);
+        clic();
         return true;
     }
     return JeuAuClavier(jeu, t);
@@ -303,7 +303,7 @@ bool ToucheFenetrePoignee(TJeu& jeu, TTouche t) {
     const TCartes cartes = TCartes(p.CartePoignee).subspan(1);
     const std::vector<TControle*> boutons = {&p.PanelBoutonParesseux, &p.PanelOkPoignee, &p.PanelAnnulerPoignee};
     switch (t) {
-        case TTouche::Echap: FermerFenetre(jeu, p); return true;
+        case TTouche::Echap: FermerFenetre(p); return true;
         case TTouche::Tab:
         case TTouche::TabArriere: return TabRangee(p, cartes, boutons, Sens(t));
         case TTouche::Gauche:
@@ -312,7 +312,7 @@ bool ToucheFenetrePoignee(TJeu& jeu, TTouche t) {
             return DeplacerMarque(cartes, Montrees(cartes), Sens(t));
         case TTouche::Entree:
         case TTouche::Espace:
-            if (BoutonFocus(p, boutons)) return PresserFocus(jeu, p);
+            if (BoutonFocus(p, boutons)) return PresserFocus(p);
             if (const TControle* m = Marquee(cartes); m && Montre(*m)) {
                 CartePoigneeClick(jeu, static_cast<int>(m - p.CartePoignee.data()));
                 return true;
@@ -322,12 +322,12 @@ bool ToucheFenetrePoignee(TJeu& jeu, TTouche t) {
     }
 }
 
-bool ToucheVue(TJeu& jeu, TFenetre& f, TTouche t) {
+bool ToucheVue(TFenetre& f, TTouche t) {
     if (t == TTouche::Echap) {
-        FermerFenetre(jeu, f);
+        FermerFenetre(f);
         return true;
     }
-    if (t == TTouche::Entree || t == TTouche::Espace) return PresserFocus(jeu, f);
+    if (t == TTouche::Entree || t == TTouche::Espace) return PresserFocus(f);
     const int sens = Sens(t);
     if (sens == 0) return false;
     std::vector<TControle*> boutons;

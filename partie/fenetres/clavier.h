@@ -38,7 +38,7 @@ bool ToucheFenetrePoignee(TJeu& jeu, TTouche t);
 // A review window `f`: Tab and Left/Right move the focus among its buttons
 // in their order, Enter or the space bar presses the focused one, Escape
 // closes the window as closing it by other means does.
-bool ToucheVue(TJeu& jeu, TFenetre& f, TTouche t);
+bool ToucheVue(TFenetre& f, TTouche t);
 
 // The card that bears the keyboard's mark, 0 for none; no card marked.
 int CarteMarquee(const TJeu& jeu);

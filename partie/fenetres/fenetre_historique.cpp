@@ -159,27 +159,31 @@ void CreerFenetreHistorique(TJeu& jeu, const THistorique& h) {
     auto& f = jeu.fHistorique;
     EchelonnerFenetre(jeu.echelle, f);
     f.couleur = jeu.options.optionCouleurFondEcranScores;
-    const THistorique* p = &h;
+    // Each handler on the deals of `h`, which outlive the window.
+    auto lier = [&jeu, p = &h](auto action) { return [&jeu, p, action] { action(jeu, *p); }; };
     // A title sorts; a row is chosen by a click, and opens in the score
     // sheet by a double click.
     for (int c = 0; c < NB_COLONNES_HISTORIQUE; ++c)
-        f.cellules[0][c].surClic = [p, c](TJeu& j) { TrierHistorique(j, *p, static_cast<TColonneHistorique>(c)); };
+        f.cellules[0][c].surClic =
+            lier([c](TJeu& j, const THistorique& x) { TrierHistorique(j, x, static_cast<TColonneHistorique>(c)); });
     for (int r = 1; r <= NB_LIGNES_HISTORIQUE; ++r)
-        for (TControle& x : f.cellules[r]) {
-            x.surClic = [p, r](TJeu& j) { ChoisirLigneHistorique(j, *p, r); };
-            x.surDoubleClic = [p, r](TJeu& j) {
-                ChoisirLigneHistorique(j, *p, r);
-                ScoresHistorique(j, *p);
-            };
+        for (TControle& cellule : f.cellules[r]) {
+            cellule.surClic = lier([r](TJeu& j, const THistorique& x) { ChoisirLigneHistorique(j, x, r); });
+            cellule.surDoubleClic = lier([r](TJeu& j, const THistorique& x) {
+                ChoisirLigneHistorique(j, x, r);
+                ScoresHistorique(j, x);
+            });
         }
-    f.buttonPageHaut.surClic = [p](TJeu& j) { DeplacerChoixHistorique(j, *p, -NB_LIGNES_HISTORIQUE); };
-    f.buttonPageBas.surClic = [p](TJeu& j) { DeplacerChoixHistorique(j, *p, NB_LIGNES_HISTORIQUE); };
-    f.buttonScoresHistorique.surClic = [p](TJeu& j) { ScoresHistorique(j, *p); };
-    f.buttonPlisHistorique.surClic = [p](TJeu& j) { PlisHistorique(j, *p); };
-    f.buttonMainsHistorique.surClic = [p](TJeu& j) { MainsHistorique(j, *p); };
-    f.buttonRejouerHistorique.surClic = [p](TJeu& j) { RejouerHistorique(j, *p); };
-    f.panelHistoriqueOk.surClic = [](TJeu& j) { j.fHistorique.visible = false; };
-    f.FormKeyDown = [p](TJeu& j, TTouche t) { return ToucheHistorique(j, *p, t); };
+    f.buttonPageHaut.surClic =
+        lier([](TJeu& j, const THistorique& x) { DeplacerChoixHistorique(j, x, -NB_LIGNES_HISTORIQUE); });
+    f.buttonPageBas.surClic =
+        lier([](TJeu& j, const THistorique& x) { DeplacerChoixHistorique(j, x, NB_LIGNES_HISTORIQUE); });
+    f.buttonScoresHistorique.surClic = lier(ScoresHistorique);
+    f.buttonPlisHistorique.surClic = lier(PlisHistorique);
+    f.buttonMainsHistorique.surClic = lier(MainsHistorique);
+    f.buttonRejouerHistorique.surClic = lier(RejouerHistorique);
+    f.panelHistoriqueOk.surClic = [&f] { f.visible = false; };
+    f.FormKeyDown = [&jeu, p = &h](TTouche t) { return ToucheHistorique(jeu, *p, t); };
 }
 
 void RemplirHistorique(TJeu& jeu, const THistorique& h) {
@@ -250,7 +254,7 @@ bool ToucheHistorique(TJeu& jeu, const THistorique& h, TTouche t) {
         case TTouche::Espace:
             if (f.focus && Montre(*f.focus)) {
                 const auto clic = f.focus->surClic;
-                clic(jeu);
+                clic();
                 return true;
             }
             if (!Montre(f.buttonScoresHistorique)) return false;

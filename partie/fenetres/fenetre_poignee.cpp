@@ -1,8 +1,8 @@
 #include "partie/fenetres/fenetre_poignee.h"
 
-#include "partie/fenetres/clavier.h"
-
 #include "contract/poignee.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/clavier.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -15,13 +15,13 @@ namespace quarvel {
 void CreerFenetrePoignee(TJeu& jeu) {
     auto& f = jeu.fPoignee;
     EchelonnerFenetre(jeu.echelle, f);
-    for (int k = 1; k <= 18; ++k) f.CartePoignee[k].surClic = [k](TJeu& j) { CartePoigneeClick(j, k); };
-    f.PanelBoutonParesseux.surClic = PanelBoutonParesseuxClick;
-    f.PanelOkPoignee.surClic = PanelOkPoigneeClick;
-    f.PanelAnnulerPoignee.surClic = PanelAnnulerPoigneeClick;
+    for (int k = 1; k <= 18; ++k) f.CartePoignee[k].surClic = [&jeu, k] { CartePoigneeClick(jeu, k); };
+    f.PanelBoutonParesseux.surClic = Lier(jeu, PanelBoutonParesseuxClick);
+    f.PanelOkPoignee.surClic = Lier(jeu, PanelOkPoigneeClick);
+    f.PanelAnnulerPoignee.surClic = Lier(jeu, PanelAnnulerPoigneeClick);
     // Closed by other means: as cancelled.
-    f.surFermeture = PanelAnnulerPoigneeClick;
-    f.FormKeyDown = ToucheFenetrePoignee;
+    f.surFermeture = Lier(jeu, PanelAnnulerPoigneeClick);
+    f.FormKeyDown = Lier(jeu, ToucheFenetrePoignee);
 }
 
 }  // namespace quarvel

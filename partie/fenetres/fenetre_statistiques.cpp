@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -28,8 +29,8 @@ void CreerFenetreStatistiques(TJeu& jeu) {
     auto& f = jeu.fStatistiques;
     EchelonnerFenetre(jeu.echelle, f);
     f.couleur = jeu.options.optionCouleurFondEcranScores;
-    f.panelStatsOk.surClic = [](TJeu& j) { j.fStatistiques.visible = false; };
-    f.buttonImprimerStats.surClic = ImprimerStatistiques;
+    f.panelStatsOk.surClic = [&jeu] { jeu.fStatistiques.visible = false; };
+    f.buttonImprimerStats.surClic = Lier(jeu, ImprimerStatistiques);
 }
 
 void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {

@@ -1,14 +1,15 @@
 #include "partie/fenetres/fenetres_vues.h"
 
 #include <initializer_list>
-#include "partie/jeu.h"
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/clavier.h"
 #include "partie/fenetres/mains.h"
 #include "partie/fenetres/pli_precedent.h"
 #include "partie/fenetres/score_detaille.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/fenetres/tous_plis.h"
+#include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
@@ -40,14 +41,14 @@ void CreerFenetresVues(TJeu& jeu) {
     CreerFenetreMains(jeu);
     CreerFenetreScoreDetaille(jeu);
     CreerFenetreTousPlis(jeu);
-    f.menuPreviousTrick.surClic = menuPreviousTrickClick;
-    f.PanelVoirMains.surClic = PanelVoirMainsClick;
-    f.PanelVoirPlis.surClic = PanelVoirPlisClick;
-    f.PanelScoreDetaille.surClic = PanelScoreDetailleClick;
+    f.menuPreviousTrick.surClic = Lier(jeu, menuPreviousTrickClick);
+    f.PanelVoirMains.surClic = Lier(jeu, PanelVoirMainsClick);
+    f.PanelVoirPlis.surClic = Lier(jeu, PanelVoirPlisClick);
+    f.PanelScoreDetaille.surClic = Lier(jeu, PanelScoreDetailleClick);
     // Their buttons from the keyboard too; Escape closes them.
     for (TFenetre* vue :
          std::initializer_list<TFenetre*>{&jeu.fPliPrecedent, &jeu.fMains, &jeu.fScoreDetaille, &jeu.fTousPlis})
-        vue->FormKeyDown = [vue](TJeu& j, TTouche t) { return ToucheVue(j, *vue, t); };
+        vue->FormKeyDown = [vue](TTouche t) { return ToucheVue(*vue, t); };
     // The windows exist: their buttons on the result panel work.
     for (TControle* vue : {&f.PanelVoirMains, &f.PanelVoirPlis, &f.PanelScoreDetaille}) {
         vue->enabled = true;

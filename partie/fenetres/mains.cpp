@@ -1,5 +1,6 @@
 #include "partie/fenetres/mains.h"
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -22,9 +23,9 @@ void CreerFenetreMains(TJeu& jeu) {
     for (int p = 1; p <= 2; ++p)
         for (int j = 1; j <= 6; ++j) f.carteChien[p][j].geometrie = {j * gx + (j - 1) * w, gy, w, h};
     for (int k = 1; k <= 6; ++k) f.cadreEcart[k].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
-    f.PanelMainsOK.surClic = [](TJeu& j) { j.fMains.visible = false; };
-    f.buttonImprimerMains.surClic = buttonImprimerMainsClick;
-    f.SBColor.surClic = [](TJeu& j) { ChoisirCouleurVue(j, j.fMains, &TOptions::optionCouleurFondEcranMains); };
+    f.PanelMainsOK.surClic = [&jeu] { jeu.fMains.visible = false; };
+    f.buttonImprimerMains.surClic = Lier(jeu, buttonImprimerMainsClick);
+    f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fMains, &TOptions::optionCouleurFondEcranMains); };
 }
 
 void PreparerQuatreMains(TJeu& jeu) { PreparerQuatreMains(jeu, jeu.donne, jeu.contrat.origineEcart); }

@@ -11,7 +11,7 @@ namespace quarvel {
 void CreerFenetrePliPrecedent(TJeu& jeu) {
     auto& f = jeu.fPliPrecedent;
     EchelonnerFenetre(jeu.echelle, f);
-    f.ButtonOkPreviousTrick.surClic = [](TJeu& j) { j.fPliPrecedent.visible = false; };
+    f.ButtonOkPreviousTrick.surClic = [&jeu] { jeu.fPliPrecedent.visible = false; };
 }
 
 void menuPreviousTrickClick(TJeu& jeu) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -14,11 +15,9 @@ void CreerFenetreScoreDetaille(TJeu& jeu) {
     auto& f = jeu.fScoreDetaille;
     EchelonnerFenetre(jeu.echelle, f);
     f.couleur = jeu.options.optionCouleurFondEcranScores;
-    f.panelFeuilleScore.surClic = panelFeuilleScoreClick;
-    f.buttonImprimer.surClic = buttonImprimerClick;
-    f.SBColor.surClic = [](TJeu& j) {
-        ChoisirCouleurVue(j, j.fScoreDetaille, &TOptions::optionCouleurFondEcranScores);
-    };
+    f.panelFeuilleScore.surClic = Lier(jeu, panelFeuilleScoreClick);
+    f.buttonImprimer.surClic = Lier(jeu, buttonImprimerClick);
+    f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fScoreDetaille, &TOptions::optionCouleurFondEcranScores); };
 }
 
 void RemplirScoreDetaille(TJeu& jeu) { RemplirScoreDetaille(jeu, jeu.donne, jeu.contrat.score); }

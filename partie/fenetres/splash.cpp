@@ -1,5 +1,6 @@
 #include "partie/fenetres/splash.h"
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/clavier.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -36,10 +37,10 @@ void CreerFenetreSplash(TJeu& jeu) {
     // 2. The product's title.
     s.lblCompanyProduct.caption = titreProduit;
     // 3. One button per language.
-    s.PanelStartFrench.surClic = PanelStartFrenchClick;
-    s.PanelStartEnglish.surClic = PanelStartEnglishClick;
+    s.PanelStartFrench.surClic = Lier(jeu, PanelStartFrenchClick);
+    s.PanelStartEnglish.surClic = Lier(jeu, PanelStartEnglishClick);
     // The keys choose too: Enter takes the French version at once.
-    s.FormKeyDown = ToucheSplash;
+    s.FormKeyDown = Lier(jeu, ToucheSplash);
     s.focus = &s.PanelStartFrench;
 }
 

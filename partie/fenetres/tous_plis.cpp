@@ -1,5 +1,6 @@
 #include "partie/fenetres/tous_plis.h"
 
+#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -38,16 +39,16 @@ void CreerFenetreTousPlis(TJeu& jeu) {
         f.cadrePli[t].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
     }
     f.etapeRejeu = 73;
-    f.PanelEffacer.surClic = PanelEffacerClick;
-    f.panelEnArriere.surClic = panelEnArriereClick;
-    f.panelLecture.surClic = LectureRejeuClick;
-    f.PanelPasApas.surClic = LectureRejeuClick;
-    f.PanelVoirTout.surClic = PanelVoirToutClick;
-    f.PanelPlisOk.surClic = FermerTousPlis;
-    f.surFermeture = FermerTousPlis;
-    f.buttonImprimerPlis.surClic = buttonImprimerPlisClick;
-    f.timerTousPlis.surTick = timerTousPlisTimer;
-    f.SBColor.surClic = [](TJeu& j) { ChoisirCouleurVue(j, j.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
+    f.PanelEffacer.surClic = Lier(jeu, PanelEffacerClick);
+    f.panelEnArriere.surClic = Lier(jeu, panelEnArriereClick);
+    f.panelLecture.surClic = Lier(jeu, LectureRejeuClick);
+    f.PanelPasApas.surClic = Lier(jeu, LectureRejeuClick);
+    f.PanelVoirTout.surClic = Lier(jeu, PanelVoirToutClick);
+    f.PanelPlisOk.surClic = Lier(jeu, FermerTousPlis);
+    f.surFermeture = Lier(jeu, FermerTousPlis);
+    f.buttonImprimerPlis.surClic = Lier(jeu, buttonImprimerPlisClick);
+    f.timerTousPlis.surTick = Lier(jeu, timerTousPlisTimer);
+    f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
 void PreparerTousPlis(TJeu& jeu) { PreparerTousPlis(jeu, jeu.donne); }

@@ -4,7 +4,6 @@
 
 #include "partie/fenetres/fenetre_historique.h"
 #include "partie/fenetres/fenetre_statistiques.h"
-
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
@@ -62,48 +61,48 @@ void TCarnet::Brancher() {
     //    the history played again starts a journal as any deal dealt.
     CreerFenetreStatistiques(jeu_);
     CreerFenetreHistorique(jeu_, historique_);
-    f.menuHistorique.surClic = [this](TJeu& j) { MontrerHistorique(j, historique_); };
+    f.menuHistorique.surClic = [this] { MontrerHistorique(jeu_, historique_); };
     Envelopper(jeu_.fHistorique.buttonRejouerHistorique.surClic,
                {TGenreEntree::Clic, jeu_.fHistorique.nom, jeu_.fHistorique.buttonRejouerHistorique.nom});
-    f.menuStatistiques.surClic = [this](TJeu&) { Montrer(); };
-    f.SBStatistiques.surClic = [this](TJeu&) { Montrer(); };
-    s.buttonRemettreAZero.surClic = [this](TJeu&) { RemettreAZero(); };
-    s.TimerApresLangue.surTick = [this](TJeu& j) {
-        j.fStatistiques.TimerApresLangue.Arreter();
+    f.menuStatistiques.surClic = [this] { Montrer(); };
+    f.SBStatistiques.surClic = [this] { Montrer(); };
+    s.buttonRemettreAZero.surClic = [this] { RemettreAZero(); };
+    s.TimerApresLangue.surTick = [this] {
+        jeu_.fStatistiques.TimerApresLangue.Arreter();
         ApresLangue();
     };
     // 4. The language chosen, the main window is shown: then the rest.
     auto& splash = jeu_.splash;
-    auto apresChoix = [](TJeu& j) {
+    auto apresChoix = [&j = jeu_] {
         if (!j.splash.visible && j.fenetre.visible) j.fStatistiques.TimerApresLangue.Demarrer();
     };
     for (TControle* c : {&splash.PanelStartFrench, &splash.PanelStartEnglish})
         if (c->surClic)
-            c->surClic = [h = std::move(c->surClic), apresChoix](TJeu& j) {
-                h(j);
-                apresChoix(j);
+            c->surClic = [h = std::move(c->surClic), apresChoix] {
+                h();
+                apresChoix();
             };
     if (splash.FormKeyDown)
-        splash.FormKeyDown = [h = std::move(splash.FormKeyDown), apresChoix](TJeu& j, TTouche t) {
-            const bool pris = h(j, t);
-            apresChoix(j);
+        splash.FormKeyDown = [h = std::move(splash.FormKeyDown), apresChoix](TTouche t) {
+            const bool pris = h(t);
+            apresChoix();
             return pris;
         };
     // 5. Every input of the deal, and the journal written as the window
     //    closes, before its timers are stopped.
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
-    f.surFermeture = [this, h = std::move(f.surFermeture)](TJeu& j) {
+    f.surFermeture = [this, h = std::move(f.surFermeture)] {
         if (ouvert_) EcrireJournalFichier();
-        if (h) h(j);
+        if (h) h();
     };
 }
 
-void TCarnet::Envelopper(std::function<void(TJeu&)>& h, TEntree e) {
+void TCarnet::Envelopper(std::function<void()>& h, TEntree e) {
     if (!h) return;
-    h = [this, h = std::move(h), e = std::move(e)](TJeu& j) {
+    h = [this, h = std::move(h), e = std::move(e)] {
         Entrer(e, [&] {
-            h(j);
+            h();
             return true;
         });
     };
@@ -119,17 +118,17 @@ void TCarnet::Envelopper(TFenetre& f) {
     for (TMinuterie* m : f.minuteries) Envelopper(m->surTick, {G::Tick, f.nom, m->nom});
     Envelopper(f.FormClick, {G::Fond, f.nom, {}, 0});
     if (f.FormKeyPress)
-        f.FormKeyPress = [this, h = std::move(f.FormKeyPress), nom = f.nom](TJeu& j, char c) {
+        f.FormKeyPress = [this, h = std::move(f.FormKeyPress), nom = f.nom](char c) {
             Entrer({G::Caractere, nom, {}, static_cast<unsigned char>(c)}, [&] {
-                h(j, c);
+                h(c);
                 return true;
             });
         };
     // A key of no use changes nothing: it is not kept.
     if (f.FormKeyDown)
-        f.FormKeyDown = [this, h = std::move(f.FormKeyDown), nom = f.nom](TJeu& j, TTouche t) {
+        f.FormKeyDown = [this, h = std::move(f.FormKeyDown), nom = f.nom](TTouche t) {
             bool pris = false;
-            Entrer({G::Touche, nom, {}, static_cast<int>(t)}, [&] { return pris = h(j, t); });
+            Entrer({G::Touche, nom, {}, static_cast<int>(t)}, [&] { return pris = h(t); });
             return pris;
         };
     if (&f != &jeu_.fenetre) return;
@@ -251,7 +250,7 @@ void TCarnet::ApresLangue() {
     if (!LireJournal(contenu, j)) {
         fichiers_.Effacer(fichierJournal);
         MessageBoite(jeu_, "msgRepriseImpossible");
-        jeu_.fenetre.PanelLancement.surClic(jeu_);
+        jeu_.fenetre.PanelLancement.surClic();
         return;
     }
     if (!jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgReprendreDonne"))) {
@@ -301,7 +300,7 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     fichiers_.Effacer(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
-    jeu_.fenetre.PanelLancement.surClic(jeu_);
+    jeu_.fenetre.PanelLancement.surClic();
     return false;
 }
 

@@ -50,7 +50,7 @@ public:
 
 private:
     void Envelopper(TFenetre& f);
-    void Envelopper(std::function<void(TJeu&)>& h, TEntree e);
+    void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
     void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant);
     void FinDeDonne();

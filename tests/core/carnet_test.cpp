@@ -28,8 +28,8 @@ std::int64_t HorlogePreneur() {
     for (std::int64_t h = 1000; h < 1000 + 40 * 7919; h += 7919) {
         FichiersMemoire f;
         Partie p(f, h);
-        p.jeu.fenetre.menuForcePrise.surClic(p.jeu);
-        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        p.jeu.fenetre.menuForcePrise.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
         if (p.JouerJusqua([](const TJeu& j) { return j.donne.chienAffiche; }, 2000) &&
             p.jeu.donne.preneur == p.jeu.donne.positionHumain)
             return h;
@@ -69,12 +69,12 @@ protected:
     static void SetUpTestSuite() { horloge_ = HorlogePreneur(); }
     // The user's game up to the start of the deal the moment falls in.
     static void Commencer(Partie& p, Avant avant) {
-        p.jeu.fenetre.menuForcePrise.surClic(p.jeu);
-        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        p.jeu.fenetre.menuForcePrise.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
         if (avant == Avant::Rien) return;
         ASSERT_TRUE(p.JouerJusqua(Fini));
-        if (avant == Avant::Rejouee) p.jeu.fenetre.panelRejouerDonne.surClic(p.jeu);
-        else p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+        if (avant == Avant::Rejouee) p.jeu.fenetre.panelRejouerDonne.surClic();
+        else p.jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     static std::int64_t horloge_;
 };
@@ -138,8 +138,8 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
     for (std::int64_t h = 1000; h < 1000 + 200 * 7919 && horloge < 0; h += 7919) {
         FichiersMemoire f;
         Partie p(f, h);
-        p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
-        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        p.jeu.fenetre.menuForceDefense.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
         if (p.JouerJusqua([](const TJeu& j) { return QuatrePasses(j) || j.donne.numeroPli >= 1; }, 500) &&
             QuatrePasses(p.jeu))
             horloge = h;
@@ -150,10 +150,10 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
     auto finOuPasses = [](const TJeu& j) { return Fini(j) || (QuatrePasses(j) && j.contrat.nbEncheres > 0); };
     for (bool apres : {false, true}) {
         auto commencer = [&](Partie& p) {
-            p.jeu.fenetre.menuForceDefense.surClic(p.jeu);
-            p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+            p.jeu.fenetre.menuForceDefense.surClic();
+            p.jeu.fenetre.PanelLancement.surClic();
             ASSERT_TRUE(p.JouerJusqua(QuatrePasses));
-            if (apres) p.jeu.fenetre.FormClick(p.jeu);
+            if (apres) p.jeu.fenetre.FormClick();
         };
         FichiersMemoire fichiersSuivie, fichiers;
         Partie suivie(fichiersSuivie, horloge);
@@ -169,7 +169,7 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
         EXPECT_EQ(Table(reprise.jeu), table);
         if (!apres) {
             // The click throws it in and deals the next one, with its journal.
-            reprise.jeu.fenetre.FormClick(reprise.jeu);
+            reprise.jeu.fenetre.FormClick();
             EXPECT_EQ(reprise.jeu.donne.numeroPli, 0);
             EXPECT_FALSE(QuatrePasses(reprise.jeu));
             ASSERT_NE(reprise.carnet.journal(), nullptr);
@@ -188,11 +188,11 @@ TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
 // journal, though the box itself is never shown again.
 TEST(Reprise, ACardPlayedWhileABoxIsOpenComesBack) {
     auto jouer = [](Partie& p) {
-        p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+        p.jeu.fenetre.PanelLancement.surClic();
         ASSERT_TRUE(
             p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && j.fenetre.TimerEntreCarte.actif; }));
-        p.plateforme.pendantMessage = [&p] { p.jeu.fenetre.TimerEntreCarte.surTick(p.jeu); };
-        p.jeu.fenetre.menuApropos.surClic(p.jeu);
+        p.plateforme.pendantMessage = [&p] { p.jeu.fenetre.TimerEntreCarte.surTick(); };
+        p.jeu.fenetre.menuApropos.surClic();
         p.plateforme.pendantMessage = nullptr;
     };
     FichiersMemoire fichiersSuivie, fichiers;
@@ -218,7 +218,7 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
     for (std::int64_t h = 0; h < 30; ++h) {
         FichiersMemoire fichiers;
         Partie quittee(fichiers, 1000 + h * 7919);
-        quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+        quittee.jeu.fenetre.PanelLancement.surClic();
         auto moment = [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; };
         for (int n = 0; n < 20000 && !moment(quittee.jeu) && quittee.pilote->Pas(); ++n) {}
         ASSERT_TRUE(moment(quittee.jeu));
@@ -237,18 +237,18 @@ TEST(Reprise, DealsOfManyClocksComeBack) {
 TEST(Reprise, EscapeInTheHandfulWindowComesBack) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
-    quittee.jeu.fenetre.menuForceGardeContre.surClic(quittee.jeu);
-    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    quittee.jeu.fenetre.menuForceGardeContre.surClic();
+    quittee.jeu.fenetre.PanelLancement.surClic();
     // Deals until one offers the user a handful.
     auto offre = [](const TJeu& j) { return j.contrat.propositionPoignee || j.donne.numeroPli >= 2; };
     for (int n = 0; n < 40 && !quittee.jeu.contrat.propositionPoignee; ++n) {
         ASSERT_TRUE(quittee.JouerJusqua(offre));
-        if (!quittee.jeu.contrat.propositionPoignee) quittee.jeu.fenetre.menuNewGame.surClic(quittee.jeu);
+        if (!quittee.jeu.contrat.propositionPoignee) quittee.jeu.fenetre.menuNewGame.surClic();
     }
     ASSERT_TRUE(quittee.jeu.contrat.propositionPoignee);
-    quittee.jeu.fenetre.PanelPoigneeSimple.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelPoigneeSimple.surClic();
     ASSERT_TRUE(quittee.jeu.fPoignee.visible);
-    EXPECT_TRUE(quittee.jeu.fPoignee.FormKeyDown(quittee.jeu, TTouche::Echap));
+    EXPECT_TRUE(quittee.jeu.fPoignee.FormKeyDown(TTouche::Echap));
     EXPECT_FALSE(quittee.jeu.fPoignee.visible);
     ASSERT_TRUE(quittee.carnet.journal());
     EXPECT_EQ(quittee.carnet.journal()->entrees.back().code, static_cast<int>(TTouche::Echap));
@@ -267,8 +267,8 @@ TEST(Reprise, AnExpertDealComesBack) {
     // Both runs think with the same few samples, as two runs of the game
     // think with the same budget.
     Partie quittee(fichiers, 4242, nullptr, 6);
-    quittee.jeu.fenetre.menuExpert.surClic(quittee.jeu);
-    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    quittee.jeu.fenetre.menuExpert.surClic();
+    quittee.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && j.donne.nbCartesPli == 1; }));
     const std::string table = Table(quittee.jeu);
     quittee.Fermer();
@@ -281,7 +281,7 @@ TEST(Reprise, AnExpertDealComesBack) {
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
-    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(quittee.JouerJusqua(Fini));
     quittee.Fermer();
     EXPECT_FALSE(fichiers.fichiers.count(fichierJournal));
@@ -295,7 +295,7 @@ TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
 TEST(Reprise, DecliningTheOfferLeavesTheStartButtonAndNoJournal) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
-    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3; }));
     quittee.Fermer();
     FichiersMemoire copie = fichiers;
@@ -313,7 +313,7 @@ TEST(Reprise, DecliningTheOfferLeavesTheStartButtonAndNoJournal) {
     CreerToutesFenetres(jeu);
     BrancherFenetre(jeu);
     carnet.Brancher();
-    jeu.splash.PanelStartFrench.surClic(jeu);
+    jeu.splash.PanelStartFrench.surClic();
     TPilote(jeu).Pas();
     EXPECT_EQ(non.questions.size(), 1u);
     EXPECT_TRUE(jeu.fenetre.PanelLancement.visible);
@@ -363,9 +363,9 @@ class JournalAbime : public ::testing::TestWithParam<Abime> {};
 TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     FichiersMemoire fichiers;
     Partie quittee(fichiers, 4242);
-    quittee.jeu.fenetre.PanelLancement.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(quittee.JouerJusqua(Fini));
-    quittee.jeu.fenetre.PanelPanelNewPartie.surClic(quittee.jeu);
+    quittee.jeu.fenetre.PanelPanelNewPartie.surClic();
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 6 && j.donne.nbCartesPli == 1; }));
     quittee.Fermer();
     GetParam().abimer(fichiers.fichiers[fichierJournal]);
@@ -470,15 +470,15 @@ TEST(Statistiques, DealsPlayedAreCountedAndKept) {
     FichiersMemoire fichiers;
     Partie p(fichiers, 9000);
     std::vector<std::int32_t> cumuls;
-    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    p.jeu.fenetre.PanelLancement.surClic();
     for (int donne = 0; donne < 3; ++donne) {
         ASSERT_TRUE(p.JouerJusqua(Fini));
         cumuls.push_back(p.jeu.options.scoresTotaux[1]);
-        p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+        p.jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     // The same deal again is not counted.
     ASSERT_TRUE(p.JouerJusqua(Fini));
-    p.jeu.fenetre.panelRejouerDonne.surClic(p.jeu);
+    p.jeu.fenetre.panelRejouerDonne.surClic();
     const TStatistiques avant = p.carnet.statistiques();
     ASSERT_TRUE(p.JouerJusqua(Fini));
     EXPECT_EQ(p.carnet.statistiques(), avant);
@@ -492,15 +492,15 @@ TEST(Statistiques, DealsPlayedAreCountedAndKept) {
     EXPECT_EQ(lu, avant);
 
     // The window shows them; the reset asks first.
-    p.jeu.fenetre.menuStatistiques.surClic(p.jeu);
+    p.jeu.fenetre.menuStatistiques.surClic();
     EXPECT_TRUE(p.jeu.fStatistiques.visible);
     EXPECT_EQ(p.jeu.fStatistiques.cellules[NB_NIVEAUX + 1][1].caption, "4");
     EXPECT_EQ(p.jeu.fStatistiques.courbeScore.points, avant.courbe);
     p.plateforme.reponseOui = false;
-    p.jeu.fStatistiques.buttonRemettreAZero.surClic(p.jeu);
+    p.jeu.fStatistiques.buttonRemettreAZero.surClic();
     EXPECT_EQ(p.carnet.statistiques(), avant);
     p.plateforme.reponseOui = true;
-    p.jeu.fStatistiques.buttonRemettreAZero.surClic(p.jeu);
+    p.jeu.fStatistiques.buttonRemettreAZero.surClic();
     EXPECT_EQ(p.carnet.statistiques(), TStatistiques{});
     EXPECT_EQ(p.jeu.fStatistiques.cellules[NB_NIVEAUX + 1][1].caption, "0");
     ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
@@ -517,7 +517,7 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
     EXPECT_EQ(p.carnet.statistiques(), TStatistiques{});
     EXPECT_EQ(fichiers.fichiers[fichierStatistiques + ".abime"],
               "QUARVEL 99 statistiques 1\nniveau 0 n'importe quoi\n");
-    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    p.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(p.JouerJusqua(Fini));
     EXPECT_EQ(p.plateforme.messages.size(), 1u) << p.plateforme.messages.back();
     TStatistiques lu;
@@ -527,7 +527,7 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
     // A write that fails is told once, and the game goes on.
     fichiers.ecrituresRefusees = true;
     for (int donne = 0; donne < 2; ++donne) {
-        p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+        p.jeu.fenetre.PanelPanelNewPartie.surClic();
         ASSERT_TRUE(p.JouerJusqua(Fini));
     }
     EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);

@@ -42,7 +42,7 @@ struct Partie {
     bool Tick() {
         for (TMinuterie* m : f().minuteries)
             if (m->actif) {
-                m->surTick(t.jeu);
+                m->surTick();
                 return true;
             }
         return false;
@@ -328,7 +328,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(static_cast<int>(&k - cas.data()));
-        EXPECT_TRUE(p().FormKeyDown(t.jeu, k.touche));
+        EXPECT_TRUE(p().FormKeyDown(k.touche));
         int marques = 0, marquee = 0;
         for (int j = 1; j <= 18; ++j)
             if (p().CartePoignee[j].marque) ++marques, marquee = j;
@@ -338,7 +338,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
         EXPECT_EQ(c.nbCartesPoignee, k.selection);
     }
     // Enter on OK declares the handful and gives the game back.
-    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::Entree));
+    EXPECT_TRUE(p().FormKeyDown(TTouche::Entree));
     EXPECT_FALSE(p().visible);
     EXPECT_EQ(c.poignee, 1);
     EXPECT_FALSE(c.propositionPoignee);
@@ -353,10 +353,10 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     ProposerPoignee(t.jeu);
     ChoisirNiveauPoignee(t.jeu, 2);
     ASSERT_TRUE(p().FormKeyDown);
-    p().FormKeyDown(t.jeu, TTouche::Droite);
-    p().FormKeyDown(t.jeu, TTouche::Tab);
+    p().FormKeyDown(TTouche::Droite);
+    p().FormKeyDown(TTouche::Tab);
     EXPECT_EQ(p().focus, &p().PanelBoutonParesseux);
-    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::Echap));
+    EXPECT_TRUE(p().FormKeyDown(TTouche::Echap));
     EXPECT_FALSE(p().visible);
     EXPECT_EQ(t.jeu.contrat.poignee, 0);
     EXPECT_TRUE(f().enabled);
@@ -364,7 +364,7 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_EQ(p().focus, nullptr);
     for (int j = 1; j <= 18; ++j) EXPECT_FALSE(p().CartePoignee[j].marque);
-    EXPECT_TRUE(p().FormKeyDown(t.jeu, TTouche::TabArriere));
+    EXPECT_TRUE(p().FormKeyDown(TTouche::TabArriere));
     EXPECT_EQ(p().focus, &p().PanelAnnulerPoignee);
 }
 
@@ -409,12 +409,12 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
     struct Vue {
         const char* nom;
         TFenetre* fenetre;
-        std::function<void(TJeu&)> ouvrir;
+        std::function<void()> ouvrir;
         std::vector<const char*> tabs;  // the focus after each Tab from the opening
     };
     auto& j = t.jeu;
     const std::vector<Vue> vues = {
-        {"previous trick", &j.fPliPrecedent, menuPreviousTrickClick, {"ButtonOkPreviousTrick"}},
+        {"previous trick", &j.fPliPrecedent, [&j] { menuPreviousTrickClick(j); }, {"ButtonOkPreviousTrick"}},
         {"hands", &j.fMains, f().PanelVoirMains.surClic, {"SBColor", "buttonImprimerMains", "PanelMainsOK"}},
         {"score sheet",
          &j.fScoreDetaille,
@@ -429,22 +429,22 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
     for (const Vue& v : vues) {
         SCOPED_TRACE(v.nom);
         ASSERT_TRUE(v.fenetre->FormKeyDown);
-        v.ouvrir(j);
+        v.ouvrir();
         ASSERT_TRUE(v.fenetre->visible);
         const std::string ouverture = NomFocus(*v.fenetre);
         EXPECT_EQ(ouverture, v.tabs.back());
         for (const char* focus : v.tabs) {
-            EXPECT_TRUE(v.fenetre->FormKeyDown(j, TTouche::Tab));
+            EXPECT_TRUE(v.fenetre->FormKeyDown(TTouche::Tab));
             EXPECT_STREQ(NomFocus(*v.fenetre), focus);
         }
-        EXPECT_TRUE(v.fenetre->FormKeyDown(j, TTouche::Echap));
+        EXPECT_TRUE(v.fenetre->FormKeyDown(TTouche::Echap));
         EXPECT_FALSE(v.fenetre->visible);
     }
     // The replay running: Enter on the step button starts it, Escape stops it with the window.
     PanelVoirPlisClick(j);
-    EXPECT_TRUE(j.fTousPlis.FormKeyDown(j, TTouche::Entree));
+    EXPECT_TRUE(j.fTousPlis.FormKeyDown(TTouche::Entree));
     EXPECT_TRUE(j.fTousPlis.timerTousPlis.actif);
-    EXPECT_TRUE(j.fTousPlis.FormKeyDown(j, TTouche::Echap));
+    EXPECT_TRUE(j.fTousPlis.FormKeyDown(TTouche::Echap));
     EXPECT_FALSE(j.fTousPlis.visible);
     EXPECT_FALSE(j.fTousPlis.timerTousPlis.actif);
     // Escape leaves the main window alone.

@@ -52,7 +52,7 @@ TEST_F(ConseilCarte, OffByDefaultNothingIsRaised) {
 TEST_F(ConseilCarte, RaisesThePlayableCardExpertWouldPlayAndLowersItOncePlayed) {
     auto& f = t.jeu.fenetre;
     auto& d = t.jeu.donne;
-    t.jeu.fenetre.menuConseilCarte.surClic(t.jeu);  // switched on as the menu does
+    t.jeu.fenetre.menuConseilCarte.surClic();  // switched on as the menu does
     ASSERT_EQ(t.jeu.options.optionConseilCarte, 1);
     EXPECT_TRUE(f.menuConseilCarte.checked);
     NouvelleDonne(t.jeu, false);

@@ -44,10 +44,10 @@ protected:
         while (jeu.contrat.nbEncheres < 4 && ordre.size() < 5) {
             if (f.TimerEnchere.actif) {
                 ordre.push_back(jeu.contrat.enchereEnAttente);
-                f.TimerEnchere.surTick(jeu);
+                f.TimerEnchere.surTick();
             } else if (f.BarreEnchere.visible) {
                 ordre.push_back(SUD);
-                f.ButtonPasse.surClic(jeu);
+                f.ButtonPasse.surClic();
             } else {
                 ADD_FAILURE() << "the auction waits for nothing";
                 break;
@@ -111,7 +111,7 @@ TEST_F(EnchereTest, ComputerBidsItsEvaluationOnlyWhenItBeatsTheBest) {
         EXPECT_EQ(jeu.contrat.meilleureEnchere, std::max(c.meilleure, c.annonce));
         ASSERT_TRUE(jeu.fenetre.TimerEnchere.actif);
         EXPECT_FALSE(jeu.fenetre.PanelDec[2].visible);  // shown on the tick only
-        jeu.fenetre.TimerEnchere.surTick(jeu);
+        jeu.fenetre.TimerEnchere.surTick();
         const auto& bulle = jeu.fenetre.PanelDec[2];
         EXPECT_TRUE(bulle.visible);
         EXPECT_EQ(bulle.caption, c.bulle);
@@ -160,7 +160,7 @@ TEST_F(EnchereTest, TheAdviceMakesExactlyTheAdvisedBid) {
     for (const auto& c : cas) {
         Preparer(c.meilleure, 1, {0, c.evaluation, PASSE, PASSE, PASSE});
         DemanderEnchere(jeu, 1);
-        jeu.fenetre.evMaMain.surClic(jeu);
+        jeu.fenetre.evMaMain.surClic();
         const auto& f = jeu.fenetre;
         EXPECT_EQ(jeu.donne.encheres[1], c.annonce);
         // The user's pass leaves the best bid as it was.
@@ -191,7 +191,7 @@ TEST_F(EnchereTest, ABidNotAboveTheBestIsRefusedAndTheButtonsStay) {
     }
     for (int code : {-1, 5}) AnnoncerEnchere(jeu, code);
     EXPECT_TRUE(jeu.fenetre.BarreEnchere.visible);
-    jeu.fenetre.ButtonGardeSans.surClic(jeu);
+    jeu.fenetre.ButtonGardeSans.surClic();
     EXPECT_EQ(jeu.donne.encheres[1], GARDE_SANS);
     EXPECT_EQ(jeu.contrat.meilleureEnchere, GARDE_SANS);
 }

@@ -323,14 +323,14 @@ std::string FichierDeTest(std::size_t n = Donnes().size()) {
 TEST(HistoriqueDuJeu, EveryFinishedDealIsKeptAndFoundAgain) {
     FichiersMemoire fichiers;
     Partie p(fichiers, 9000);
-    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    p.jeu.fenetre.PanelLancement.surClic();
     std::vector<TDonne> jouees;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(p.JouerJusqua(Fini));
         jouees.push_back(p.jeu.donne);
         // The second deal is the first one again.
-        if (i == 0) p.jeu.fenetre.panelRejouerDonne.surClic(p.jeu);
-        else p.jeu.fenetre.PanelPanelNewPartie.surClic(p.jeu);
+        if (i == 0) p.jeu.fenetre.panelRejouerDonne.surClic();
+        else p.jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     const THistorique& h = p.carnet.historique();
     ASSERT_EQ(h.donnes.size(), 3u);
@@ -384,9 +384,9 @@ TEST_P(HistoriqueAbimeDuJeu, CostsOnlyItselfIsKeptAsideAndToldOnce) {
     // A run that leaves statistics, settings and a deal in progress.
     FichiersMemoire fichiers;
     Partie avant(fichiers, 9000);
-    avant.jeu.fenetre.PanelLancement.surClic(avant.jeu);
+    avant.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(avant.JouerJusqua(Fini));
-    avant.jeu.fenetre.PanelPanelNewPartie.surClic(avant.jeu);
+    avant.jeu.fenetre.PanelPanelNewPartie.surClic();
     ASSERT_TRUE(avant.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 5; }));
     avant.Fermer();
     fichiers.fichiers[fichierHistorique] = abime;
@@ -427,7 +427,7 @@ TEST(HistoriqueDuJeu, AThousandAndOneDealsKeepTheLastThousand) {
     ASSERT_TRUE(LireHistorique(fichiers.fichiers[fichierHistorique], avant));
     Partie p(fichiers, 9000);
     ASSERT_EQ(p.carnet.historique(), avant);
-    p.jeu.fenetre.PanelLancement.surClic(p.jeu);
+    p.jeu.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(p.JouerJusqua(Fini));
     const auto& h = p.carnet.historique().donnes;
     ASSERT_EQ(h.size(), NB_DONNES_HISTORIQUE);
@@ -446,7 +446,7 @@ struct FenetreHistorique {
     explicit FenetreHistorique(std::size_t n = Donnes().size()) {
         fichiers.fichiers[fichierHistorique] = FichierDeTest(n);
         p = std::make_unique<Partie>(fichiers, 9000);
-        p->jeu.fenetre.menuHistorique.surClic(p->jeu);
+        p->jeu.fenetre.menuHistorique.surClic();
     }
     TEtatHistorique& f() { return p->jeu.fHistorique; }
     const THistorique& h() { return p->carnet.historique(); }
@@ -496,7 +496,7 @@ TEST(FenetreHistorique, OpensOnTheNewestDealsAndSortsByAnyColumn) {
     for (int c = 0; c < NB_COLONNES_HISTORIQUE; ++c) {
         const auto colonne = static_cast<TColonneHistorique>(c);
         for (bool croissant : {true, false}) {
-            f.cellules[0][c].surClic(t.p->jeu);
+            f.cellules[0][c].surClic();
             ASSERT_EQ(f.ordre.size(), static_cast<std::size_t>(n));
             EXPECT_EQ(f.croissant, croissant) << c;
             EXPECT_NE(f.cellules[0][c].caption.find(croissant ? "\xE2\x96\xB2" : "\xE2\x96\xBC"), std::string::npos);
@@ -517,7 +517,7 @@ TEST(FenetreHistorique, OpensOnTheNewestDealsAndSortsByAnyColumn) {
     }
     // 3. The page shows what its deals are: the user's score, in brackets
     //    for a deal that did not count.
-    f.cellules[0][0].surClic(t.p->jeu);
+    f.cellules[0][0].surClic();
     for (int r = 1; r <= NB_LIGNES_HISTORIQUE; ++r) {
         const TDonneJouee& d = t.h().donnes[f.ordre[f.premiere + r - 1]];
         const std::string score = std::to_string(Cle(d, TColonneHistorique::Score, 0));
@@ -535,7 +535,7 @@ TEST(FenetreHistorique, TheKeysMoveTheChosenDealAndThePageFollows) {
     auto& f = t.f();
     auto& j = t.p->jeu;
     const int n = static_cast<int>(f.ordre.size());
-    auto touche = [&](TTouche k) { return f.FormKeyDown(j, k); };
+    auto touche = [&](TTouche k) { return f.FormKeyDown(k); };
     struct Pas {
         TTouche touche;
         int choisie, premiere;
@@ -559,9 +559,9 @@ TEST(FenetreHistorique, TheKeysMoveTheChosenDealAndThePageFollows) {
     }
     EXPECT_EQ(f.panelPosition.caption, std::to_string(n - 14) + "-" + std::to_string(n) + " / " + std::to_string(n));
     // A click on a row chooses it; the page buttons move by a page.
-    f.cellules[3][2].surClic(j);
+    f.cellules[3][2].surClic();
     EXPECT_EQ(f.choisie, n - 15 + 2);
-    f.buttonPageHaut.surClic(j);
+    f.buttonPageHaut.surClic();
     EXPECT_EQ(f.choisie, n - 15 + 2 - NB_LIGNES_HISTORIQUE);
     // Tab goes round the titles and the buttons; Enter on a title sorts.
     ASSERT_TRUE(touche(TTouche::Tab));
@@ -586,7 +586,7 @@ TEST(FenetreHistorique, AnyDealOpensInTheReviewWindows) {
     FenetreHistorique t;
     auto& f = t.f();
     auto& j = t.p->jeu;
-    j.fenetre.PanelLancement.surClic(j);
+    j.fenetre.PanelLancement.surClic();
     ASSERT_TRUE(t.p->JouerJusqua([](const TJeu& x) { return x.donne.numeroPli == 4; }));
     const std::uint64_t table = EmpreinteDonne(j);
     for (int k : {0, 7, 22}) {
@@ -596,16 +596,16 @@ TEST(FenetreHistorique, AnyDealOpensInTheReviewWindows) {
         TDonne d;
         ASSERT_TRUE(RefaireDonne(r, d));
         const TDetailScore s = DetaillerScore(d, r.poignee);
-        f.buttonScoresHistorique.surClic(j);
+        f.buttonScoresHistorique.surClic();
         ASSERT_TRUE(j.fScoreDetaille.visible);
         EXPECT_EQ(j.fScoreDetaille.panelScoreFinalPreneur.caption, std::to_string(s.final));
         EXPECT_EQ(j.fScoreDetaille.cardinalPreneur.caption, j.textes.nomsPositions[d.preneur]);
-        f.buttonPlisHistorique.surClic(j);
+        f.buttonPlisHistorique.surClic();
         ASSERT_TRUE(j.fTousPlis.visible);
         for (int p = 1; p <= 18; ++p)
             for (int s2 = 1; s2 <= 4; ++s2)
                 EXPECT_EQ(j.fTousPlis.imagePli[4 * (p - 1) + s2].image, NomImageCarte(jeuDeCartes[r.plis[p][s2]]));
-        f.buttonMainsHistorique.surClic(j);
+        f.buttonMainsHistorique.surClic();
         ASSERT_TRUE(j.fMains.visible);
         for (int s2 = 1; s2 <= 4; ++s2)
             for (int i = 1; i <= 18; ++i)
@@ -627,7 +627,7 @@ TEST(FenetreHistorique, ADealPlayedAgainDealsTheSameCardsAndDoesNotCount) {
     const TDonneJouee r = *DonneChoisie(j, t.h());
     const auto scores = j.options.scoresTotaux;
     const auto statistiques = t.p->carnet.statistiques();
-    f.buttonRejouerHistorique.surClic(j);
+    f.buttonRejouerHistorique.surClic();
     EXPECT_FALSE(f.visible);
     EXPECT_TRUE(j.donne.donneRejouee);
     EXPECT_EQ(j.donne.premierAParler, r.premierAParler);
@@ -665,8 +665,8 @@ TEST(FenetreHistorique, AnEmptyHistorySaysSoAndOffersNothing) {
                                &f.buttonRejouerHistorique, &f.buttonPageHaut, &f.buttonPageBas})
         EXPECT_FALSE(b->enabled) << b->nom;
     for (int r = 1; r <= NB_LIGNES_HISTORIQUE; ++r) EXPECT_FALSE(f.cellules[r][0].visible);
-    EXPECT_TRUE(f.FormKeyDown(t.p->jeu, TTouche::Bas));
-    EXPECT_FALSE(f.FormKeyDown(t.p->jeu, TTouche::Entree));
+    EXPECT_TRUE(f.FormKeyDown(TTouche::Bas));
+    EXPECT_FALSE(f.FormKeyDown(TTouche::Entree));
     EXPECT_FALSE(t.p->jeu.fScoreDetaille.visible);
 }
 

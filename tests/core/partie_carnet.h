@@ -31,7 +31,7 @@ struct Partie {
         carnet.Brancher();
         pilote = std::make_unique<TPilote>(jeu);
         pilote->premiereJouable = true;
-        jeu.splash.PanelStartFrench.surClic(jeu);
+        jeu.splash.PanelStartFrench.surClic();
         // The offer of a deal left in progress comes on the first tick.
         pilote->Pas();
     }
@@ -51,12 +51,12 @@ struct Partie {
             for (int p = 1; p <= 24; ++p) {
                 TControle& c = jeu.fenetre.Carte3D[p];
                 if (c.visible && ecart.count(c.image) && !jeu.contrat.selectionEcart[p]) {
-                    c.surClic(jeu);
+                    c.surClic();
                     return true;
                 }
             }
             ecart.clear();
-            jeu.fenetre.PanelConfirmeEcart.surClic(jeu);
+            jeu.fenetre.PanelConfirmeEcart.surClic();
             return true;
         }
         return pilote->Pas();
@@ -68,7 +68,7 @@ struct Partie {
         }
         return false;
     }
-    void Fermer() { jeu.fenetre.surFermeture(jeu); }
+    void Fermer() { jeu.fenetre.surFermeture(); }
 
     HorlogePasAPas horloge;
     THorlogeJournal ecoute;

@@ -690,7 +690,7 @@ TEST(Commandes, EachItemSetsItsFieldAppliesAndSaves) {
         // Start from another code so the change shows.
         t.jeu.options.*c.champ = c.code == 2 ? 3 : 2;
         AppliquerOptions(t.jeu);
-        m->surClic(t.jeu);
+        m->surClic();
         EXPECT_EQ(t.jeu.options.*c.champ, c.code) << c.item;
         EXPECT_TRUE(m->checked) << c.item;
         EXPECT_EQ(Binaire(t.magasin, c.valeur), Quatre(static_cast<std::uint32_t>(c.code))) << c.item;
@@ -722,7 +722,7 @@ TEST(Commandes, TogglesFlipTheirByteAndSave) {
         ASSERT_TRUE(m && m->surClic) << c.item;
         const std::uint8_t avant = t.jeu.options.*c.champ;
         for (std::uint8_t attendu : {static_cast<std::uint8_t>(avant ? 0 : 1), avant}) {
-            m->surClic(t.jeu);
+            m->surClic();
             EXPECT_EQ(t.jeu.options.*c.champ, attendu) << c.item;
             EXPECT_EQ(m->checked, attendu != 0) << c.item;
             EXPECT_EQ(Binaire(t.magasin, c.valeur), Octets{attendu}) << c.item;
@@ -737,13 +737,13 @@ TEST(Commandes, ItemsToggledByTheirMarkFollowTheMarkNotTheField) {
     // The mark says off while the field says on: the click turns it on.
     f.menuProposerPoignee.checked = false;
     ASSERT_EQ(t.jeu.options.optionProposePoignee, 1);
-    f.menuProposerPoignee.surClic(t.jeu);
+    f.menuProposerPoignee.surClic();
     EXPECT_EQ(t.jeu.options.optionProposePoignee, 1);
     EXPECT_TRUE(f.menuProposerPoignee.checked);
     // A stored byte of 2 is "on": the click turns it off with 0.
     t.jeu.options.optionBarreInfo = 2;
     AppliquerOptions(t.jeu);
-    f.menuBarreInfo.surClic(t.jeu);
+    f.menuBarreInfo.surClic();
     EXPECT_EQ(t.jeu.options.optionBarreInfo, 0);
     EXPECT_FALSE(f.panelBarreInfo.visible);
 }
@@ -753,10 +753,10 @@ TEST(Commandes, MenuAndToolButtonToggleTheDeductionsAlike) {
     test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
     ASSERT_TRUE(f.PanelDeductions.visible);
-    f.SBVoirDeductions.surClic(t.jeu);
+    f.SBVoirDeductions.surClic();
     EXPECT_FALSE(f.PanelDeductions.visible || f.SBVoirDeductions.presse || f.menuDeductions.checked);
     EXPECT_EQ(Binaire(t.magasin, "optionVisibiliteDeductions"), Octets{0});
-    f.menuDeductions.surClic(t.jeu);
+    f.menuDeductions.surClic();
     EXPECT_TRUE(f.PanelDeductions.visible && f.SBVoirDeductions.presse && f.menuDeductions.checked);
     EXPECT_EQ(Binaire(t.magasin, "optionVisibiliteDeductions"), Octets{1});
 }
@@ -774,7 +774,7 @@ TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
     test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     t.jeu.donne.numeroPli = c.numeroPli;
-    t.jeu.fenetre.menuDebutant.surClic(t.jeu);
+    t.jeu.fenetre.menuDebutant.surClic();
 
     EXPECT_EQ(t.jeu.options.niveau, c.accepte ? 1 : 4);
     EXPECT_EQ(t.jeu.fenetre.menuDebutant.checked, c.accepte);
@@ -803,7 +803,7 @@ TEST(Commandes, CancelledColourStillAppliesAndSaves) {
     // An unsaved, unshown change that the command must carry along.
     t.jeu.options.optionBarreInfo = 0;
     t.plateforme.couleurConfirmee = false;
-    f.menuCouleurTableRonde.surClic(t.jeu);
+    f.menuCouleurTableRonde.surClic();
     EXPECT_EQ(t.plateforme.couleurProposee, 0x00008000u);
     EXPECT_EQ(t.jeu.options.optionCouleurTableRonde, 0x00008000u);
     EXPECT_FALSE(f.panelBarreInfo.visible);
@@ -811,7 +811,7 @@ TEST(Commandes, CancelledColourStillAppliesAndSaves) {
 
     t.plateforme.couleurConfirmee = true;
     t.plateforme.couleurChoisie = 0x00102030;
-    f.menuCouleurFondEcran.surClic(t.jeu);
+    f.menuCouleurFondEcran.surClic();
     EXPECT_EQ(t.plateforme.couleurProposee, 0x00404000u);
     EXPECT_EQ(f.couleur, 0x00102030);
     EXPECT_EQ(Binaire(t.magasin, "optionCouleurFondEcran"), (Octets{0x30, 0x20, 0x10, 0x00}));
@@ -837,19 +837,19 @@ TEST(BarreOutils, ReplayAndScoresLatchAsOneGroup) {
     test::JeuDeTest t(5000);
     test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
-    f.SBNewGame.surClic(t.jeu);
+    f.SBNewGame.surClic();
     EXPECT_FALSE(f.SBGameAgain.presse || f.SBVoirScoresGlobaux.presse);
-    f.SBVoirScoresGlobaux.surClic(t.jeu);
+    f.SBVoirScoresGlobaux.surClic();
     EXPECT_TRUE(f.SBVoirScoresGlobaux.presse);
     EXPECT_TRUE(f.panelScoreTotal[1].visible);
-    f.SBGameAgain.surClic(t.jeu);
+    f.SBGameAgain.surClic();
     EXPECT_TRUE(f.SBGameAgain.presse);
     EXPECT_FALSE(f.SBVoirScoresGlobaux.presse);
-    f.SBVoirScoresGlobaux.surClic(t.jeu);
+    f.SBVoirScoresGlobaux.surClic();
     EXPECT_TRUE(f.SBVoirScoresGlobaux.presse);
     EXPECT_FALSE(f.SBGameAgain.presse);
     // Either may be released: both up.
-    f.panelScoreTotal[3].surClic(t.jeu);
+    f.panelScoreTotal[3].surClic();
     EXPECT_FALSE(f.SBGameAgain.presse || f.SBVoirScoresGlobaux.presse);
     // The deductions button does not belong to the group.
     EXPECT_TRUE(f.SBVoirDeductions.presse);
@@ -861,10 +861,10 @@ TEST(BarreOutils, RunningScoresFromMenuAndReset) {
     auto& f = t.jeu.fenetre;
     t.jeu.options.langue = 1;
     t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
-    f.menuScoresGlobaux.surClic(t.jeu);
+    f.menuScoresGlobaux.surClic();
     EXPECT_TRUE(f.menuScoresGlobaux.checked && f.SBVoirScoresGlobaux.presse && f.panelScoreTotal[1].visible);
     t.plateforme.reponseOui = true;
-    f.menuInitScores.surClic(t.jeu);
+    f.menuInitScores.surClic();
     EXPECT_EQ(t.jeu.options.scoresTotaux[1], 0);
     EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(0));
 }
@@ -873,10 +873,10 @@ TEST(Aide, HelpAndAboutBoxes) {
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
     t.jeu.textes.fichierAide = "quarvelus.html";
-    t.jeu.fenetre.menuSommaire.surClic(t.jeu);
-    t.jeu.fenetre.SBAide.surClic(t.jeu);
+    t.jeu.fenetre.menuSommaire.surClic();
+    t.jeu.fenetre.SBAide.surClic();
     EXPECT_EQ(t.plateforme.aides, (std::vector<std::string>{"quarvelus.html", "quarvelus.html"}));
-    t.jeu.fenetre.menuApropos.surClic(t.jeu);
+    t.jeu.fenetre.menuApropos.surClic();
     EXPECT_EQ(t.plateforme.messages, std::vector<std::string>{"QUARVEL 99"});
 }
 
@@ -884,11 +884,11 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
     test::JeuDeTest t(7000);
     test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
-    t.jeu.fenetre.menuNewGame.surClic(t.jeu);
+    t.jeu.fenetre.menuNewGame.surClic();
     const TDonne avant = t.jeu.donne;
     t.jeu.options.scoresTotaux[1] = 42;  // saved before the question
     t.plateforme.reponseOui = false;
-    t.jeu.fenetre.menuQuit.surClic(t.jeu);
+    t.jeu.fenetre.menuQuit.surClic();
 
     EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Voulez-vous vraiment arrêter ?"});
     EXPECT_TRUE(t.plateforme.messages.empty());
@@ -905,7 +905,7 @@ TEST(Quitter, YesSaysGoodbyeThenCloses) {
     test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 2;
     t.plateforme.reponseOui = true;
-    t.jeu.fenetre.menuQuit.surClic(t.jeu);
+    t.jeu.fenetre.menuQuit.surClic();
     EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Do you really want to quit ?"});
     EXPECT_EQ(t.plateforme.messages, std::vector<std::string>{"See you !!!"});
     EXPECT_EQ(t.plateforme.titres, (std::vector<std::string>{"QUARVEL 99", "QUARVEL 99"}));
@@ -917,14 +917,14 @@ TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
     test::CreerFenetreBranchee(t.jeu);
     t.jeu.options.langue = 1;
     auto& f = t.jeu.fenetre;
-    f.menuNewGame.surClic(t.jeu);
+    f.menuNewGame.surClic();
     ASSERT_TRUE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif ||
                 t.jeu.donne.etatSuite != 0);
     t.jeu.options.scoresTotaux[1] = 42;
     t.jeu.options.frequences[7] = 61;
     // What the window host runs when the window manager closes the window.
     ASSERT_TRUE(f.surFermeture);
-    f.surFermeture(t.jeu);
+    f.surFermeture();
     EXPECT_TRUE(t.plateforme.questions.empty());
     EXPECT_TRUE(t.plateforme.messages.empty());
     EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(42));

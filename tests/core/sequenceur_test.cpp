@@ -90,13 +90,13 @@ TEST(Sequenceur, ClickObligatoireKeepsTheTrickUntilTheSpaceBar) {
     p.Donner(3, GARDE_CONTRE);
     ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
     EXPECT_TRUE(p.AucuneMinuterie());
-    for (char touche : {'a', '\r', '\x1b', 'x', '0'}) p.f().FormKeyPress(p.t.jeu, touche);
+    for (char touche : {'a', '\r', '\x1b', 'x', '0'}) p.f().FormKeyPress(touche);
     EXPECT_TRUE(p.d().pliAffiche);
     EXPECT_EQ(p.d().etatSuite, 1);
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(p.f().CarteTable[s].visible);
     EXPECT_TRUE(p.AucuneMinuterie());
 
-    p.f().FormKeyPress(p.t.jeu, ' ');
+    p.f().FormKeyPress(' ');
     EXPECT_FALSE(p.d().pliAffiche);
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(p.f().CarteTable[s].visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(p.d().pliEnCours[s].couleur, AUCUNE);
@@ -107,11 +107,11 @@ TEST(Sequenceur, ClickObligatoireKeepsTheTrickUntilTheSpaceBar) {
 // Each input that continues takes the completed trick off the table.
 TEST(Sequenceur, EveryContinueInputClearsTheTrick) {
     const std::vector<std::pair<const char*, std::function<void(TJeu&)>>> entrees = {
-        {"fond", [](TJeu& j) { j.fenetre.FormClick(j); }},
-        {"table", [](TJeu& j) { j.fenetre.TableRonde.surEnfoncer(j); }},
-        {"bulle", [](TJeu& j) { j.fenetre.PanelDec[3].surClic(j); }},
-        {"carte", [](TJeu& j) { j.fenetre.Carte3D[5].surClic(j); }},
-        {"pause", [](TJeu& j) { j.fenetre.TimerTransition.surTick(j); }},
+        {"fond", [](TJeu& j) { j.fenetre.FormClick(); }},
+        {"table", [](TJeu& j) { j.fenetre.TableRonde.surEnfoncer(); }},
+        {"bulle", [](TJeu& j) { j.fenetre.PanelDec[3].surClic(); }},
+        {"carte", [](TJeu& j) { j.fenetre.Carte3D[5].surClic(); }},
+        {"pause", [](TJeu& j) { j.fenetre.TimerTransition.surTick(); }},
     };
     for (const auto& [nom, entree] : entrees) {
         Partie p;
@@ -130,7 +130,7 @@ TEST(Sequenceur, PauseStartsTheNextTrickAndAClickComesSooner) {
     EXPECT_TRUE(p.f().TimerTransition.actif);
     EXPECT_EQ(p.f().TimerTransition.intervalle, 2000);
     EXPECT_FALSE(p.f().TimerEntreCarte.actif);
-    p.f().FormClick(p.t.jeu);
+    p.f().FormClick();
     EXPECT_FALSE(p.f().TimerTransition.actif);
     EXPECT_TRUE(p.f().TimerEntreCarte.actif);
     EXPECT_FALSE(p.d().pliAffiche);
@@ -145,10 +145,10 @@ TEST(Sequenceur, AfterTheLastTrickNothingMoves) {
     const auto scores = p.t.jeu.options.scoresTotaux;
     const int points = p.d().demiPointsPreneur;
     for (int n = 0; n < 3; ++n) {
-        p.f().FormClick(p.t.jeu);
-        p.f().FormKeyPress(p.t.jeu, ' ');
-        p.f().TableRonde.surEnfoncer(p.t.jeu);
-        p.f().Carte3D[1].surClic(p.t.jeu);
+        p.f().FormClick();
+        p.f().FormKeyPress(' ');
+        p.f().TableRonde.surEnfoncer();
+        p.f().Carte3D[1].surClic();
         while (p.pilote.Pas()) {}
     }
     EXPECT_EQ(p.d().numeroPli, 19);
@@ -165,7 +165,7 @@ TEST(Sequenceur, FourPassesDealAgainWithTheNextFirstBidder) {
     const TPosition premier = p.d().premierAParler;
     const auto mains = p.d().mainsInitiales;
     const auto scores = p.t.jeu.options.scoresTotaux;
-    p.f().FormClick(p.t.jeu);
+    p.f().FormClick();
     EXPECT_EQ(p.d().numeroPli, 0);
     EXPECT_EQ(p.d().premierAParler, PositionSuivante(premier));
     EXPECT_NE(p.d().mainsInitiales, mains);
@@ -178,7 +178,7 @@ TEST(Sequenceur, GardeSansShowsTheTakerThenPlaysOnTheNextClick) {
     p.Donner(3, GARDE_SANS);
     p.t.jeu.textes.nomsPositions[3] = "NORD";
     p.t.jeu.textes.nomsEncheres[GARDE_SANS] = "GARDE SANS";
-    p.f().FormClick(p.t.jeu);
+    p.f().FormClick();
     const auto& f = p.f();
     EXPECT_EQ(p.d().preneur, 3);
     EXPECT_EQ(p.d().numeroPli, 1);
@@ -191,7 +191,7 @@ TEST(Sequenceur, GardeSansShowsTheTakerThenPlaysOnTheNextClick) {
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.PanelDec[s].visible);
     for (int j = 1; j <= 6; ++j) EXPECT_FALSE(f.CarteChien[j].visible);
     EXPECT_TRUE(p.AucuneMinuterie());
-    p.f().FormClick(p.t.jeu);
+    p.f().FormClick();
     EXPECT_TRUE(f.TimerEntreCarte.actif);
     EXPECT_TRUE(f.TableRonde.visible);
     EXPECT_TRUE(f.CadrePreneur[3].visible);
@@ -203,13 +203,13 @@ TEST(Sequenceur, ComputerTakersDogClickStartsTheFirstTrick) {
     for (bool surLeChien : {false, true}) {
         Partie p;
         p.Donner(2, PRISE);
-        p.f().FormClick(p.t.jeu);
+        p.f().FormClick();
         EXPECT_TRUE(p.d().chienAffiche);
         EXPECT_EQ(p.d().etatSuite, 2);
         EXPECT_TRUE(p.f().CarteChien[1].visible);
         EXPECT_TRUE(p.AucuneMinuterie());
-        if (surLeChien) p.f().CarteChien[4].surClic(p.t.jeu);
-        else p.f().FormClick(p.t.jeu);
+        if (surLeChien) p.f().CarteChien[4].surClic();
+        else p.f().FormClick();
         EXPECT_FALSE(p.d().chienAffiche);
         EXPECT_FALSE(p.f().CarteChien[1].visible);
         EXPECT_EQ(p.d().etatSuite, 0);
@@ -222,13 +222,13 @@ TEST(Sequenceur, ComputerTakersDogClickStartsTheFirstTrick) {
 TEST(Sequenceur, UsersDiscardWaitsForTheConfirmation) {
     Partie p;
     p.Donner(1, GARDE);
-    p.f().FormClick(p.t.jeu);
-    p.f().FormClick(p.t.jeu);
+    p.f().FormClick();
+    p.f().FormClick();
     EXPECT_TRUE(p.d().ecartEnCours);
     EXPECT_TRUE(p.f().Carte3D[24].visible);
     // Continues change nothing while the discard is being chosen.
-    p.f().FormClick(p.t.jeu);
-    p.f().FormKeyPress(p.t.jeu, ' ');
+    p.f().FormClick();
+    p.f().FormKeyPress(' ');
     EXPECT_TRUE(p.d().ecartEnCours);
     EXPECT_TRUE(p.AucuneMinuterie());
     ASSERT_TRUE(p.pilote.Pas());  // the driver's discard, confirmed
@@ -253,11 +253,11 @@ TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
     ASSERT_NE(jouable, 0);
     const int avant = p.d().nbCartesPli;
     if (interdite != 0) {
-        p.f().Carte3D[interdite].surClic(p.t.jeu);
+        p.f().Carte3D[interdite].surClic();
         EXPECT_EQ(p.d().nbCartesPli, avant);
         EXPECT_TRUE(p.d().mains[1][interdite].enMain);
     }
-    p.f().Carte3D[jouable].surClic(p.t.jeu);
+    p.f().Carte3D[jouable].surClic();
     EXPECT_FALSE(p.d().mains[1][jouable].enMain);
     EXPECT_FALSE(p.f().Carte3D[jouable].visible);
     EXPECT_TRUE(p.f().CarteTable[1].visible);

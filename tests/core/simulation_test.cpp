@@ -181,7 +181,7 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
     };
     for (auto* m : f.barreMenus) ramasser(m);
 
-    f.PanelLancement.surClic(t.jeu);
+    f.PanelLancement.surClic();
     int donnesFinies = 0;
     for (int n = 0; n < 30000; ++n) {
         const TDonne avant = t.jeu.donne;
@@ -195,21 +195,21 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
                 }
                 if (cibles.empty()) break;
                 auto* c = cibles[tirer(static_cast<int>(cibles.size()))];
-                if (c->surClic) c->surClic(t.jeu);
-                else c->surEnfoncer(t.jeu);
+                if (c->surClic) c->surClic();
+                else c->surEnfoncer();
                 break;
             }
-            case 1: f.FormClick(t.jeu); break;
-            case 2: f.FormKeyPress(t.jeu, " a\r\x1b"[tirer(4)]); break;
+            case 1: f.FormClick(); break;
+            case 2: f.FormKeyPress(" a\r\x1b"[tirer(4)]); break;
             case 3: {
                 auto* m = menus[tirer(static_cast<int>(menus.size()))];
-                if (m->enabled && m->visible) m->surClic(t.jeu);
+                if (m->enabled && m->visible) m->surClic();
                 break;
             }
             case 4:
                 for (auto* m : f.minuteries)
                     if (m->actif && tirer(2) == 0) {
-                        m->surTick(t.jeu);
+                        m->surTick();
                         break;
                     }
                 break;

@@ -182,7 +182,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     // the main window's creation reaches the window.
     jeu.options.optionCouleurFondEcran = 0x00123456;
     s.visible = true;
-    s.PanelStartEnglish.surClic(jeu);
+    s.PanelStartEnglish.surClic();
     EXPECT_EQ(jeu.fenetre.couleur, 0x00123456);
     EXPECT_EQ(jeu.options.langue, 2);
     EXPECT_FALSE(s.visible);
@@ -217,7 +217,7 @@ TEST_P(Aide, TrouveeOuSignalee) {
     jeu.options.langue = c.langue;
     ChargerTextes(jeu);
     t.plateforme.aidesAbsentes = {c.absentes.begin(), c.absentes.end()};
-    jeu.fenetre.menuSommaire.surClic(jeu);
+    jeu.fenetre.menuSommaire.surClic();
     EXPECT_EQ(t.plateforme.aides, c.ouvertes);
     if (c.boite.empty()) {
         EXPECT_TRUE(t.plateforme.messages.empty());

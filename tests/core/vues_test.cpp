@@ -319,12 +319,12 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
 TEST_F(Vues, ColourButtonStoresTheColourOnlyWhenConfirmed) {
     auto& f = t.jeu.fTousPlis;
     const std::int64_t avant = f.couleur;
-    f.SBColor.surClic(t.jeu);
+    f.SBColor.surClic();
     EXPECT_EQ(t.plateforme.couleurProposee, avant);
     EXPECT_EQ(f.couleur, avant);
     t.plateforme.couleurConfirmee = true;
     t.plateforme.couleurChoisie = 0x00123456;
-    f.SBColor.surClic(t.jeu);
+    f.SBColor.surClic();
     EXPECT_EQ(f.couleur, 0x00123456);
     EXPECT_EQ(t.jeu.options.optionCouleurFondEcranPlis, 0x00123456u);
     std::vector<std::uint8_t> stocke;
@@ -462,7 +462,7 @@ TEST_F(Poignee, NoOfferWithTheSettingOffOrAfterTheFirstTrick) {
 TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) {
     Main("T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP CP VP 10P 9P 8P 7P");
     ProposerPoignee(t.jeu);
-    f().PanelPoigneeSimple.surClic(t.jeu);
+    f().PanelPoigneeSimple.surClic();
     EXPECT_EQ(t.jeu.contrat.poignee, 1);
     EXPECT_FALSE(f().PanelPoignee.visible);
     EXPECT_TRUE(p().visible);
@@ -486,16 +486,16 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
     EXPECT_TRUE(d().mains[1][12].enMain);
 
     const int haut = p().CartePoignee[10].geometrie.haut;
-    p().CartePoignee[10].surClic(t.jeu);
+    p().CartePoignee[10].surClic();
     EXPECT_TRUE(t.jeu.contrat.selectionPoignee[10]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);
     EXPECT_TRUE(t.plateforme.messages.empty());
-    p().PanelBoutonParesseux.surClic(t.jeu);
+    p().PanelBoutonParesseux.surClic();
     EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 10);
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.contrat.selectionPoignee[k]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);  // raised once, not twice
     EXPECT_TRUE(p().PanelOkPoignee.visible);
-    p().PanelOkPoignee.surClic(t.jeu);
+    p().PanelOkPoignee.surClic();
     EXPECT_FALSE(p().visible);
     EXPECT_TRUE(f().enabled);
     EXPECT_FALSE(t.jeu.contrat.propositionPoignee);
@@ -508,15 +508,15 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
     ProposerPoignee(t.jeu);
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_TRUE(p().CartePoignee[11].visible);
-    p().CartePoignee[11].surClic(t.jeu);
+    p().CartePoignee[11].surClic();
     EXPECT_FALSE(t.jeu.contrat.selectionPoignee[11]);
     EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 0);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_EQ(t.plateforme.messages[0], "Vous ne pouvez pas sélectionner l'Excuse !");
     // Ten trumps picked one by one show OK; an eleventh card hides it.
-    for (int k = 1; k <= 10; ++k) p().CartePoignee[k].surClic(t.jeu);
+    for (int k = 1; k <= 10; ++k) p().CartePoignee[k].surClic();
     EXPECT_TRUE(p().PanelOkPoignee.visible);
-    p().CartePoignee[3].surClic(t.jeu);
+    p().CartePoignee[3].surClic();
     EXPECT_FALSE(p().PanelOkPoignee.visible);
     EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 9);
 }
@@ -524,9 +524,9 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
 TEST_F(Poignee, CancelLeavesTheDealWithoutAHandful) {
     Main("T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 T8 EX VP 10P 9P");
     ProposerPoignee(t.jeu);
-    f().PanelPoigneeTriple.surClic(t.jeu);
+    f().PanelPoigneeTriple.surClic();
     EXPECT_EQ(t.jeu.contrat.poignee, 3);
-    p().PanelAnnulerPoignee.surClic(t.jeu);
+    p().PanelAnnulerPoignee.surClic();
     EXPECT_EQ(t.jeu.contrat.poignee, 0);
     EXPECT_FALSE(p().visible);
     EXPECT_TRUE(f().enabled);
@@ -537,7 +537,7 @@ TEST_F(Poignee, CancelLeavesTheDealWithoutAHandful) {
 TEST_F(Poignee, DeclineHidesTheOffer) {
     Main("T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 RP DP CP VP 10P 9P");
     ProposerPoignee(t.jeu);
-    f().PanelPoigneeAucune.surClic(t.jeu);
+    f().PanelPoigneeAucune.surClic();
     EXPECT_FALSE(f().PanelPoignee.visible);
     EXPECT_FALSE(t.jeu.contrat.propositionPoignee);
     EXPECT_EQ(t.jeu.contrat.poignee, 0);

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "partie/fenetres/accessibilite_partie.h"
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/textes_partie.h"
@@ -21,7 +22,7 @@ struct BancFenetre {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerFenetrePrincipale(jeu);
         BrancherFenetre(jeu);
-        fenetre = std::make_unique<qt::TfrmQuarvel>(jeu);
+        fenetre = std::make_unique<qt::TfrmQuarvel>(std::make_unique<qt::Hote>(noms), jeu.fenetre);
         plateforme.fenetrePrincipale = fenetre.get();
         plateforme.hote = &fenetre->hote();
         fenetre->resize(1024, 740);
@@ -36,6 +37,7 @@ struct BancFenetre {
     qt::PlateformeQt plateforme;
     MagasinMemoire magasin;
     TJeu jeu;
+    TNomsAccessiblesJeu noms{jeu};
     std::unique_ptr<qt::TfrmQuarvel> fenetre;
 };
 

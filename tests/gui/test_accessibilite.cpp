@@ -101,9 +101,9 @@ void TestAccessibilite::laBarreDInformationEstAnnoncee() {
     annonces.clear();
     qt::ObserverAnnonces(Noter);
     const QString texte = QString::fromStdString(Message(b.jeu, "msgCliquezEnchere"));
-    b.hote->Executer([](TJeu& j) { MessageInfo(j, "msgCliquezEnchere"); });
+    b.hote->Executer([&b] { MessageInfo(b.jeu, "msgCliquezEnchere"); });
     // Told once, not again while it stays.
-    b.hote->Executer([](TJeu&) {});
+    b.hote->Executer([] {});
     qt::ObserverAnnonces(nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(info)->text(QAccessible::Name), texte);
     QCOMPARE(annonces, QStringList{texte});

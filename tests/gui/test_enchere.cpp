@@ -17,7 +17,7 @@ struct Banc : test::BancFenetre {
     Banc() : BancFenetre(1000) { fenetre->activateWindow(); }
     // The computer bids up to the user's turn, tick by tick.
     void EncheresOrdinateur() {
-        while (jeu.fenetre.TimerEnchere.actif) fenetre->Executer([&] { jeu.fenetre.TimerEnchere.surTick(jeu); });
+        while (jeu.fenetre.TimerEnchere.actif) fenetre->Executer([&] { jeu.fenetre.TimerEnchere.surTick(); });
     }
 };
 }  // namespace

@@ -157,7 +157,7 @@ void TestEntrees::uneMinuterieArreteeNeBatPlus() {
     int ticks = 0;
     // A handler that stops its timer, then opens a box: events run inside it
     // before the windows are refreshed.
-    e.Minuterie.surTick = [&](TJeu&) {
+    e.Minuterie.surTick = [&] {
         ++ticks;
         e.Minuterie.Arreter();
         QEventLoop boite;
@@ -170,7 +170,7 @@ void TestEntrees::uneMinuterieArreteeNeBatPlus() {
     QTest::qWait(60);
     QCOMPARE(ticks, 1);
     // Stopped in its record alone, without a refresh: it does not tick.
-    e.Minuterie.surTick = [&](TJeu&) { ++ticks; };
+    e.Minuterie.surTick = [&] { ++ticks; };
     e.Minuterie.Demarrer();
     b.hote->Rafraichir();
     e.Minuterie.Arreter();

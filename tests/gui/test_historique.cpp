@@ -145,7 +145,7 @@ void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
     Banc b(dossier.path(), 7'000'000);
     const auto& h = b.carnet->historique().donnes;
     QCOMPARE(h.size(), size_t(3));
-    b.fenetres.hote->Executer([](TJeu& j) { j.fenetre.menuHistorique.surClic(j); });
+    b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
     auto& w = *b.fenetres.frmHistorique;
     QVERIFY(w.isVisible());
     auto& f = b.jeu.fHistorique;

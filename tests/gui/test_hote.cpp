@@ -1,9 +1,14 @@
 // The one host of every window: a handler run from one window refreshes all
 // of them; clicks, double clicks and timer ticks reach the core through it;
-// a frame is hollow and a natural-size image shows its picture's corner.
+// a frame is hollow and a natural-size image shows its picture's corner; a
+// record is rendered with no game behind it.
 #include <QtTest>
 
+#include <string>
+#include <vector>
+
 #include "fixture_hote.h"
+#include "ui/noms_accessibles.h"
 
 using namespace quarvel;
 
@@ -15,6 +20,7 @@ private slots:
     void cadreCreuxEtImageNaturelle();
     void fenetreDesactiveeEtFermeture();
     void seulesLesFenetresMontreesSontRafraichies();
+    void uneFenetreSansJeu();
 };
 
 namespace {
@@ -38,6 +44,21 @@ struct TEssai : TFenetre {
         minuteries = {&Minuterie};
     }
 };
+// The names a host asks for, without a game: the window and the control.
+class NomsEssai final : public INomsAccessibles {
+public:
+    std::string NomAccessible(const TFenetre& f, const TControle& c) const override {
+        ++demandes;
+        return f.nom + ":" + c.nom;
+    }
+    mutable int demandes = 0;
+};
+
+// A host of its own, over no game.
+struct HoteSeul {
+    NomsEssai noms;
+    qt::Hote hote{noms};
+};
 }  // namespace
 
 void TestHote::unHandlerRafraichitToutesLesFenetres() {
@@ -53,25 +74,25 @@ void TestHote::unHandlerRafraichitToutesLesFenetres() {
     // window is rendered at once.
     auto* lancement = b.principale->Widget("PanelLancement");
     QVERIFY(lancement->isVisible());
-    e.Bouton.surClic = [](TJeu& j) { j.fenetre.PanelLancement.visible = false; };
+    e.Bouton.surClic = [&b] { b.jeu.fenetre.PanelLancement.visible = false; };
     QTest::mouseClick(w.Widget("Bouton"), Qt::LeftButton);
     QVERIFY(!lancement->isVisible());
 }
 
 void TestHote::doubleClicEtMinuterie() {
-    test::BancHote b;
+    HoteSeul b;
     TEssai e;
-    qt::TfrmFenetre w(*b.hote, e);
+    qt::TfrmFenetre w(b.hote, e);
     e.visible = true;
     int clics = 0, doubles = 0, ticks = 0;
-    e.Bouton.surClic = [&](TJeu&) { ++clics; };
-    e.Bouton.surDoubleClic = [&](TJeu&) { ++doubles; };
-    e.Minuterie.surTick = [&](TJeu&) {
+    e.Bouton.surClic = [&] { ++clics; };
+    e.Bouton.surDoubleClic = [&] { ++doubles; };
+    e.Minuterie.surTick = [&] {
         ++ticks;
         e.Minuterie.Arreter();
     };
     e.Minuterie.Demarrer();
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     QTest::mouseDClick(w.Widget("Bouton"), Qt::LeftButton);
     QCOMPARE(doubles, 1);
     QTRY_COMPARE(ticks, 1);
@@ -80,11 +101,11 @@ void TestHote::doubleClicEtMinuterie() {
 }
 
 void TestHote::cadreCreuxEtImageNaturelle() {
-    test::BancHote b;
+    HoteSeul b;
     TEssai e;
-    qt::TfrmFenetre w(*b.hote, e);
+    qt::TfrmFenetre w(b.hote, e);
     e.visible = true;
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     const QImage cadre = w.Widget("Cadre")->grab().toImage();
     QCOMPARE(cadre.pixelColor(0, 30), QColor(0, 255, 0));
     QCOMPARE(cadre.pixelColor(41, 30), QColor(0, 255, 0));
@@ -93,7 +114,7 @@ void TestHote::cadreCreuxEtImageNaturelle() {
     // not the card shrunk: it equals that corner of the full picture.
     const QImage petite = w.Widget("Image")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage carte =
-        b.hote->images().Image("PIQUE1", QSize(90, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
+        b.hote.images().Image("PIQUE1", QSize(90, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(petite.size(), QSize(38, 64));
     int differents = 0;
     for (int y = 0; y < 64; ++y)
@@ -109,7 +130,7 @@ void TestHote::fenetreDesactiveeEtFermeture() {
     qt::TfrmFenetre w(*b.hote, e);
     e.visible = true;
     int clics = 0;
-    e.Bouton.surClic = [&](TJeu&) { ++clics; };
+    e.Bouton.surClic = [&] { ++clics; };
     b.jeu.fenetre.enabled = false;
     b.hote->Rafraichir();
     QVERIFY(!b.principale->isEnabled());
@@ -119,7 +140,7 @@ void TestHote::fenetreDesactiveeEtFermeture() {
     QCOMPARE(clics, 0);
     // Closed by the window manager: the record follows.
     bool fermee = false;
-    e.surFermeture = [&](TJeu&) {
+    e.surFermeture = [&] {
         fermee = true;
         e.visible = false;
     };
@@ -132,31 +153,66 @@ void TestHote::fenetreDesactiveeEtFermeture() {
 // A hidden window waits for its record to show it before it follows its
 // caption and controls; its timers run all the same.
 void TestHote::seulesLesFenetresMontreesSontRafraichies() {
-    test::BancHote b;
+    HoteSeul b;
     TEssai e;
-    qt::TfrmFenetre w(*b.hote, e);
+    qt::TfrmFenetre w(b.hote, e);
     int ticks = 0;
-    e.Minuterie.surTick = [&](TJeu&) {
+    e.Minuterie.surTick = [&] {
         ++ticks;
         e.Minuterie.Arreter();
     };
     e.Minuterie.Demarrer();
     e.caption = "Essai";
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     QVERIFY(!w.isVisible());
     QCOMPARE(w.windowTitle(), QString());
     QTRY_COMPARE(ticks, 1);
     e.visible = true;
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     QCOMPARE(w.windowTitle(), QString("Essai"));
     QVERIFY(w.Widget("Bouton")->isVisible());
     // Hidden again by its record: hidden at the next refresh, then left alone.
     e.visible = false;
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     QVERIFY(!w.isVisible());
     e.caption = "Autre";
-    b.hote->Rafraichir();
+    b.hote.Rafraichir();
     QCOMPARE(w.windowTitle(), QString("Essai"));
+}
+
+// A record made and wired in the test alone: it is rendered, its click and
+// its keys reach its closures, and its controls are named by the host's
+// names, all with no game.
+void TestHote::uneFenetreSansJeu() {
+    HoteSeul b;
+    TEssai e;
+    qt::TfrmFenetre w(b.hote, e);
+    e.visible = true;
+    int clics = 0;
+    std::vector<TTouche> touches;
+    std::string tape;
+    e.Bouton.surClic = [&] {
+        ++clics;
+        e.Bouton.caption = "Vu";
+    };
+    e.FormKeyDown = [&](TTouche t) {
+        touches.push_back(t);
+        return t == TTouche::Entree;
+    };
+    e.FormKeyPress = [&](char c) { tape += c; };
+    b.hote.Rafraichir();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Widget("Bouton")->accessibleName(), QString("frmEssai:Bouton"));
+    QVERIFY(b.noms.demandes > 0);
+    QTest::mouseClick(w.Widget("Bouton"), Qt::LeftButton);
+    QCOMPARE(clics, 1);
+    QCOMPARE(w.Widget("Bouton")->controle().caption, std::string("Vu"));
+    // Enter is taken by FormKeyDown; the space bar, of no use there, goes
+    // on to FormKeyPress as a character.
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QCOMPARE(touches, (std::vector<TTouche>{TTouche::Entree, TTouche::Espace}));
+    QCOMPARE(tape, std::string(" "));
 }
 
 QTEST_MAIN(TestHote)

@@ -807,7 +807,7 @@ void TestMagasin::boutonFermerSauve() {
     test::BancFenetre banc(7000);
     auto& jeu = banc.jeu;
     jeu.options.langue = 1;
-    jeu.fenetre.menuNewGame.surClic(jeu);
+    jeu.fenetre.menuNewGame.surClic();
     banc.fenetre->Rafraichir();
     jeu.options.scoresTotaux[3] = -42;
     QVERIFY(banc.fenetre->close());

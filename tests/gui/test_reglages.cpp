@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/fixture.h"
+#include "partie/fenetres/accessibilite_partie.h"
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/textes_partie.h"
@@ -196,7 +197,8 @@ void TestReglages::menuEtBoutonBasculentPareil() {
     CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
     CreerFenetrePrincipale(jeu);
     BrancherFenetre(jeu);
-    qt::TfrmQuarvel fenetre(jeu);
+    TNomsAccessiblesJeu noms(jeu);
+    qt::TfrmQuarvel fenetre(std::make_unique<qt::Hote>(noms), jeu.fenetre);
     plateforme.fenetrePrincipale = &fenetre;
     fenetre.resize(1024, 740);
     fenetre.Rafraichir();

@@ -57,16 +57,16 @@ int main(int argc, char* argv[]) {
     TCarnet carnet(jeu, fichiers, ecoute);
     carnet.Brancher();
     jeu.fenetre.maximise = false;
-    jeu.splash.PanelStartEnglish.surClic(jeu);
+    jeu.splash.PanelStartEnglish.surClic();
     TPilote pilote(jeu);
     pilote.Pas();
 
     // A few deals, for the statistics and the running scores.
-    jeu.fenetre.PanelLancement.surClic(jeu);
+    jeu.fenetre.PanelLancement.surClic();
     for (int jouees = 0; jouees < kDonnes;) {
         if (pilote.JouerDonne() == TFinDonne::Jouee) {
             ++jouees;
-            jeu.fenetre.PanelPanelNewPartie.surClic(jeu);
+            jeu.fenetre.PanelPanelNewPartie.surClic();
         }
     }
     // The table in the middle of a trick, the user to play.
@@ -82,12 +82,12 @@ int main(int argc, char* argv[]) {
     bool ok = Enregistrer(principale, dossier + "/table.png");
     // The score sheet of that deal once played out.
     if (pilote.JouerDonne() != TFinDonne::Jouee) return 1;
-    jeu.fenetre.PanelScoreDetaille.surClic(jeu);
+    jeu.fenetre.PanelScoreDetaille.surClic();
     fenetres.hote->Rafraichir();
     ok = Enregistrer(*fenetres.frmScoreDetaille, dossier + "/score.png") && ok;
     jeu.fScoreDetaille.visible = false;
     // The statistics.
-    jeu.fenetre.menuStatistiques.surClic(jeu);
+    jeu.fenetre.menuStatistiques.surClic();
     fenetres.hote->Rafraichir();
     ok = Enregistrer(*fenetres.frmStatistiques, dossier + "/statistiques.png") && ok;
     return ok ? 0 : 1;

@@ -102,7 +102,7 @@ int LancerDonnes(const TLigneCommande& l) {
     };
     TBilan bilan;
     const auto debut = std::chrono::steady_clock::now();
-    jeu.fenetre.PanelLancement.surClic(jeu);
+    jeu.fenetre.PanelLancement.surClic();
     for (int k = 1; k <= l.nombre; ++k) {
         const TFinDonne fin = pilote.JouerDonne();
         ++bilan.donnes;
@@ -119,7 +119,7 @@ int LancerDonnes(const TLigneCommande& l) {
         ++bilan.jouees[d.contrat];
         if (ScorePreneur(jeu) > 0) ++bilan.reussies[d.contrat];
         if (l.json) std::puts(JsonDonne(jeu, d, jeu.contrat, k, false).c_str());
-        if (k < l.nombre) jeu.fenetre.PanelPanelNewPartie.surClic(jeu);
+        if (k < l.nombre) jeu.fenetre.PanelPanelNewPartie.surClic();
     }
     bilan.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::puts(bilan.Texte(l.json).c_str());
