@@ -177,7 +177,7 @@ TEtatQuarvel::TEtatQuarvel() {
     }
 
     {
-        auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 141});
+        auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 163});
         b.couleur = ARGENT;
         b.biseau = 1;
         for (const auto& l : boutonsOutils) {
@@ -187,6 +187,9 @@ TEtatQuarvel::TEtatQuarvel() {
             x.curseur = TCurseur::Main;
         }
         SBGameAgain.enabled = false;
+        // Nothing to take back before the user's first move.
+        SBAnnulerCoup.enabled = false;
+        SBAnnulerCoup.curseur = TCurseur::Defaut;
         SBVoirDeductions.caption = "\xCE\x94";  // capital delta
         SBVoirDeductions.gras = true;
         SBVoirDeductions.taillePolice = 16;
@@ -234,10 +237,11 @@ TEtatQuarvel::TEtatQuarvel() {
         separateurs_.back()->nom = "-";
         return separateurs_.back().get();
     };
-    item(menuQuarvel, "menuQuarvel").enfants = {&item(menuNewGame, "menuNewGame", "F2"),
-                                                &item(menuGameAgain, "menuGameAgain", "F3"), regle(),
-                                                &item(menuInitScores, "menuInitScores", "F4")};
+    item(menuQuarvel, "menuQuarvel").enfants = {
+        &item(menuNewGame, "menuNewGame", "F2"), &item(menuGameAgain, "menuGameAgain", "F3"),
+        &item(menuAnnulerCoup, "menuAnnulerCoup", "Ctrl+Z"), regle(), &item(menuInitScores, "menuInitScores", "F4")};
     menuGameAgain.enabled = false;
+    menuAnnulerCoup.enabled = false;
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
                                             &item(menuAmateur, "menuAmateur", "", 1),
                                             &item(menuBon, "menuBon", "", 1),

@@ -7,6 +7,7 @@
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
+#include "partie/sieges/reflexion_expert.h"
 #include "partie/table/nouvelle_donne.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
@@ -23,7 +24,8 @@ bool Exclue(const TEntree& e) {
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
                                                "menuInitScores", "menuPreviousTrick",    "PanelVoirMains",
                                                "PanelVoirPlis",  "PanelScoreDetaille",   "menuStatistiques",
-                                               "SBStatistiques", "menuHistorique"};
+                                               "SBStatistiques", "menuHistorique",       "menuAnnulerCoup",
+                                               "SBAnnulerCoup"};
     if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
     return noms.count(e.nom) > 0;
 }
@@ -96,6 +98,10 @@ void TCarnet::Brancher() {
         if (ouvert_) EcrireJournalFichier();
         if (h) h();
     };
+    // 6. The take-back, which rewrites the journal rather than adding to it.
+    f.menuAnnulerCoup.surClic = [this] { AnnulerCoup(); };
+    f.SBAnnulerCoup.surClic = [this] { AnnulerCoup(); };
+    MontrerAnnulation();
 }
 
 void TCarnet::Envelopper(std::function<void()>& h, TEntree e) {
@@ -152,14 +158,17 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     }
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
+    const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = jeu_.donne.numeroPli == 19;
     const bool garder = action();
     --profondeur_;
-    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant);
+    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant);
+    MontrerAnnulation();
 }
 
-void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant) {
+void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
+                    bool finieAvant) {
     const auto& d = jeu_.donne;
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
@@ -177,6 +186,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         }
         journal_.lectures = horloge_.lues;
         ouvert_ = true;
+        coups_.Commencer(EtatJoueur(jeu_));
         EcrireJournalFichier();
         return;
     }
@@ -186,6 +196,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         return;
     }
     if (Exclue(e)) return;
+    coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size());
     journal_.entrees.push_back(e);
     // Ticks follow from what came before: the next input writes them.
     if (e.genre != TGenreEntree::Tick) EcrireJournalFichier();
@@ -200,14 +211,16 @@ void TCarnet::FinDeDonne() {
     gardee.date = horloge_.DateLocale();
     gardee.niveau = jeu_.options.niveau;
     gardee.poigneeProposee = jeu_.options.optionProposePoignee != 0;
-    gardee.comptee = !d.donneRejouee;
+    gardee.comptee = !d.donneRejouee && !d.coupRepris;
     GarderDansHistorique(historique_, std::move(gardee));
     const bool historique =
         EcrireFichier(fichierHistorique, EcrireHistorique(historique_), ecritureHistoriqueSignalee_);
     if (jeu_.fHistorique.visible) RemplirHistorique(jeu_, historique_);
-    // 2. A replay is counted nowhere else, as in the running scores.
+    MontrerAnnulation();
+    // 2. A replay, or a deal with a move taken back, is counted nowhere
+    //    else, as in the running scores.
     bool statistiques = false;
-    if (!d.donneRejouee) {
+    if (!d.donneRejouee && !d.coupRepris) {
         const int r = jeu_.contrat.score.final;
         const bool prise = d.preneur == d.positionHumain;
         NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
@@ -262,8 +275,24 @@ void TCarnet::ApresLangue() {
 
 bool TCarnet::Reprendre(const TJournalDonne& j) {
     const TDepartDonne avantRejeu = PrendreDepart(jeu_);
+    if (Rejouer(j, true)) {
+        journal_ = j;
+        ouvert_ = true;
+        MontrerAnnulation();
+        return true;
+    }
+    Abandonner(avantRejeu);
+    return false;
+}
+
+bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
-    // 1. In silence, from the settings the deal started with.
+    // 1. In silence, from the settings the deal started with; a choice
+    //    still being thought over is dropped, and Expert's choices are made
+    //    where they are asked for.
+    AnnulerReflexion(jeu_);
+    IReflexion* const reflexion = jeu_.reflexion;
+    jeu_.reflexion = &jeu_.reflexionImmediate;
     rejeu_ = true;
     if (plateforme_) plateforme_->muette = true;
     if (magasin_) magasin_->muet = true;
@@ -274,34 +303,76 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     horloge_.rendues = &j.lectures;
     horloge_.prochaine = 0;
     NouvelleDonne(jeu_, j.depart.rejouee);
+    coups_.Commencer(EtatJoueur(jeu_));
     bool ok = horloge_.prochaine == j.lectures.size();
-    // 3. Every input again, as it came; the deal must not end on the way.
+    // 3. Every input again, as it came, the user's decisions followed; the
+    //    deal must not end on the way.
     TPilote pilote(jeu_);
-    for (const TEntree& e : j.entrees) {
-        if (!ok) break;
+    for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
+        const TEntree& e = j.entrees[n];
+        const TEtatJoueur avant = EtatJoueur(jeu_);
         ok = !Exclue(e) && pilote.Appliquer(e) && jeu_.donne.numeroPli != 19;
+        coups_.Suivre(avant, EtatJoueur(jeu_), n);
     }
-    ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
+    jeu_.donne.coupRepris = j.coupRepris;
+    ok = ok && horloge_.prochaine == j.lectures.size() && (!verifierEmpreinte || EmpreinteDonne(jeu_) == j.empreinte);
     horloge_.rendues = nullptr;
     horloge_.lues.clear();
     if (plateforme_) plateforme_->muette = false;
     if (magasin_) magasin_->muet = false;
     rejeu_ = false;
+    jeu_.reflexion = reflexion;
     // 4. The settings as stored, the running scores untouched.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
-    if (ok) {
-        journal_ = j;
-        ouvert_ = true;
-        return true;
-    }
-    // 5. Not the deal it was: a new one from where the run started.
-    RemettreDepart(jeu_, avantRejeu);
+    return ok;
+}
+
+void TCarnet::Abandonner(const TDepartDonne& depart) {
+    // Not the deal it was: a new one from where the run stood.
+    RemettreDepart(jeu_, depart);
     fichiers_.Effacer(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
     jeu_.fenetre.PanelLancement.surClic();
-    return false;
+}
+
+bool TCarnet::PeutAnnulerCoup() const { return ouvert_ && !rejeu_ && !coups_.Vide() && jeu_.donne.numeroPli != 19; }
+
+void TCarnet::AnnulerCoup() {
+    if (!PeutAnnulerCoup()) return;
+    const auto& d = jeu_.donne;
+    // 1. A deal that still counts would count no more: asked first.
+    if (!d.donneRejouee && !d.coupRepris && !jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgAnnulerCoup")))
+        return;
+    // 2. The deal again, up to where the user was asked for that decision.
+    jeu_.plateforme.Sablier(true);
+    TJournalDonne j = journal_;
+    j.entrees.resize(coups_.Dernier());
+    j.coupRepris = true;
+    const TDepartDonne avant = PrendreDepart(jeu_);
+    const bool repris = Rejouer(j, false);
+    // 3. Should it not go as before, the deal as it stood; failing that too,
+    //    a new deal.
+    const bool ok = repris || Rejouer(journal_, true);
+    jeu_.plateforme.Sablier(false);
+    if (!ok) {
+        Abandonner(avant);
+        return;
+    }
+    // 4. The journal as the deal now stands, so that a restart comes back
+    //    to it.
+    if (repris) journal_ = std::move(j);
+    EcrireJournalFichier();
+    MontrerAnnulation();
+}
+
+void TCarnet::MontrerAnnulation() {
+    auto& f = jeu_.fenetre;
+    const bool possible = PeutAnnulerCoup();
+    f.menuAnnulerCoup.enabled = possible;
+    f.SBAnnulerCoup.enabled = possible;
+    f.SBAnnulerCoup.curseur = possible ? TCurseur::Main : TCurseur::Defaut;
 }
 
 void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "partie/memoire/coups_joueur.h"
 #include "partie/memoire/journal_donne.h"
 #include "ui/historique.h"
 #include "ui/relais.h"
@@ -43,6 +44,14 @@ public:
     void Montrer();
     void RemettreAZero();
 
+    // Ctrl+Z, the menu item and the tool button: the user's last bid,
+    // discard, handful or card is taken back with the computer seats'
+    // answers to it, the deal replayed in silence up to where the user was
+    // asked for it. In a deal that still counts, the user is asked first:
+    // a deal with a move taken back counts no more than a replay.
+    void AnnulerCoup();
+    bool PeutAnnulerCoup() const;
+
     const TStatistiques& statistiques() const { return statistiques_; }
     const THistorique& historique() const { return historique_; }
     // The journal of the deal in progress, when one is open.
@@ -52,7 +61,16 @@ private:
     void Envelopper(TFenetre& f);
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
-    void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant);
+    void Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
+               bool finieAvant);
+    // The deal of `j` dealt and played again in silence, the user's
+    // decisions followed on the way; true when it went as the journal says
+    // (and, when asked, came to its digest).
+    bool Rejouer(const TJournalDonne& j, bool verifierEmpreinte);
+    // After a replay that failed: a new deal from where the run stood.
+    void Abandonner(const TDepartDonne& depart);
+    // The take-back's menu item and tool button follow what can be taken back.
+    void MontrerAnnulation();
     void FinDeDonne();
     void EcrireJournalFichier();
     // True when the write failed for the first time in the run: it is then
@@ -72,6 +90,7 @@ private:
     bool historiqueAbime_ = false;  // found damaged at start, not yet told
     bool ecritureHistoriqueSignalee_ = false;
     TJournalDonne journal_;
+    TCoupsJoueur coups_;
     bool ouvert_ = false;
     bool rejeu_ = false;
     int profondeur_ = 0;

@@ -97,6 +97,7 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
     for (std::int64_t v : {std::int64_t{d.preneur},
                            std::int64_t{d.contrat},
                            std::int64_t{d.donneRejouee},
+                           std::int64_t{d.coupRepris},
                            std::int64_t{d.chienMontre},
                            std::int64_t{d.numeroPli},
                            std::int64_t{d.entame},
@@ -142,6 +143,7 @@ std::string EcrireJournal(const TJournalDonne& j) {
             if (g == e.genre) o << " " << mot;
         o << " " << e.fenetre << " " << (e.nom.empty() ? "-" : e.nom) << " " << e.code << "\n";
     }
+    if (j.coupRepris) o << "repris 1\n";
     o << "empreinte " << std::hex << j.empreinte << "\n";
     return Signer(kEntete, o.str());
 }
@@ -203,6 +205,12 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
         if (!connu) return false;
         if (e.nom == "-") e.nom.clear();
         lu.entrees.push_back(std::move(e));
+    }
+    // A deal with a move taken back says so before its digest.
+    if (mot == "repris") {
+        int repris = 0;
+        if (!(in >> repris) || repris != 1 || !(in >> mot)) return false;
+        lu.coupRepris = true;
     }
     if (mot != "empreinte" || !(in >> std::hex >> lu.empreinte) || (in >> mot)) return false;
     j = std::move(lu);

@@ -36,6 +36,9 @@ struct TJournalDonne {
     TDepartDonne depart;
     std::vector<std::int64_t> lectures;  // the clock readings of its dealing, in order
     std::vector<TEntree> entrees;
+    // A move was taken back: the inputs after it are gone, and the deal
+    // does not count.
+    bool coupRepris = false;
     std::uint64_t empreinte = 0;  // EmpreinteDonne after the last input
 };
 

@@ -22,6 +22,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // its pending choice in the new deal.
     AnnulerReflexion(jeu);
     d.donneRejouee = rejouer;
+    d.coupRepris = false;
     jeu.choix.ViderJournal();
     // 2. The replay button: pressed for a replay, released for a new deal.
     f.SBGameAgain.enabled = true;

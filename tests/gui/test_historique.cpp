@@ -8,14 +8,9 @@
 
 #include <sys/stat.h>
 
+#include "banc_carnet.h"
 #include "contract/score.h"
-#include "fixture_hote.h"
-#include "partie/memoire/carnet.h"
-#include "partie/memoire/reglages_partie.h"
-#include "partie/pilote.h"
-#include "qt/fichiers_qt.h"
 #include "ui/historique.h"
-#include "ui/relais.h"
 
 using namespace quarvel;
 
@@ -28,42 +23,6 @@ private slots:
 };
 
 namespace {
-
-// Every window on one host, the carnet over its inputs, its files in
-// `dossier`, the deals played at the fastest pace.
-struct Banc {
-    explicit Banc(const QString& dossier, std::int64_t depart = 5'000'000)
-        : horloge(depart), ecoute(horloge), jeu(ecoute, plateforme, magasin), fichiers(dossier + "/QUARVEL 99.ini") {
-        qt::InstallerPolices();
-        CalculerEchelles(jeu.echelle, {1024, 768, 96});
-        fenetres = qt::CreerFenetres(jeu, plateforme.qt);
-        carnet = std::make_unique<TCarnet>(jeu, fichiers, ecoute);
-        carnet->Brancher();
-        QTest::mouseClick(fenetres.frmSplash->Widget("PanelStartFrench"), Qt::LeftButton);
-        jeu.options.optionVitesseJeuDeLaCarte = 5;
-        jeu.options.optionAttenteEntreChaquePli = 0;
-        AppliquerOptions(jeu);
-        // The timer that tells what was found at start.
-        TPilote(jeu).Pas();
-        fenetres.hote->Rafraichir();
-    }
-    // A deal from the start button to its end.
-    void JouerUneDonne() {
-        QTest::mouseClick(fenetres.frmQuarvel->Widget("PanelLancement"), Qt::LeftButton);
-        TPilote pilote(jeu);
-        for (int n = 0; n < 20 && jeu.donne.numeroPli != 19; ++n) pilote.JouerDonne();
-        fenetres.hote->Rafraichir();
-    }
-
-    HorlogePasAPas horloge;
-    THorlogeJournal ecoute;
-    test::PlateformeEssai plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    qt::FichiersQt fichiers;
-    qt::TFenetres fenetres;
-    std::unique_ptr<TCarnet> carnet;
-};
 
 QByteArray LireTout(const QString& chemin) {
     QFile f(chemin);
@@ -106,7 +65,7 @@ void TestHistorique::rienQuiNEstPasUnFichier() {
     } else {
         QVERIFY(QDir(dossier.path()).mkdir("QUARVEL 99 historique.txt"));
     }
-    Banc b(dossier.path());
+    test::BancCarnet b(dossier.path());
     QCOMPARE(b.plateforme.messages.size(), size_t(1));
     QCOMPARE(b.plateforme.messages[0], Message(b.jeu, "msgHistoriqueAbime"));
     QVERIFY(b.carnet->historique().donnes.empty());
@@ -129,7 +88,7 @@ void TestHistorique::rienQuiNEstPasUnFichier() {
     QCOMPARE(lu.donnes.size(), size_t(1));
     if (genre == "lien") QCOMPARE(LireTout(autre), lettre);
     // The next start finds the history, and says nothing.
-    Banc suivant(dossier.path(), 6'000'000);
+    test::BancCarnet suivant(dossier.path(), 6'000'000);
     QVERIFY(suivant.plateforme.messages.empty());
     QCOMPARE(suivant.carnet->historique().donnes.size(), size_t(1));
 }
@@ -139,10 +98,10 @@ void TestHistorique::rienQuiNEstPasUnFichier() {
 void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
     QTemporaryDir dossier;
     {
-        Banc b(dossier.path());
+        test::BancCarnet b(dossier.path());
         for (int n = 0; n < 3; ++n) b.JouerUneDonne();
     }
-    Banc b(dossier.path(), 7'000'000);
+    test::BancCarnet b(dossier.path(), 7'000'000);
     const auto& h = b.carnet->historique().donnes;
     QCOMPARE(h.size(), size_t(3));
     b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
