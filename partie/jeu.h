@@ -50,6 +50,10 @@ struct TJeu {
     ReflexionImmediate reflexionImmediate;
     IReflexion* reflexion = &reflexionImmediate;
     TPosition siegeReflexion = 0;
+    // Where the advice to the user is thought over: apart from the seats'
+    // choices, so that dropping the one never drops the other.
+    ReflexionImmediate conseilImmediat;
+    IReflexion* conseil = &conseilImmediat;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

@@ -86,9 +86,10 @@ bool TPilote::ActionHumain() {
     const TPosition h = d.positionHumain;
     // The bid the advice button makes.
     if (f.BarreEnchere.visible) {
-        // At Expert, the button of the bid Expert advises; else the advice.
+        // At Expert, the button of the bid Expert advises (on the advice
+        // button when it shows it); else the advice.
         if (NiveauDuSiege(jeu_, h) == NIVEAU_EXPERT) {
-            const TEnchere e = ConseilEnchereExpert(jeu_, h);
+            const TEnchere e = f.enchereConseillee >= PASSE ? f.enchereConseillee : ConseilEnchereExpert(jeu_, h);
             const TControle& bouton = f.*boutonsEnchere[e].membre;
             if (bouton.surClic) bouton.surClic();
             else AnnoncerEnchere(jeu_, e);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/accessibilite_qt.h"
 #include "qt/couleurs_qt.h"
@@ -47,6 +48,30 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
     const QRect q = r.adjusted(0, 0, -1, -1);
     cadre(q, biseau >= 2);
     if (biseau == 3) cadre(q.adjusted(1, 1, -1, -1), true);
+}
+
+// Expert's advice on a card: a gold star with a dark edge low in its left
+// third, the part of a card that the next one in a row leaves in view, and
+// a gold line round it; neither a raise nor the keyboard's blue frame.
+void DessinerConseil(QPainter& p, const QRect& r) {
+    const QColor or_(0xE8, 0xA8, 0x00), bord(0x5A, 0x3A, 0x00);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double e = std::max(2.0, r.width() / 30.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(or_, e));
+    p.drawRoundedRect(QRectF(r).adjusted(e / 2, e / 2, -e / 2, -e / 2), 2 * e, 2 * e);
+    const double rayon = r.width() * 0.13;
+    const QPointF centre(r.left() + r.width() / 6.0, r.top() + r.height() * 0.72);
+    QPolygonF etoile;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, l = i % 2 == 0 ? rayon : rayon * 0.45;
+        etoile << centre + QPointF(l * std::cos(a), l * std::sin(a));
+    }
+    p.setBrush(or_);
+    p.setPen(QPen(bord, std::max(1.0, rayon / 6)));
+    p.drawPolygon(etoile);
+    p.restore();
 }
 
 QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
@@ -389,9 +414,10 @@ void WidgetControle::Rafraichir() {
     RafraichirAccessibilite(*this, hote_.noms(), fenetre_, c_);
     // Every input refreshes every control: only those whose look changed
     // are painted again (a moved or resized one repaints by itself).
-    const Apparence apparence{c_.caption,        c_.image,        c_.couleur, c_.couleurTexte,  c_.couleurBord,
-                              c_.police,         c_.taillePolice, c_.gras,    c_.enabled,       c_.presse,
-                              c_.imageNaturelle, c_.marque,       c_.biseau,  c_.epaisseurBord, c_.points};
+    const Apparence apparence{c_.caption,     c_.image,  c_.couleur,        c_.couleurTexte,
+                              c_.couleurBord, c_.police, c_.taillePolice,   c_.gras,
+                              c_.enabled,     c_.presse, c_.imageNaturelle, c_.marque,
+                              c_.conseil,     c_.biseau, c_.epaisseurBord,  c_.points};
     if (apparence != apparence_) {
         apparence_ = apparence;
         update();
@@ -468,6 +494,7 @@ void WidgetControle::paintEvent(QPaintEvent*) {
             } else {
                 p.drawPixmap(r, image(r.size()));
             }
+            if (c_.conseil) DessinerConseil(p, r);
             if (c_.marque) {
                 // The keyboard's mark: a thick frame in the info bar's blue
                 // with a white line inside, seen on any card.

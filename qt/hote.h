@@ -227,7 +227,7 @@ private:
         std::int64_t couleur = -2, couleurTexte = -2, couleurBord = -2;
         std::string police;
         int taillePolice = 0;
-        bool gras = false, enabled = false, presse = false, imageNaturelle = false, marque = false;
+        bool gras = false, enabled = false, presse = false, imageNaturelle = false, marque = false, conseil = false;
         int biseau = 0, epaisseurBord = 0;
         std::vector<std::int32_t> points;
         bool operator==(const Apparence&) const = default;

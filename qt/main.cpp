@@ -138,9 +138,11 @@ int main(int argc, char* argv[]) {
     // 3. The windows, in order; only the start-up window is shown. Closing
     //    it, or the main window, ends the program.
     qt::TFenetres fenetres = qt::CreerFenetres(jeu, plateforme);
-    // Expert thinks on every CPU the game may use, away from the interface thread.
-    qt::ReflexionQt reflexion(*fenetres.hote);
+    // Expert thinks on every CPU the game may use, away from the interface
+    // thread, for the computer seats and for the advice to the user alike.
+    qt::ReflexionQt reflexion(*fenetres.hote), conseil(*fenetres.hote);
     jeu.reflexion = &reflexion;
+    jeu.conseil = &conseil;
     jeu.reglagesExpert.fils = ProcesseursDisponibles();
 
     // 4. The statistics and the journal of the deal, once every input is wired.
@@ -153,5 +155,6 @@ int main(int argc, char* argv[]) {
     const int fin = app.exec();
     AnnulerReflexion(jeu);
     jeu.reflexion = &jeu.reflexionImmediate;
+    jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }

@@ -26,34 +26,62 @@ namespace quarvel::qt {
 
 // A box opens over windows that the handler asking for it has changed:
 // they are brought up to date first, so that the box never hides a stale one.
-void PlateformeQt::AvantBoite() {
+QWidget* PlateformeQt::AvantBoite() {
     if (hote) hote->Rafraichir();
+    // The box belongs to the window it was opened from (a review window, the
+    // statistics), the one the user was in, or else to the main window.
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : fenetrePrincipale.data();
 }
 
+namespace {
+
+// The box closed: the window that opened it has the keys again, Escape and
+// Tab included, even where no window manager gives them back.
+void RendreLaMain(const QPointer<QWidget>& proprietaire) {
+    if (!proprietaire || !proprietaire->isVisible()) return;
+    proprietaire->raise();
+    proprietaire->activateWindow();
+}
+
+}  // namespace
+
 void PlateformeQt::MessageInfo(const std::string& titre, const std::string& texte) {
-    AvantBoite();
-    const Hote::Boite boite(hote);
-    QMessageBox::information(fenetrePrincipale, QString::fromStdString(titre), QString::fromStdString(texte));
+    const QPointer<QWidget> proprietaire = AvantBoite();
+    {
+        const Hote::Boite boite(hote);
+        QMessageBox::information(proprietaire, QString::fromStdString(titre), QString::fromStdString(texte));
+    }
+    RendreLaMain(proprietaire);
 }
 
 bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte) {
-    AvantBoite();
-    const Hote::Boite ouverte(hote);
-    QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
-                      QMessageBox::Yes | QMessageBox::No, fenetrePrincipale);
-    // The buttons speak the language of the game, not that of the system.
-    if (langue && *langue == 1) {
-        boite.button(QMessageBox::Yes)->setText("&Oui");
-        boite.button(QMessageBox::No)->setText("&Non");
+    const QPointer<QWidget> proprietaire = AvantBoite();
+    int reponse = QMessageBox::No;
+    {
+        const Hote::Boite ouverte(hote);
+        QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
+                          QMessageBox::Yes | QMessageBox::No, proprietaire);
+        // The buttons speak the language of the game, not that of the system.
+        if (langue && *langue == 1) {
+            boite.button(QMessageBox::Yes)->setText("&Oui");
+            boite.button(QMessageBox::No)->setText("&Non");
+        }
+        reponse = boite.exec();
     }
-    return boite.exec() == QMessageBox::Yes;
+    RendreLaMain(proprietaire);
+    return reponse == QMessageBox::Yes;
 }
 
 bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) {
-    AvantBoite();
-    const Hote::Boite boite(hote);
-    SuivreLangue(langue ? *langue : 0);
-    const QColor c = QColorDialog::getColor(VersQColor(initiale), fenetrePrincipale);
+    const QPointer<QWidget> proprietaire = AvantBoite();
+    QColor c;
+    {
+        const Hote::Boite boite(hote);
+        SuivreLangue(langue ? *langue : 0);
+        c = QColorDialog::getColor(VersQColor(initiale), proprietaire);
+    }
+    RendreLaMain(proprietaire);
     if (!c.isValid()) return false;
     choisie = DepuisQColor(c);
     return true;

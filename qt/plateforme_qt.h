@@ -33,7 +33,8 @@ public:
     QTextBrowser* FenetreAide() const;
 
 private:
-    void AvantBoite();
+    // The windows brought up to date before a box; the window it belongs to.
+    QWidget* AvantBoite();
     QPointer<QTextBrowser> aide_;
 };
 

@@ -72,6 +72,9 @@ struct TControle {
     int biseau = 0;        // 0 none, 1 raised, 2 lowered, 3 lowered twice
     bool presse = false;   // latched tool button / pushed state
     bool marque = false;   // the keyboard's mark, drawn around the control
+    // Expert's advice on a card, drawn on it apart from whatever raises it
+    // (a card chosen for the discard) and from the keyboard's mark.
+    bool conseil = false;
     // Inert or disabled controls keep their clicks; this one, while
     // disabled, lets them through to what lies below (a hand card over the
     // window's background during the auction).

@@ -190,6 +190,9 @@ TEtatQuarvel::TEtatQuarvel() {
         // Nothing to take back before the user's first move.
         SBAnnulerCoup.enabled = false;
         SBAnnulerCoup.curseur = TCurseur::Defaut;
+        // The running scores stand around the table, which the start
+        // button covers: they come with the first deal.
+        SBVoirScoresGlobaux.enabled = false;
         SBVoirDeductions.caption = "\xCE\x94";  // capital delta
         SBVoirDeductions.gras = true;
         SBVoirDeductions.taillePolice = 16;
@@ -278,6 +281,7 @@ TEtatQuarvel::TEtatQuarvel() {
                                           regle(),
                                           &item(menuBarreOutils, "menuBarreOutils"),
                                           &item(menuBarreInfo, "menuBarreInfo")};
+    menuScoresGlobaux.enabled = false;
     item(menuOptions, "menuOptions").enfants = {
         &item(menuProposerPoignee, "menuProposerPoignee"),   regle(),
         &item(menuPreviousTrick, "menuPreviousTrick"),       regle(),

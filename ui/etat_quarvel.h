@@ -20,11 +20,18 @@ struct TEtatQuarvel : TFenetre {
 
     // The table
     TControle TableRonde;
-    std::array<TControle, 5> CadrePreneur;     // [1..4]
-    std::array<TControle, 5> CarteTable;       // [1..4]
-    std::array<TControle, 7> CarteChien;       // [1..6]
-    std::array<TControle, 25> Carte3D;         // [1..24]
-    int carteConseillee = 0;                   // the hand slot raised by the card advice, 0 none
+    std::array<TControle, 5> CadrePreneur;  // [1..4]
+    std::array<TControle, 5> CarteTable;    // [1..4]
+    std::array<TControle, 7> CarteChien;    // [1..6]
+    std::array<TControle, 25> Carte3D;      // [1..24]
+    int carteConseillee = 0;                // the hand slot raised by the card advice, 0 none
+    // At Expert, the bid the advice button makes once Expert has thought it
+    // over; -1 while it thinks, or below Expert, where the evaluation advises.
+    std::int32_t enchereConseillee = -1;
+    // What the advice of the moment was asked with: switched on or not, at
+    // Expert or below, the advice button shown or not; a change of any
+    // shows it anew.
+    bool conseilActif = false, conseilExpert = false, conseilBouton = false;
     std::array<TControle, 5> PanelDec;         // [1..4]
     std::array<TControle, 5> panelScoreTotal;  // [1..4]
     TControle PanelLancement;

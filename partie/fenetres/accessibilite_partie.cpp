@@ -72,6 +72,7 @@ constexpr TPanneau symboles[] = {
 };
 // clang-format on
 constexpr TPaire chien = {"Chien", "Dog"};
+constexpr TPaire conseillee = {", conseillée par l'Expert", ", advised by Expert"};
 constexpr TPaire scoreGlobal = {"Score global", "Global score"};
 constexpr TPaire preneur = {"Preneur", "Taker"};
 
@@ -163,7 +164,10 @@ std::string NomAccessible(const TJeu& jeu, const TFenetre& f, const TControle& c
         const std::string nom = NomCarte(carte, langue);
         if (const int s = Numero(c.nom, "CarteTable"); s >= 1 && s <= 4) return Avec(langue, positions[s], nom);
         if (Numero(c.nom, "CarteChien") >= 1) return Avec(langue, Choisir(langue, chien), nom);
-        return nom;
+        // What the eye sees of the advice: the card raised, the discard's mark.
+        const int k = jeu.fenetre.carteConseillee;
+        const bool conseil = c.conseil || (&f == &jeu.fenetre && k >= 1 && k <= 18 && &c == &jeu.fenetre.Carte3D[k]);
+        return conseil ? nom + Choisir(langue, conseillee) : nom;
     }
     // 2. The panels that hold others, by what they show.
     if (const TPanneau* p = Panneau(c.nom)) return Choisir(langue, p->texte);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "partie/fenetres/branchements.h"
+#include "partie/fenetres/clavier.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -31,6 +32,8 @@ void CreerFenetreStatistiques(TJeu& jeu) {
     f.couleur = jeu.options.optionCouleurFondEcranScores;
     f.panelStatsOk.surClic = [&jeu] { jeu.fStatistiques.visible = false; };
     f.buttonImprimerStats.surClic = Lier(jeu, ImprimerStatistiques);
+    // Its buttons from the keyboard, as the review windows'; Escape closes it.
+    f.FormKeyDown = [&f](TTouche t) { return ToucheVue(f, t); };
 }
 
 void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {
@@ -56,6 +59,7 @@ void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {
 void MontrerStatistiques(TJeu& jeu, const TStatistiques& s) {
     RemplirStatistiques(jeu, s);
     CentrerFenetre(jeu.echelle, jeu.fStatistiques);
+    jeu.fStatistiques.focus = &jeu.fStatistiques.panelStatsOk;
     jeu.fStatistiques.visible = true;
     jeu.fStatistiques.Activer();
 }

@@ -344,8 +344,9 @@ void AppliquerOptions(TJeu& jeu) {
     // 9. The pause after a trick; "Click obligatoire" waits for a click.
     o.attenteAutomatique = o.optionAttenteEntreChaquePli != 0;
     CocherAvecMinuterie(f, choixAttente, o.optionAttenteEntreChaquePli, f.TimerTransition);
-    // The card advice goes at once; it comes back at the user's next turn.
-    if (o.optionConseilCarte == 0) EffacerConseilCarte(jeu);
+    // 13. The advice of the moment comes or goes at once with its setting,
+    //     and the bid's follows the level.
+    RafraichirConseils(jeu);
 }
 
 void ChangerNiveau(TJeu& jeu, int n) {

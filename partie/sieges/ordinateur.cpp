@@ -37,7 +37,9 @@ int EmplacementExpert(TJeu& jeu, TPosition s) {
     return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, ReglagesExpert(jeu));
 }
 
-int ConseilExpert(const TJeu& jeu, TPosition s) {
+int ConseilExpert(const TJeu& jeu, TPosition s) { return CalculConseilExpert(jeu, s)(); }
+
+std::function<int()> CalculConseilExpert(const TJeu& jeu, TPosition s) {
     TDonne d = jeu.donne;
     CartesJouables(d, s);
     // A seed from what s sees, so that the advice stays put while s thinks.
@@ -49,8 +51,10 @@ int ConseilExpert(const TJeu& jeu, TPosition s) {
     for (int x = 1; x <= 4; ++x)
         for (int j = 1; j <= 18; ++j)
             if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s,
-                              static_cast<std::uint32_t>(h ^ (h >> 32)), ReglagesExpert(jeu));
+    return [d, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s,
+            graine = static_cast<std::uint32_t>(h ^ (h >> 32)), reglages = ReglagesExpert(jeu)] {
+        return ChoisirCarteExpert(d, suivi, options, poignee, s, graine, reglages);
+    };
 }
 
 TReglagesExpert ReglagesExpert(const TJeu& jeu) {
@@ -88,13 +92,20 @@ std::array<TCarte, 7> EcartExpert(TJeu& jeu) {
     return ChoisirEcartExpert(jeu.donne, jeu.options, GraineDuJeu(jeu), ReglagesExpert(jeu));
 }
 
-TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) {
-    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineVue(jeu.donne, s),
-                                ReglagesExpert(jeu));
+TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) { return CalculConseilEnchereExpert(jeu, s)(); }
+
+std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu) { return CalculConseilEcartExpert(jeu)(); }
+
+std::function<TEnchere()> CalculConseilEnchereExpert(const TJeu& jeu, TPosition s) {
+    return [d = jeu.donne, options = jeu.options, s, meilleure = jeu.contrat.meilleureEnchere,
+            graine = GraineVue(jeu.donne, s), reglages = ReglagesExpert(jeu)] {
+        return ChoisirEnchereExpert(d, options, s, meilleure, graine, reglages);
+    };
 }
 
-std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu) {
-    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineVue(jeu.donne, jeu.donne.preneur), ReglagesExpert(jeu));
+std::function<std::array<TCarte, 7>()> CalculConseilEcartExpert(const TJeu& jeu) {
+    return [d = jeu.donne, options = jeu.options, graine = GraineVue(jeu.donne, jeu.donne.preneur),
+            reglages = ReglagesExpert(jeu)] { return ChoisirEcartExpert(d, options, graine, reglages); };
 }
 
 int EmplacementOrdinateur(TJeu& jeu, TPosition s) {

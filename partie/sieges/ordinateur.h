@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <array>
+#include <functional>
 
 #include "ai/expert.h"
 #include "game/cartes.h"
@@ -28,6 +29,9 @@ int EmplacementExpert(TJeu& jeu, TPosition s);
 // is computed on a copy, and the seed comes from the deal, so the game's
 // generator is not touched. 0 when s has no card to play.
 int ConseilExpert(const TJeu& jeu, TPosition s);
+// The same choice as a computation holding copies of all it reads, so that
+// it may run on another thread while the game goes on.
+std::function<int()> CalculConseilExpert(const TJeu& jeu, TPosition s);
 
 // The settings of an Expert choice in the game: the run's budget, and the
 // seats that bid by search.
@@ -40,6 +44,9 @@ std::array<TCarte, 7> EcartExpert(TJeu& jeu);
 // seeded from the deal, the game's generator untouched.
 TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s);
 std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu);
+// The same, as computations holding copies of all they read.
+std::function<TEnchere()> CalculConseilEnchereExpert(const TJeu& jeu, TPosition s);
+std::function<std::array<TCarte, 7>()> CalculConseilEcartExpert(const TJeu& jeu);
 
 // The slot JeuOrdinateur plays for seat s (after CartesJouables); 0 when
 // none is playable.

@@ -101,6 +101,7 @@ bool ReflechirEcart(TJeu& jeu) {
 
 void AnnulerReflexion(TJeu& jeu) {
     jeu.reflexion->Annuler();
+    jeu.conseil->Annuler();
     jeu.fenetre.TimerReflexion.Arreter();
     jeu.siegeReflexion = 0;
 }

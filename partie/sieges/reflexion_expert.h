@@ -18,7 +18,8 @@ bool ReflechirCarte(TJeu& jeu, TPosition s);
 bool ReflechirEnchere(TJeu& jeu, TPosition s);
 // The computer taker's discard made, and the deal continued.
 bool ReflechirEcart(TJeu& jeu);
-// A new deal, a replay, quitting: the pending choice is dropped.
+// A new deal, a replay, quitting: the pending choice is dropped, and the
+// advice to the user being thought over with it.
 void AnnulerReflexion(TJeu& jeu);
 // A level change during the auction: the pending bid is asked again at the
 // new level.

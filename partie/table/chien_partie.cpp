@@ -88,18 +88,14 @@ void PreparerEcart(TJeu& jeu) {
     // 4. The cursor tells which cards may go to the discard.
     for (int p = 1; p <= 24; ++p)
         f.Carte3D[p].curseur = Ecartable(r.cartes[p]) ? TCurseur::Main : TCurseur::NonAutorise;
-    // 5. Ask for six cards.
-    MessageInfo(jeu, "msgCliquezSixCartes");
+    // 5. Ask for six cards, with Expert's advice when it is on.
     MontrerConseilEcart(jeu);
 }
-
-namespace {
 
 const TCarte& CarteDeLaRangee(const TJeu& jeu, int p) {
     const int o = jeu.contrat.positionEcart[p];
     return o <= 18 ? jeu.donne.mains[jeu.donne.positionHumain][o] : jeu.donne.chien[o - 18];
 }
-}  // namespace
 
 void ChoisirCarteEcart(TJeu& jeu, int p) {
     auto& e = jeu.contrat;
@@ -141,8 +137,9 @@ void ValiderEcart(TJeu& jeu) {
     TRangee r;
     for (int p = 1; p <= 24; ++p) r.cartes[p] = CarteDeLaRangee(jeu, p);
     if (!Repartir(d, r, e.selectionEcart)) return;
-    // 1. Hide the row of 24.
+    // 1. Hide the row of 24, and the advice's marks.
     for (int p = 1; p <= 24; ++p) f.Carte3D[p].visible = false;
+    EffacerConseils(jeu);
     // 3. Where each discarded card came from.
     jeu.contrat.origineEcart = OrigineEcart(d);
     // 4. Fresh card tracking, the new hand shown, then on to the first trick.

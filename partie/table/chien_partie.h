@@ -12,6 +12,8 @@ struct TJeu;
 void MontrerChien(TJeu& jeu);
 void PasserChien(TJeu& jeu);  // click on a dog image
 void PreparerEcart(TJeu& jeu);
+// The card at place p (1..24) of the row laid out for the discard.
+const TCarte& CarteDeLaRangee(const TJeu& jeu, int p);
 void ChoisirCarteEcart(TJeu& jeu, int k);
 void ValiderEcart(TJeu& jeu);  // PanelConfirmeEcart
 void EcartOrdinateur(TJeu& jeu);

@@ -34,10 +34,9 @@ void MontrerBarre(TJeu& jeu) {
     f.ButtonGarde.visible = meilleure < GARDE;
     f.ButtonGardeSans.visible = meilleure < GARDE_SANS;
     f.ButtonGardeContre.visible = meilleure < GARDE_CONTRE;
-    f.evMaMain.caption = jeu.textes.motConseil + ": " + NomEnchere(jeu, jeu.donne.encheres[SUD]);
-    MessageInfo(jeu, "msgCliquezEnchere");
-    MontrerConseilEnchere(jeu);
     f.BarreEnchere.visible = true;
+    // The advice button's caption and the information bar.
+    MontrerConseilEnchere(jeu);
     if (f.evMaMain.visible) f.focus = &f.evMaMain;
 }
 
@@ -45,6 +44,8 @@ void CacherBarre(TJeu& jeu) {
     auto& f = jeu.fenetre;
     f.BarreEnchere.visible = false;
     if (f.focus == &f.evMaMain) f.focus = nullptr;
+    // An advice still being thought over is of no more use.
+    EffacerConseils(jeu);
 }
 
 // The next seat speaks, or the round is over and the game waits for a click.
@@ -112,7 +113,13 @@ void AnnoncerEnchere(TJeu& jeu, int code) {
     EnchereSuivante(jeu, d.positionHumain);
 }
 
-void evMaMainClick(TJeu& jeu) { AnnoncerEnchere(jeu, jeu.donne.encheres[jeu.donne.positionHumain]); }
+void evMaMainClick(TJeu& jeu) {
+    // At Expert, Expert's bid once thought over; below, the evaluation's.
+    const TEnchere e = NiveauDuSiege(jeu, jeu.donne.positionHumain) == NIVEAU_EXPERT
+                           ? jeu.fenetre.enchereConseillee
+                           : jeu.donne.encheres[jeu.donne.positionHumain];
+    AnnoncerEnchere(jeu, e);
+}
 
 TPosition DeterminerPreneur(TJeu& jeu) {
     auto& d = jeu.donne;

@@ -24,9 +24,11 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     d.donneRejouee = rejouer;
     d.coupRepris = false;
     jeu.choix.ViderJournal();
-    // 2. The replay button: pressed for a replay, released for a new deal.
+    // 2. The replay button: pressed for a replay, released for a new deal;
+    //    the running scores may be shown, the start button gone.
     f.SBGameAgain.enabled = true;
     f.SBGameAgain.presse = rejouer;
+    f.menuScoresGlobaux.enabled = f.SBVoirScoresGlobaux.enabled = true;
     // 3. No dog shown yet; the start button goes.
     d.chienMontre = false;
     f.PanelLancement.visible = false;
@@ -86,7 +88,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
 
 void ViderTable(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    EffacerConseilCarte(jeu);
+    EffacerConseils(jeu);
     // The review windows of the last deal.
     MasquerVues(jeu);
     // The deductions panel starts empty until the first refresh.

@@ -92,7 +92,15 @@ void Continuer(TJeu& jeu) {
     if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
 }
 
-void LancerJeu(TJeu& jeu) { jeu.fenetre.TimerEntreCarte.Demarrer(); }
+void LancerJeu(TJeu& jeu) {
+    // While the computers play, the information bar says whose turn it is
+    // (and who thinks, when that takes longer than the pace).
+    const auto& d = jeu.donne;
+    if (d.numeroPli >= 1 && d.numeroPli <= 18 && d.nbCartesPli < 4 && d.joueurCourant != d.positionHumain &&
+        LangueChoisie(jeu.options.langue))
+        jeu.fenetre.info.caption = jeu.textes.nomsPositions[d.joueurCourant] + Message(jeu, "msgJoue");
+    jeu.fenetre.TimerEntreCarte.Demarrer();
+}
 
 void TourDeJeu(TJeu& jeu) {
     auto& d = jeu.donne;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "fixture.h"
 #include "partie/fenetres/demarrage.h"
+#include "partie/sieges/reflexion.h"
 #include "partie/table/nouvelle_donne.h"
 #include "ui/disposition.h"
 
@@ -32,6 +36,26 @@ inline void ForcerContrat(TJeu& jeu, TPosition preneur, TEnchere contrat) {
     jeu.contrat.nbEncheres = 4;
     d.etatSuite = 1;
 }
+
+// The window's thinking without threads: the choice is computed at once and
+// its result held until given back, as a thread would give it later.
+class ReflexionRetenue final : public IReflexion {
+public:
+    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
+        calcul();
+        enAttente = std::move(appliquer);
+        ++lancees;
+    }
+    void Annuler() override { enAttente = nullptr; }
+    bool EnCours() const override { return enAttente != nullptr; }
+    void Rendre() {
+        auto f = std::move(enAttente);
+        enAttente = nullptr;
+        if (f) f();
+    }
+    std::function<void()> enAttente;
+    int lancees = 0;
+};
 
 // The slot of seat s that holds `carte` ("T21", "7C" ...); 0 if none.
 inline int Emplacement(const TJeu& jeu, TPosition s, const std::string& carte) {

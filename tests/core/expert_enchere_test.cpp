@@ -272,23 +272,7 @@ TEST(ExpertEnchere, BidAndDiscardDoNotDependOnTheThreads) {
 
 namespace {
 
-// The window's thinking without threads: the choice is computed at once and
-// its result held until given back.
-class ReflexionRetenue final : public IReflexion {
-public:
-    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
-        calcul();
-        enAttente = std::move(appliquer);
-    }
-    void Annuler() override { enAttente = nullptr; }
-    bool EnCours() const override { return enAttente != nullptr; }
-    void Rendre() {
-        auto f = std::move(enAttente);
-        enAttente = nullptr;
-        if (f) f();
-    }
-    std::function<void()> enAttente;
-};
+using test::ReflexionRetenue;
 
 struct PartieExpert {
     explicit PartieExpert(std::int64_t horloge) : t(horloge), pilote(t.jeu) {

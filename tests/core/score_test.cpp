@@ -2,9 +2,11 @@
 
 #include <numeric>
 
+#include "aides_jeu.h"
 #include "contract/score.h"
 #include "fixture.h"
 #include "partie/fenetres/demarrage.h"
+#include "partie/pilote.h"
 #include "partie/table/score_partie.h"
 #include "ui/disposition.h"
 
@@ -198,4 +200,24 @@ TEST_F(FinDeDonneTest, ScorePanelsToggleAndViderTableHidesThem) {
     BasculerScoresGlobaux(t.jeu);
     EXPECT_FALSE(t.jeu.fenetre.panelScoreTotal[3].visible);
     EXPECT_FALSE(t.jeu.fenetre.menuScoresGlobaux.checked);
+}
+
+// The start screen: the running scores would stand behind the start button,
+// so F5, the menu item and the tool button wait for the first deal.
+TEST(ScoresGlobaux, WaitForTheFirstDealBehindTheStartButton) {
+    JeuDeTest t(1000);
+    test::PreparerFenetre(t.jeu);
+    auto& f = t.jeu.fenetre;
+    TPilote pilote(t.jeu);
+    f.visible = true;
+    ASSERT_TRUE(f.PanelLancement.visible);
+    EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
+    EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "SBVoirScoresGlobaux", 0}));
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.panelScoreTotal[s].visible);
+    EXPECT_FALSE(t.jeu.contrat.scoresVisibles);
+    ASSERT_TRUE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "PanelLancement", 0}));
+    EXPECT_TRUE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
+    for (int s = 1; s <= 4; ++s) EXPECT_TRUE(f.panelScoreTotal[s].visible);
+    EXPECT_TRUE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "SBVoirScoresGlobaux", 0}));
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.panelScoreTotal[s].visible);
 }

@@ -18,6 +18,7 @@ private slots:
     void unHandlerRafraichitToutesLesFenetres();
     void doubleClicEtMinuterie();
     void cadreCreuxEtImageNaturelle();
+    void marqueDuConseilSurUneCarte();
     void fenetreDesactiveeEtFermeture();
     void seulesLesFenetresMontreesSontRafraichies();
     void uneFenetreSansJeu();
@@ -121,6 +122,35 @@ void TestHote::cadreCreuxEtImageNaturelle() {
         for (int x = 0; x < 38; ++x)
             if (petite.pixel(x, y) != carte.pixel(x, y)) ++differents;
     QCOMPARE(differents, 0);
+}
+
+// Expert's advice on a card is drawn where a row of cards leaves it in
+// view, the card's left third: a gold star; the card stays where it is.
+void TestHote::marqueDuConseilSurUneCarte() {
+    test::BancHote b;
+    TEssai e;
+    e.Image.imageNaturelle = false;
+    e.Image.image = "COEUR7";
+    e.Image.geometrie = {10, 10, 90, 150};
+    qt::TfrmFenetre w(*b.hote, e);
+    e.visible = true;
+    b.hote->Rafraichir();
+    auto* image = w.Widget("Image");
+    const QImage sans = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    e.Image.conseil = true;
+    b.hote->Rafraichir();
+    QCOMPARE(image->geometry(), QRect(10, 10, 90, 150));
+    const QImage avec = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto dore = [](QColor c) { return c.red() > 200 && c.green() > 140 && c.green() < 200 && c.blue() < 60; };
+    // The star's heart, in the left third, low on the card.
+    const QPoint etoile(15, 108);
+    QVERIFY(!dore(sans.pixelColor(etoile)));
+    QVERIFY(dore(avec.pixelColor(etoile)));
+    // The middle of the card is the card's own picture.
+    QCOMPARE(avec.pixelColor(60, 75), sans.pixelColor(60, 75));
+    e.Image.conseil = false;
+    b.hote->Rafraichir();
+    QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), sans);
 }
 
 void TestHote::fenetreDesactiveeEtFermeture() {

@@ -2,6 +2,7 @@
 // result panel or the menu at its place and size, draws what the deal left,
 // recolours and prints; a new deal hides them all.
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "fixture_hote.h"
+#include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
 #include "ui/reglages.h"
@@ -24,6 +26,7 @@ private slots:
     void surUnEcranLarge();
     void impressionDansLeRectangle();
     void sansImprimanteUnPdfDansLesDocuments();
+    void uneBoiteRendLaMainALaFenetreQuiLOuvre();
 };
 
 namespace {
@@ -234,6 +237,50 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", ancienneConfig);
+}
+
+// A box opened from a review window (the PDF's path after IMPRIMER, the
+// question of CLEAR in the statistics) gives the keys back to that window
+// once closed, not to the main window: Escape then closes it, the
+// statistics window included.
+void TestVues::uneBoiteRendLaMainALaFenetreQuiLOuvre() {
+    Banc b;
+    CreerFenetreStatistiques(b.jeu);
+    MontrerStatistiques(b.jeu, TStatistiques{});
+    b.Cliquer(b.principale->Widget("PanelVoirPlis"));
+    auto& f = b.fenetres;
+    b.hote->Rafraichir();
+    // Closes the box that opens next, with its default button.
+    auto fermerLaBoite = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->done(QMessageBox::No);
+        });
+    };
+    auto echap = [] {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(cible);
+        QTest::keyClick(cible, Qt::Key_Escape);
+    };
+    for (QWidget* vue : {static_cast<QWidget*>(f.frmStatistiques.get()), static_cast<QWidget*>(f.frmTousPlis.get())}) {
+        QVERIFY(vue->isVisible());
+        // The user comes to the window (once the window system has done
+        // with the last one closed).
+        for (int n = 0; n < 100 && QApplication::activeWindow() != vue; ++n) {
+            vue->activateWindow();
+            QTest::qWait(5);
+        }
+        QCOMPARE(QApplication::activeWindow(), vue);
+        fermerLaBoite();
+        if (vue == f.frmStatistiques.get()) b.plateforme.qt.Confirmer(titreProduit, "?");
+        else b.plateforme.qt.MessageInfo(titreProduit, "!");
+        QTRY_VERIFY(vue->isActiveWindow());
+        echap();
+        QTRY_VERIFY(!vue->isVisible());
+        // Closed, it gives the keys back to the main window.
+        QTRY_VERIFY(b.principale->isActiveWindow());
+    }
+    QVERIFY(!b.jeu.fStatistiques.visible);
+    QVERIFY(!b.jeu.fTousPlis.visible);
 }
 
 QTEST_MAIN(TestVues)
