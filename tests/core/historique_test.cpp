@@ -11,6 +11,7 @@
 #include "contract/donne_jouee.h"
 #include "contract/score.h"
 #include "game/distribution.h"
+#include "partie/fenetres/accessibilite_partie.h"
 #include "partie/fenetres/fenetre_historique.h"
 #include "partie/pilote.h"
 #include "partie_carnet.h"
@@ -528,6 +529,11 @@ TEST(FenetreHistorique, OpensOnTheNewestDealsAndSortsByAnyColumn) {
                   t.p->jeu.textes.Fenetre("TfrmStatistiques", "celluleStats" + std::to_string(d.niveau) + "_0"));
     }
     EXPECT_EQ(f.cellules[1][0].caption.substr(2, 1), "/") << "a French date";
+    // Read aloud by its column, the chosen row said so.
+    const auto& j = t.p->jeu;
+    EXPECT_EQ(NomAccessible(j, f, f.cellules[2][2]), "Preneur : " + f.cellules[2][2].caption);
+    EXPECT_EQ(NomAccessible(j, f, f.cellules[f.choisie - f.premiere + 1][0]),
+              "Date : " + f.cellules[f.choisie - f.premiere + 1][0].caption + " (choisie)");
 }
 
 TEST(FenetreHistorique, TheKeysMoveTheChosenDealAndThePageFollows) {
