@@ -20,29 +20,6 @@ namespace {
 
 constexpr std::int64_t LIGNE = 0x00F0F0F0, CHOISIE = 0x0080FFFF, TITRE = 0x00E9BF81, TITRE_TRI = 0x00F5DCB0;
 
-// What a row shows of its deal, computed once per filling.
-struct TLigne {
-    std::string date;
-    int niveau = 0;
-    TPosition preneur = 0;
-    TEnchere contrat = 0;
-    bool fait = false;
-    std::int32_t score = 0;
-    bool comptee = true;
-};
-
-TLigne Resumer(const TDonneJouee& r) {
-    TLigne l{r.date, r.niveau, 0, 0, false, 0, r.comptee};
-    TDonne d;
-    if (!RefaireDonne(r, d)) return l;
-    const TDetailScore s = DetaillerScore(d, r.poignee);
-    l.preneur = d.preneur;
-    l.contrat = d.contrat;
-    l.fait = s.fait;
-    l.score = ScoreDuJoueur(d, s);
-    return l;
-}
-
 // "14/03/2025 21:05" in French, "14 Mar 2025 21:05" in English, from
 // "2025-03-14T21:05".
 std::string Date(const std::string& date, int langue) {
@@ -58,23 +35,15 @@ std::string Date(const std::string& date, int langue) {
 
 std::string Signe(std::int32_t v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
-// Every deal's row, in the history's order.
-std::vector<TLigne> Lignes(const THistorique& h) {
-    std::vector<TLigne> lignes;
-    lignes.reserve(h.donnes.size());
-    for (const TDonneJouee& r : h.donnes) lignes.push_back(Resumer(r));
-    return lignes;
-}
-
 // The order of the rows: by the column chosen, then the newest first.
-std::vector<int> Ordre(const std::vector<TLigne>& lignes, TColonneHistorique colonne, bool croissant) {
-    std::vector<int> ordre(lignes.size());
+std::vector<int> Ordre(const THistorique& h, TColonneHistorique colonne, bool croissant) {
+    std::vector<int> ordre(h.donnes.size());
     for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(ordre.size() - 1 - i);
     auto cle = [&](int i) -> std::int64_t {
-        const TLigne& l = lignes[i];
+        const TResumeDonne& l = h.resumes[i];
         switch (colonne) {
             case TColonneHistorique::Date: return i;  // the file keeps the deals in the order played
-            case TColonneHistorique::Niveau: return l.niveau;
+            case TColonneHistorique::Niveau: return h.donnes[i].niveau;
             case TColonneHistorique::Preneur: return l.preneur;
             case TColonneHistorique::Contrat: return l.contrat;
             case TColonneHistorique::Fait: return l.fait;
@@ -87,7 +56,7 @@ std::vector<int> Ordre(const std::vector<TLigne>& lignes, TColonneHistorique col
     return ordre;
 }
 
-void Ecrire(TJeu& jeu, const std::vector<TLigne>& lignes) {
+void Ecrire(TJeu& jeu, const THistorique& h) {
     auto& f = jeu.fHistorique;
     const int langue = jeu.options.langue;
     const int n = static_cast<int>(f.ordre.size());
@@ -110,16 +79,17 @@ void Ecrire(TJeu& jeu, const std::vector<TLigne>& lignes) {
             x.caption.clear();
         }
         if (!montree) continue;
-        const TLigne& l = lignes[f.ordre[k]];
+        const TDonneJouee& d = h.donnes[f.ordre[k]];
+        const TResumeDonne& l = h.resumes[f.ordre[k]];
         auto& ligne = f.cellules[r];
-        ligne[0].caption = Date(l.date, langue);
-        ligne[1].caption = jeu.textes.Fenetre("TfrmStatistiques", "celluleStats" + std::to_string(l.niveau) + "_0");
+        ligne[0].caption = Date(d.date, langue);
+        ligne[1].caption = jeu.textes.Fenetre("TfrmStatistiques", "celluleStats" + std::to_string(d.niveau) + "_0");
         ligne[2].caption = l.preneur >= 1 && l.preneur <= 4 ? jeu.textes.nomsPositions[l.preneur] : "";
         ligne[3].caption = l.contrat >= PRISE && l.contrat <= GARDE_CONTRE ? jeu.textes.nomsEncheres[l.contrat] : "";
         ligne[4].caption = Message(jeu, l.fait ? "msgContratFait" : "msgContratChute");
         // A deal that did not count shows its score in brackets.
-        ligne[5].caption = l.comptee ? Signe(l.score) : "(" + Signe(l.score) + ")";
-        ligne[5].gras = l.comptee;
+        ligne[5].caption = d.comptee ? Signe(l.score) : "(" + Signe(l.score) + ")";
+        ligne[5].gras = d.comptee;
     }
     // 3. Where the page stands, and what may be done.
     f.panelHistoriqueVide.visible = n == 0;
@@ -188,17 +158,16 @@ void CreerFenetreHistorique(TJeu& jeu, const THistorique& h) {
 
 void RemplirHistorique(TJeu& jeu, const THistorique& h) {
     auto& f = jeu.fHistorique;
-    const std::vector<TLigne> lignes = Lignes(h);
     // The deal chosen stays chosen through a new order.
     const int avant = f.choisie >= 0 && f.choisie < static_cast<int>(f.ordre.size()) ? f.ordre[f.choisie] : -1;
-    f.ordre = Ordre(lignes, f.colonneTri, f.croissant);
+    f.ordre = Ordre(h, f.colonneTri, f.croissant);
     const auto ici = std::find(f.ordre.begin(), f.ordre.end(), avant);
     f.choisie = ici == f.ordre.end() ? 0 : static_cast<int>(ici - f.ordre.begin());
     if (f.ordre.empty()) f.choisie = -1;
     const int n = static_cast<int>(f.ordre.size());
     f.premiere = std::clamp(f.premiere, 0, std::max(0, n - NB_LIGNES_HISTORIQUE));
     SuivreChoix(f);
-    Ecrire(jeu, lignes);
+    Ecrire(jeu, h);
 }
 
 void MontrerHistorique(TJeu& jeu, const THistorique& h) {
@@ -228,7 +197,7 @@ void ChoisirLigneHistorique(TJeu& jeu, const THistorique& h, int ligne) {
     const int k = f.premiere + ligne - 1;
     if (ligne < 1 || ligne > NB_LIGNES_HISTORIQUE || k >= static_cast<int>(f.ordre.size())) return;
     f.choisie = k;
-    Ecrire(jeu, Lignes(h));
+    Ecrire(jeu, h);
 }
 
 void DeplacerChoixHistorique(TJeu& jeu, const THistorique& h, int pas) {
@@ -236,7 +205,7 @@ void DeplacerChoixHistorique(TJeu& jeu, const THistorique& h, int pas) {
     if (f.ordre.empty()) return;
     f.choisie = std::max(0, f.choisie) + pas;
     SuivreChoix(f);
-    Ecrire(jeu, Lignes(h));
+    Ecrire(jeu, h);
 }
 
 bool ToucheHistorique(TJeu& jeu, const THistorique& h, TTouche t) {
