@@ -37,6 +37,7 @@ struct TOptions {
     std::int32_t langue = 0;                                   // 1 French, 2 English; never stored
     bool attenteAutomatique = false;                           // derived by AppliquerOptions; never stored
     std::uint8_t verif = 0;                                    // the store's "initialised" marker
+    bool lue = false;                                          // never stored: the store was read once this run
     bool lectureSignalee = false;                              // never stored: a damaged store is told once per run
     bool ecritureSignalee = false;  // never stored: a failed save is told once until one works
 };

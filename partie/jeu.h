@@ -14,6 +14,7 @@
 #include "game/donne.h"
 #include "game/hasard.h"
 #include "game/options.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/sieges/reflexion.h"
 #include "ui/disposition.h"
 #include "ui/etat_historique.h"
@@ -54,6 +55,12 @@ struct TJeu {
     // choices, so that dropping the one never drops the other.
     ReflexionImmediate conseilImmediat;
     IReflexion* conseil = &conseilImmediat;
+    // Expert's review of a finished deal, computed through its own
+    // IReflexion (off the interface thread in the program), with its own
+    // samples and threads.
+    IReflexion* reflexionRevue = &reflexionImmediate;
+    TReglagesRevue reglagesRevue;
+    TEtatRevue revue;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

@@ -202,6 +202,7 @@ bool TPilote::Appliquer(const TEntree& e) {
                 return true;
             }
             return false;
+        case TGenreEntree::Reflexion: return false;
     }
     return false;
 }

@@ -19,8 +19,10 @@ enum class TFinDonne { Jouee, Jetee, Bloquee };
 
 // One input of a window, as the journal of the deal in progress keeps it:
 // a click, press or double click on a control, a menu command, a click on
-// the window's background, a character or a key, a timer's tick.
-enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick };
+// the window's background, a character or a key, a timer's tick, or a
+// computer seat's choice thought over off the interface thread and applied
+// on its own (its code the seat; the journal replays it, not the driver).
+enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick, Reflexion };
 struct TEntree {
     TGenreEntree genre = TGenreEntree::Clic;
     std::string fenetre;  // "frmQuarvel"

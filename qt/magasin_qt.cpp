@@ -47,7 +47,7 @@ struct TDechiffre {
     std::size_t taille = 0;
     char dernier = 0;
     bool liste = false;     // an unquoted comma: a list, which the store never writes
-    bool invalide = false;  // an escape that no byte can hold
+    bool invalide = false;  // an escape that no byte can hold, or a byte the store never writes raw
 };
 
 class Dechiffreur {
@@ -121,7 +121,12 @@ TDechiffre Dechiffrer(QByteArrayView brut, bool texte, std::size_t garde) {
             break;
         }
         if (c != '\\') {
-            d.Brut(static_cast<unsigned char>(c));
+            // The store escapes every control byte and quotes a value that
+            // holds a '=': a raw one is damage, most likely the next line
+            // run into this one.
+            const auto o = static_cast<unsigned char>(c);
+            if (o < 0x20 || o == 0x7F || (!guillemets && c == '=')) d.r.invalide = true;
+            d.Brut(o);
             continue;
         }
         if (i + 1 >= n) break;

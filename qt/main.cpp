@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/processeurs.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/carnet.h"
@@ -144,6 +145,10 @@ int main(int argc, char* argv[]) {
     jeu.reflexion = &reflexion;
     jeu.conseil = &conseil;
     jeu.reglagesExpert.fils = ProcesseursDisponibles();
+    // Expert's review of a deal, on a thread of its own, on the same CPUs.
+    qt::ReflexionQt reflexionRevue(*fenetres.hote);
+    jeu.reflexionRevue = &reflexionRevue;
+    jeu.reglagesRevue.fils = jeu.reglagesExpert.fils;
 
     // 4. The statistics and the journal of the deal, once every input is wired.
     TCarnet carnet(jeu, fichiers, horlogeJournal, &plateformeRelais, &magasinRelais);
@@ -154,7 +159,8 @@ int main(int argc, char* argv[]) {
     // over is dropped.
     const int fin = app.exec();
     AnnulerReflexion(jeu);
-    jeu.reflexion = &jeu.reflexionImmediate;
+    AnnulerRevue(jeu);
+    jeu.reflexion = jeu.reflexionRevue = &jeu.reflexionImmediate;
     jeu.conseil = &jeu.conseilImmediat;
     return fin;
 }

@@ -49,7 +49,6 @@ TEtatMains::TEtatMains() {
                 DeclarerControle(controles, carteMain[s][i], "carteMain" + std::to_string(s) + "_" + std::to_string(i),
                                  TGenre::Image, {}, &PanelMain(s));
             c.visible = true;
-            c.imageNaturelle = true;
         }
     for (int p = 1; p <= 2; ++p)
         for (int j = 1; j <= 6; ++j) {
@@ -57,7 +56,6 @@ TEtatMains::TEtatMains() {
                                        "carteChien" + std::to_string(p) + "_" + std::to_string(j), TGenre::Image, {},
                                        p == 1 ? &PanelChienAvantEcart : &PanelChienApresEcart);
             c.visible = true;
-            c.imageNaturelle = true;
         }
     DeclarerBoutonTexte(controles, PanelMainsOK, "PanelMainsOK", {329, 134, 131, 41}, "Times New Roman", 21).caption =
         "OK";

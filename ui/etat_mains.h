@@ -12,7 +12,8 @@ struct TEtatMains : TFenetre {
     TControle PanelMainNord, PanelMainOuest, PanelMainEst, PanelMainSud;
     TControle PanelChienAvantEcart, PanelChien, PanelChienApresEcart, PanelEcart;
     TControle PanelMainsOK, buttonImprimerMains, SBColor;
-    // Hand slot i of seat s, in that seat's panel: two rows of nine.
+    // Hand slot i of seat s, in that seat's panel: two rows of nine, each
+    // card whole, shrunk.
     std::array<std::array<TControle, 19>, 5> carteMain;  // [seat 1..4][slot 1..18]
     // Dog place j of the dog as dealt (1) and of the discard (2).
     std::array<std::array<TControle, 7>, 3> carteChien;  // [1..2][1..6]

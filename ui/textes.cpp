@@ -71,6 +71,31 @@ constexpr TTexte messages[] = {
      "The deal history could not be saved !"},
     {"msgFichiersNonEnregistres", "Les statistiques et l'historique des donnes n'ont pas pu être enregistrés !",
      "The statistics and the deal history could not be saved !"},
+    // Expert's review in the all-tricks window: each line is composed, as
+    // "Pli 5 — L'Expert aurait joué le Roi de cœur : environ +24 points".
+    {"msgRevueEnCours", "L'Expert revoit votre jeu...", "Expert is reviewing your play..."},
+    {"msgRevueTitre", "Ce que l'Expert aurait fait autrement, le plus coûteux d'abord :",
+     "What Expert would have done otherwise, the dearest first:"},
+    {"msgRevueAnnuler", "ANNULER", "CANCEL"},
+    {"msgRevuePli", "Pli ", "Trick "},
+    {"msgRevueTiret", " — ", " — "},
+    {"msgRevueCarte", "L'Expert aurait joué ", "Expert would have played "},
+    {"msgRevueEnchere", "L'Expert aurait annoncé ", "Expert would have bid "},
+    {"msgRevuePasse", "L'Expert aurait passé", "Expert would have passed"},
+    {"msgRevueEcart", "L'Expert aurait écarté ", "Expert would have discarded "},
+    // " au lieu " takes "du", "de la" or "de l'" before each card.
+    {"msgRevueAuLieuDe", " au lieu ", " instead of "},
+    {"msgRevueEt", " et ", " and "},
+    {"msgRevuePoignee", "L'Expert aurait déclaré ", "Expert would have declared "},
+    {"msgRevuePoigneeSimple", "une poignée simple", "a single handful"},
+    {"msgRevuePoigneeDouble", "une poignée double", "a double handful"},
+    {"msgRevuePoigneeTriple", "une poignée triple", "a triple handful"},
+    {"msgRevueSansPoignee", "L'Expert n'aurait pas déclaré de poignée", "Expert would not have declared a handful"},
+    {"msgRevueEnviron", " : environ +", ": about +"},
+    {"msgRevuePoints", " points", " points"},
+    {"msgRevueRien", "Rien à redire : selon l'Expert, aucun de vos choix ne vous a coûté ",
+     "Well played: by Expert's reckoning, none of your choices cost you "},
+    {"msgRevueRienFin", " points ou plus.", " points or more."},
 };
 // clang-format on
 
@@ -110,6 +135,7 @@ constexpr TTexteFenetre fenetres[] = {
     {"TfrmPliPrecedent", "", "Voici le pli précédent...", "Here is the previous trick..."},
     {"TfrmTousPlis", "", "Voici les 18 plis de la partie !", "Here are the 18 tricks of the deal !"},
     {"TfrmTousPlis", "buttonImprimerPlis", "IMPRIMER", "PRINT"},
+    {"TfrmTousPlis", "buttonRevue", "REVUE DE L'EXPERT", "EXPERT'S REVIEW"},
     {"TfrmMains", "", "Les 4 mains et le chien...", "The 4 hands and the dog..."},
     {"TfrmMains", "PanelChien", "LE CHIEN", "THE DOG"},
     {"TfrmMains", "PanelEcart", "L'ECART", "THE DISCARD"},

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/revue.h"
 #include "contract/chien.h"
 #include "contract/score.h"
 #include "partie/fenetres/mains.h"
@@ -272,7 +273,9 @@ void ScoresHistorique(TJeu& jeu, const THistorique& h) {
 void PlisHistorique(TJeu& jeu, const THistorique& h) {
     const TDonneJouee* r = nullptr;
     TDonne d;
-    if (DealChoisi(jeu, h, r, d)) MontrerTousPlis(jeu, d);
+    // With Expert's review of the user's play in it, as for the deal just
+    // played.
+    if (DealChoisi(jeu, h, r, d)) MontrerTousPlis(jeu, {d, r->poignee, r->poigneeProposee, r->niveau});
 }
 
 void MainsHistorique(TJeu& jeu, const THistorique& h) {

@@ -1,5 +1,7 @@
 #include "partie/fenetres/mains.h"
 
+#include <algorithm>
+
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
 #include "partie/fenetres/textes_partie.h"
@@ -15,7 +17,18 @@ void CreerFenetreMains(TJeu& jeu) {
     f.couleur = jeu.options.optionCouleurFondEcranMains;
     // The card images and frames, from the two scale factors.
     const double ex = jeu.echelle.echelleX, ey = jeu.echelle.echelleY;
-    const int w = Arrondi(30 * ex), h = Arrondi(50 * ey), gx = Arrondi(2 * ex), gy = Arrondi(2 * ey);
+    int w = Arrondi(30 * ex), h = Arrondi(50 * ey);
+    const int gx = Arrondi(2 * ex), gy = Arrondi(2 * ey);
+    // Every card whole: nine across a hand panel and two rows down it, six
+    // across a dog panel above its label, the cards shrunk alike where the
+    // roundings of a screen would take them past.
+    const TRect main = f.PanelMainSud.geometrie, chien = f.PanelChienAvantEcart.geometrie;
+    const double k = std::min({1.0, double(main.largeur - 9 * gx) / (9 * w), double(main.hauteur - 2 * gy) / (2 * h),
+                               double(chien.largeur - 6 * gx) / (6 * w), double(f.PanelChien.geometrie.haut - gy) / h});
+    if (k < 1) {
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
     for (int s = 1; s <= 4; ++s)
         for (int i = 1; i <= 18; ++i)
             f.carteMain[s][i].geometrie =

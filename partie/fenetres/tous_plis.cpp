@@ -1,7 +1,10 @@
 #include "partie/fenetres/tous_plis.h"
 
+#include <algorithm>
+
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "ui/disposition.h"
@@ -11,9 +14,11 @@ namespace quarvel {
 
 namespace {
 
-void MontrerTout(TEtatTousPlis& f, bool visible) {
+void MontrerTout(TJeu& jeu, bool visible) {
+    auto& f = jeu.fTousPlis;
     for (int i = 1; i <= 72; ++i) f.imagePli[i].visible = visible;
     for (int t = 1; t <= 18; ++t) f.cadrePli[t].visible = visible;
+    SuivreCadresRevue(jeu);
 }
 
 }  // namespace
@@ -24,8 +29,18 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.couleur = jeu.options.optionCouleurFondEcranPlis;
     // The images and frames, from the two scale factors.
     const double ex = jeu.echelle.echelleX, ey = jeu.echelle.echelleY;
-    const int w = Arrondi(30 * ex), h = Arrondi(50 * ey), gy = Arrondi(3 * ey), gx = Arrondi(5 * ex),
-              m = Arrondi(6 * ex);
+    int w = Arrondi(30 * ex), h = Arrondi(50 * ey);
+    const int gy = Arrondi(3 * ey), gx = Arrondi(5 * ex), m = Arrondi(6 * ex);
+    // Every card whole: the 18 tricks within the window's margins and above
+    // its buttons, the cards shrunk alike where the roundings of a screen
+    // would take them past (six tricks of three cards and their gaps across,
+    // three rows of two cards and a half down).
+    const double k = std::min({1.0, double(f.geometrie.largeur - 2 * m - 32 * gx) / (18 * w),
+                               double(f.buttonImprimerPlis.geometrie.haut - 2 * m - 9 * gy) / (6 * h)});
+    if (k < 1) {
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
     for (int t = 1; t <= 18; ++t) {
         const int rangee = (t - 1) / 6 + 1, colonne = (t - 1) % 6 + 1;
         const int x = m + (colonne - 1) * (3 * w + 6 * gx), y = m + (rangee - 1) * (2 * h + 4 * gy);
@@ -37,6 +52,10 @@ void CreerFenetreTousPlis(TJeu& jeu) {
                                              {x, y + milieu, w, h}};
         for (int s = 1; s <= 4; ++s) f.imagePli[4 * (t - 1) + s].geometrie = places[s];
         f.cadrePli[t].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
+        // The review's frame around the user's card, outside the leader's.
+        const TRect& sud = places[1];
+        f.cadreRevue[t].geometrie = {sud.gauche - Arrondi(4 * ex), sud.haut - Arrondi(4 * ey), w + Arrondi(8 * ex),
+                                     h + Arrondi(8 * ey)};
     }
     f.etapeRejeu = 73;
     f.PanelEffacer.surClic = Lier(jeu, PanelEffacerClick);
@@ -48,6 +67,8 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.surFermeture = Lier(jeu, FermerTousPlis);
     f.buttonImprimerPlis.surClic = Lier(jeu, buttonImprimerPlisClick);
     f.timerTousPlis.surTick = Lier(jeu, timerTousPlisTimer);
+    f.buttonRevue.surClic = Lier(jeu, buttonRevueClick);
+    f.timerRevue.surTick = Lier(jeu, timerRevueTimer);
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
@@ -75,35 +96,38 @@ void PreparerTousPlis(TJeu& jeu, const TDonne& d) {
         }
     }
     // 5. The view opens with every trick shown.
-    MontrerTout(f, true);
+    MontrerTout(jeu, true);
 }
 
 void AvancerRejeu(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
     // 1-2. From the full view, or after the last card, the view clears.
-    if (f.etapeRejeu == 1) MontrerTout(f, false);
+    if (f.etapeRejeu == 1) MontrerTout(jeu, false);
     if (f.etapeRejeu >= 73) {
-        MontrerTout(f, false);
+        MontrerTout(jeu, false);
         f.etapeRejeu = 1;
     }
-    // 3. A trick's frame comes with its first card.
+    // 3. A trick's frame comes with its first card, the review's with the
+    //    user's card.
     f.imagePli[f.ordreDeJeu[f.etapeRejeu]].visible = true;
     f.cadrePli[(f.etapeRejeu + 3) / 4].visible = true;
+    SuivreCadresRevue(jeu);
     // 4. The next card at the next step.
     ++f.etapeRejeu;
 }
 
-void MontrerTousPlis(TJeu& jeu, const TDonne& d) {
+void MontrerTousPlis(TJeu& jeu, const TDonneARevoir& donne) {
     auto& f = jeu.fTousPlis;
     f.timerTousPlis.Arreter();
-    PreparerTousPlis(jeu, d);
+    PreparerTousPlis(jeu, donne.donne);
+    MontrerRevueDe(jeu, donne);
     CentrerFenetre(jeu.echelle, f);
     f.focus = &f.PanelPasApas;
     f.visible = true;
     f.Activer();
 }
 
-void PanelVoirPlisClick(TJeu& jeu) { MontrerTousPlis(jeu, jeu.donne); }
+void PanelVoirPlisClick(TJeu& jeu) { MontrerTousPlis(jeu, DonneJouee(jeu)); }
 
 void LectureRejeuClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
@@ -127,17 +151,18 @@ void panelEnArriereClick(TJeu& jeu) {
     f.imagePli[f.ordreDeJeu[f.etapeRejeu]].visible = false;
     // The frame goes with the trick's first card.
     if (f.etapeRejeu % 4 == 1) f.cadrePli[(f.etapeRejeu + 3) / 4].visible = false;
+    SuivreCadresRevue(jeu);
 }
 
 // A running replay keeps running, from the first card.
 void PanelEffacerClick(TJeu& jeu) {
-    MontrerTout(jeu.fTousPlis, false);
+    MontrerTout(jeu, false);
     jeu.fTousPlis.etapeRejeu = 1;
 }
 
 void PanelVoirToutClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
-    MontrerTout(f, true);
+    MontrerTout(jeu, true);
     f.etapeRejeu = 73;
     f.timerTousPlis.Arreter();
 }

@@ -1,13 +1,13 @@
 #include "partie/memoire/carnet.h"
 
 #include <set>
+#include <utility>
 
 #include "partie/fenetres/fenetre_historique.h"
 #include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
-#include "partie/sieges/reflexion_expert.h"
 #include "partie/table/nouvelle_donne.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
@@ -35,6 +35,46 @@ bool Exclue(const TEntree& e) {
 TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme,
                  TMagasinRelais* magasin)
     : jeu_(jeu), fichiers_(fichiers), horloge_(horloge), plateforme_(plateforme), magasin_(magasin) {}
+
+TCarnet::~TCarnet() {
+    if (jeu_.reflexion == &reflexion_) jeu_.reflexion = reflexion_.reelle;
+}
+
+void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    if (carnet_.rejeu_) {
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+        return;
+    }
+    reelle->Lancer(std::move(calcul), [&carnet = carnet_, appliquer = std::move(appliquer)] {
+        const TEntree e{TGenreEntree::Reflexion, carnet.jeu_.fenetre.nom, {}, carnet.jeu_.siegeReflexion};
+        carnet.Entrer(e, [&] {
+            appliquer();
+            return true;
+        });
+    });
+}
+
+void TCarnet::TReflexionJournal::Annuler() {
+    calcul_ = appliquer_ = nullptr;
+    carnet_.choixInternes_.clear();
+    reelle->Annuler();
+}
+
+bool TCarnet::TReflexionJournal::EnCours() const { return carnet_.rejeu_ ? appliquer_ != nullptr : reelle->EnCours(); }
+
+bool TCarnet::TReflexionJournal::AppliquerEnAttente() {
+    if (!appliquer_) return false;
+    const auto calcul = std::exchange(calcul_, nullptr);
+    const auto appliquer = std::exchange(appliquer_, nullptr);
+    calcul();
+    appliquer();
+    return true;
+}
+
+void TCarnet::TReflexionJournal::Relancer() {
+    if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+}
 
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
@@ -90,8 +130,10 @@ void TCarnet::Brancher() {
             apresChoix();
             return pris;
         };
-    // 5. Every input of the deal, and the journal written as the window
-    //    closes, before its timers are stopped.
+    // 5. Every input of the deal, the choices thought over, and the journal
+    //    written as the window closes, before its timers are stopped.
+    reflexion_.reelle = jeu_.reflexion;
+    jeu_.reflexion = &reflexion_;
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
     f.surFermeture = [this, h = std::move(f.surFermeture)] {
@@ -153,6 +195,7 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
+        if (!rejeu_ && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e.code);
         action();
         return;
     }
@@ -161,15 +204,21 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = jeu_.donne.numeroPli == 19;
+    std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
+    const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant);
+    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes);
     MontrerAnnulation();
 }
 
 void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-                    bool finieAvant) {
+                    bool finieAvant, const std::vector<TPosition>& internes) {
     const auto& d = jeu_.donne;
+    // The choices applied inside the input, each replayed as its own entry.
+    auto noterInternes = [&] {
+        for (TPosition s : internes) journal_.entrees.push_back({TGenreEntree::Reflexion, jeu_.fenetre.nom, {}, s});
+    };
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
     // journal starts from.
@@ -185,8 +234,9 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
             journal_.depart.echangeDonne = jeu_.contrat.echangeDonne;
         }
         journal_.lectures = horloge_.lues;
+        noterInternes();
         ouvert_ = true;
-        coups_.Commencer(EtatJoueur(jeu_));
+        coups_.Commencer(EtatJoueur(jeu_), journal_.entrees.size());
         EcrireJournalFichier();
         return;
     }
@@ -196,10 +246,13 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
         return;
     }
     if (Exclue(e)) return;
-    coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size());
+    // The choices applied inside the input come after it in the journal.
+    coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size(), 1 + internes.size());
     journal_.entrees.push_back(e);
-    // Ticks follow from what came before: the next input writes them.
-    if (e.genre != TGenreEntree::Tick) EcrireJournalFichier();
+    noterInternes();
+    // Ticks and choices follow from what came before: the next input writes
+    // them.
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion) EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
@@ -278,6 +331,8 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     if (Rejouer(j, true)) {
         journal_ = j;
         ouvert_ = true;
+        // A choice being thought over when the run stopped is thought again.
+        reflexion_.Relancer();
         MontrerAnnulation();
         return true;
     }
@@ -287,12 +342,7 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
 
 bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
-    // 1. In silence, from the settings the deal started with; a choice
-    //    still being thought over is dropped, and Expert's choices are made
-    //    where they are asked for.
-    AnnulerReflexion(jeu_);
-    IReflexion* const reflexion = jeu_.reflexion;
-    jeu_.reflexion = &jeu_.reflexionImmediate;
+    // 1. In silence, from the settings the deal started with.
     rejeu_ = true;
     if (plateforme_) plateforme_->muette = true;
     if (magasin_) magasin_->muet = true;
@@ -305,13 +355,17 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     NouvelleDonne(jeu_, j.depart.rejouee);
     coups_.Commencer(EtatJoueur(jeu_));
     bool ok = horloge_.prochaine == j.lectures.size();
-    // 3. Every input again, as it came, the user's decisions followed; the
-    //    deal must not end on the way.
+    // 3. Every input again, as it came, a choice thought over when its entry
+    //    comes, the user's decisions followed; the deal must not end on the
+    //    way.
     TPilote pilote(jeu_);
     for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
         const TEntree& e = j.entrees[n];
         const TEtatJoueur avant = EtatJoueur(jeu_);
-        ok = !Exclue(e) && pilote.Appliquer(e) && jeu_.donne.numeroPli != 19;
+        const bool applique = e.genre == TGenreEntree::Reflexion
+                                  ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
+                                  : pilote.Appliquer(e);
+        ok = !Exclue(e) && applique && jeu_.donne.numeroPli != 19;
         coups_.Suivre(avant, EtatJoueur(jeu_), n);
     }
     jeu_.donne.coupRepris = j.coupRepris;
@@ -321,7 +375,6 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     if (plateforme_) plateforme_->muette = false;
     if (magasin_) magasin_->muet = false;
     rejeu_ = false;
-    jeu_.reflexion = reflexion;
     // 4. The settings as stored, the running scores untouched.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
@@ -330,6 +383,7 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
 
 void TCarnet::Abandonner(const TDepartDonne& depart) {
     // Not the deal it was: a new one from where the run stood.
+    reflexion_.Annuler();
     RemettreDepart(jeu_, depart);
     fichiers_.Effacer(fichierJournal);
     ouvert_ = false;
@@ -361,8 +415,9 @@ void TCarnet::AnnulerCoup() {
         return;
     }
     // 4. The journal as the deal now stands, so that a restart comes back
-    //    to it.
+    //    to it; a choice left waiting (none, as the user is to play) goes on.
     if (repris) journal_ = std::move(j);
+    reflexion_.Relancer();
     EcrireJournalFichier();
     MontrerAnnulation();
 }

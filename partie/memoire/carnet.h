@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "partie/memoire/coups_joueur.h"
 #include "partie/memoire/journal_donne.h"
+#include "partie/sieges/reflexion.h"
 #include "ui/historique.h"
 #include "ui/relais.h"
 #include "ui/statistiques.h"
@@ -27,6 +29,7 @@ public:
             TMagasinRelais* magasin = nullptr);
     TCarnet(const TCarnet&) = delete;
     TCarnet& operator=(const TCarnet&) = delete;
+    ~TCarnet();
 
     // Reads the statistics and the history, wires their windows, menu items
     // and tool button, and wraps every input of the main and handful
@@ -58,11 +61,35 @@ public:
     const TJournalDonne* journal() const { return ouvert_ ? &journal_ : nullptr; }
 
 private:
+    // The game's thinking seam as the journal sees it. A choice applied on
+    // its own, after its thread, is an input of the journal; one applied
+    // inside the input that asked for it is noted just after that input.
+    // While a deal is replayed a choice waits for its entry, whichever way
+    // it was applied when the journal was written.
+    class TReflexionJournal final : public IReflexion {
+    public:
+        explicit TReflexionJournal(TCarnet& carnet) : carnet_(carnet) {}
+        void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
+        void Annuler() override;
+        bool EnCours() const override;
+        // The choice waiting for its entry, computed and applied now; false
+        // when none waits.
+        bool AppliquerEnAttente();
+        // After a replay, the choice still waiting goes to the game's seam.
+        void Relancer();
+
+        IReflexion* reelle = nullptr;
+
+    private:
+        TCarnet& carnet_;
+        std::function<void()> calcul_, appliquer_;  // while replaying
+    };
+
     void Envelopper(TFenetre& f);
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
     void Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-               bool finieAvant);
+               bool finieAvant, const std::vector<TPosition>& internes);
     // The deal of `j` dealt and played again in silence, the user's
     // decisions followed on the way; true when it went as the journal says
     // (and, when asked, came to its digest).
@@ -94,6 +121,9 @@ private:
     bool ouvert_ = false;
     bool rejeu_ = false;
     int profondeur_ = 0;
+    // Choices applied inside the input in progress, as its seat numbers.
+    std::vector<TPosition> choixInternes_;
+    TReflexionJournal reflexion_{*this};
 };
 
 }  // namespace quarvel

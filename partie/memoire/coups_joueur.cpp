@@ -20,12 +20,12 @@ TEtatJoueur EtatJoueur(const TJeu& jeu) {
     return e;
 }
 
-void TCoupsJoueur::Commencer(const TEtatJoueur& e) {
+void TCoupsJoueur::Commencer(const TEtatJoueur& e, std::size_t n) {
     points_.clear();
-    debutAttente_ = e.attend ? 0 : kAucun;
+    debutAttente_ = e.attend ? n : kAucun;
 }
 
-void TCoupsJoueur::Suivre(const TEtatJoueur& avant, const TEtatJoueur& apres, std::size_t n) {
+void TCoupsJoueur::Suivre(const TEtatJoueur& avant, const TEtatJoueur& apres, std::size_t n, std::size_t largeur) {
     // 1. The wait may have begun between two inputs (a choice thought over
     //    away from the interface came back): it began before this one.
     if (avant.attend && debutAttente_ == kAucun) debutAttente_ = n;
@@ -35,7 +35,7 @@ void TCoupsJoueur::Suivre(const TEtatJoueur& avant, const TEtatJoueur& apres, st
                           (avant.ecart && !apres.ecart) || (avant.offrePoignee && !apres.offrePoignee);
     if (decision) points_.push_back(debutAttente_ == kAucun ? n : debutAttente_);
     // 3. The next wait begins after this input, if the deal waits again.
-    if (decision || !avant.attend) debutAttente_ = apres.attend ? n + 1 : kAucun;
+    if (decision || !avant.attend) debutAttente_ = apres.attend ? n + largeur : kAucun;
     else if (!apres.attend) debutAttente_ = kAucun;
 }
 

@@ -24,10 +24,12 @@ TEtatJoueur EtatJoueur(const TJeu& jeu);
 
 class TCoupsJoueur {
 public:
-    // A deal just dealt, before any input.
-    void Commencer(const TEtatJoueur& e);
-    // After an input of the journal, the `n`-th (from 0): what it changed.
-    void Suivre(const TEtatJoueur& avant, const TEtatJoueur& apres, std::size_t n);
+    // A deal just dealt; `n` entries of the journal came with the dealing
+    // (choices thought over inside it).
+    void Commencer(const TEtatJoueur& e, std::size_t n = 0);
+    // After an input of the journal, the `n`-th (from 0), which with the
+    // choices applied inside it makes `largeur` entries: what it changed.
+    void Suivre(const TEtatJoueur& avant, const TEtatJoueur& apres, std::size_t n, std::size_t largeur = 1);
 
     bool Vide() const { return points_.empty(); }
     // Inputs to keep to take back the last decision.

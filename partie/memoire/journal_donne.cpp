@@ -16,7 +16,7 @@ constexpr const char* kEntete = "QUARVEL 99 donne 1";
 constexpr std::pair<TGenreEntree, const char*> genres[] = {
     {TGenreEntree::Clic, "clic"},     {TGenreEntree::Enfoncer, "enfoncer"}, {TGenreEntree::DoubleClic, "double"},
     {TGenreEntree::Menu, "menu"},     {TGenreEntree::Fond, "fond"},         {TGenreEntree::Caractere, "caractere"},
-    {TGenreEntree::Touche, "touche"}, {TGenreEntree::Tick, "tick"}};
+    {TGenreEntree::Touche, "touche"}, {TGenreEntree::Tick, "tick"},         {TGenreEntree::Reflexion, "reflexion"}};
 
 // The stored numbers of the settings, by name; the texts (the names of the
 // high scores) play no part in a deal.

@@ -232,6 +232,8 @@ void ChargerOptions(TJeu& jeu) {
     auto& o = jeu.options;
     // 1. A store that exists but cannot be read reads as empty.
     const bool lisible = jeu.magasin.Ouvrir();
+    const bool premiere = !o.lue;
+    o.lue = true;
     const TDommages dommages = jeu.magasin.Dommages();
     std::vector<std::string> lignes = dommages.lignes;
     std::size_t nbLignes = dommages.nbLignes;
@@ -239,11 +241,14 @@ void ChargerOptions(TJeu& jeu) {
     const auto& table = ValeursStockees();
     std::vector<TIssue> issues;
     int presentes = 0;
-    bool absentes = false, abimee = false;
+    bool absentes = false, manquantes = false, abimee = false;
     for (const TValeurStockee& v : table) {
         issues.push_back(LireValeur(jeu, v));
         if (issues.back() != TIssue::Absente && !v.marqueur) ++presentes;
-        if (issues.back() == TIssue::Absente && !v.marqueur && !v.recente) absentes = true;
+        if (issues.back() == TIssue::Absente && !v.marqueur) {
+            manquantes = true;
+            if (!v.recente) absentes = true;
+        }
         if (issues.back() == TIssue::Abimee) abimee = true;
     }
     // 4. Only a store holding none of its values (the marker aside: alone,
@@ -256,9 +261,10 @@ void ChargerOptions(TJeu& jeu) {
         abimee = true;
         o.verif = 1;
     }
-    if (!neuf && absentes) {
+    if (!neuf && manquantes) {
         // Names the game does not know beside a value it misses are most
-        // likely that value's name, damaged.
+        // likely that value's name, damaged; beside a whole store they are
+        // another program's values, left alone.
         std::set<std::string> connus;
         for (const TValeurStockee& v : table) connus.insert(v.nom);
         for (std::string& nom : jeu.magasin.Noms()) {
@@ -266,15 +272,19 @@ void ChargerOptions(TJeu& jeu) {
             if (lignes.size() < 32) lignes.push_back(std::move(nom));
             ++nbLignes;
         }
-        // In a damaged store a missing value was lost to the damage: it
-        // takes its default, as a damaged value does. In a whole one it is
-        // simply absent and leaves its field as it is.
-        if (abimee || nbLignes > 0)
-            for (std::size_t k = 0; k < table.size(); ++k)
-                if (issues[k] == TIssue::Absente && !table[k].marqueur && !table[k].recente) {
-                    RemettreDefaut(o, table[k]);
-                    issues[k] = TIssue::Abimee;
-                }
+        // Every save writes every value: one missing from a store that
+        // holds the others lost its line (cut, dropped, or run into the
+        // line before), and takes its default, as a damaged value does.
+        // Only a value newer than the store may be missing unharmed, and
+        // then only from a store that shows no damage. Read again in the
+        // same run, the store's missing value keeps the one already held.
+        const bool endommage = abimee || nbLignes > 0 || absentes;
+        for (std::size_t k = 0; k < table.size(); ++k)
+            if (issues[k] == TIssue::Absente && !table[k].marqueur && (!table[k].recente || endommage) &&
+                (premiere || abimee || nbLignes > 0)) {
+                RemettreDefaut(o, table[k]);
+                issues[k] = TIssue::Abimee;
+            }
     }
     std::vector<std::string> abimees;
     for (std::size_t k = 0; k < table.size(); ++k)

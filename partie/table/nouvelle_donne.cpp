@@ -3,6 +3,7 @@
 #include "contract/score.h"
 #include "game/distribution.h"
 #include "partie/fenetres/fenetres_vues.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/sieges/conseil_carte.h"
@@ -19,8 +20,10 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     auto& f = jeu.fenetre;
 
     // 1. A deal abandoned midway leaves no trace in the learning log, nor
-    // its pending choice in the new deal.
+    // its pending choice in the new deal; a review being computed gives the
+    // new deal's computer seats their CPUs back.
     AnnulerReflexion(jeu);
+    AnnulerRevue(jeu);
     d.donneRejouee = rejouer;
     d.coupRepris = false;
     jeu.choix.ViderJournal();

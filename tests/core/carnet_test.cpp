@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "ai/expert.h"
 #include "contract/chien.h"
@@ -277,6 +278,62 @@ TEST(Reprise, AnExpertDealComesBack) {
     EXPECT_TRUE(reprise.plateforme.messages.empty());
     EXPECT_EQ(Table(reprise.jeu), table);
 }
+
+// Expert's choices thought over apart and applied later, as the program's
+// threads apply them: each is an entry of the journal, and one still being
+// thought over when the run stops is thought again after the restart.
+struct MomentExpert {
+    const char* nom;
+    bool tuee;
+    bool (*atteint)(const TJeu&);
+};
+
+// clang-format off
+const MomentExpert momentsExpert[] = {
+    {"EnchereEnReflexion", false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.reflexion->EnCours(); }},
+    {"EnchereReflechit", true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.reflexion->EnCours() && !j.fenetre.TimerReflexion.actif; }},
+    {"PliEnReflexion", false, [](const TJeu& j) { return j.donne.numeroPli == 5 && j.reflexion->EnCours(); }},
+    {"PliTue", true, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
+};
+// clang-format on
+
+class RepriseExpert : public ::testing::TestWithParam<MomentExpert> {};
+
+TEST_P(RepriseExpert, ChoicesAppliedLaterComeBack) {
+    const MomentExpert& m = GetParam();
+    auto commencer = [](Partie& p) {
+        p.jeu.fenetre.menuExpert.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
+    };
+    ReflexionTenue r1, r2, r3;
+    FichiersMemoire fichiersSuivie, fichiers;
+    Partie suivie(fichiersSuivie, 4242, nullptr, 6, &r1);
+    commencer(suivie);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    EXPECT_GT(r1.rendus, 0);
+    Partie quittee(fichiers, 4242, nullptr, 6, &r2);
+    commencer(quittee);
+    ASSERT_TRUE(quittee.JouerJusqua(m.atteint)) << m.nom;
+    const std::uint64_t empreinte = EmpreinteDonne(quittee.jeu);
+    if (!m.tuee) quittee.Fermer();
+
+    Partie reprise(fichiers, 777, &quittee.magasin, 6, &r3);
+    EXPECT_TRUE(reprise.plateforme.messages.empty()) << reprise.plateforme.messages.front();
+    ASSERT_NE(reprise.carnet.journal(), nullptr);
+    if (!m.tuee) {
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), empreinte);
+        EXPECT_EQ(r3.EnCours(), quittee.jeu.reflexion->EnCours());
+    }
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(suivie.jeu));
+    EXPECT_EQ(Table(reprise.jeu), Table(suivie.jeu));
+    EXPECT_EQ(reprise.jeu.options.scoresTotaux, suivie.jeu.options.scoresTotaux);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Carnet, RepriseExpert, ::testing::ValuesIn(momentsExpert),
+                         [](const auto& i) { return std::string(i.param.nom); });
+// clang-format on
 
 TEST(Reprise, AfterTheLastTrickNothingIsOfferedAndTheDealCountsOnce) {
     FichiersMemoire fichiers;

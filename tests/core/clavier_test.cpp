@@ -423,8 +423,8 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
         {"all tricks",
          &j.fTousPlis,
          f().PanelVoirPlis.surClic,
-         {"PanelVoirTout", "PanelPlisOk", "buttonImprimerPlis", "SBColor", "PanelEffacer", "panelEnArriere",
-          "panelLecture", "PanelPasApas"}},
+         {"PanelVoirTout", "buttonRevue", "PanelPlisOk", "buttonImprimerPlis", "SBColor", "PanelEffacer",
+          "panelEnArriere", "panelLecture", "PanelPasApas"}},
     };
     for (const Vue& v : vues) {
         SCOPED_TRACE(v.nom);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "ai/expert.h"
 #include "fixture.h"
@@ -16,16 +17,42 @@
 
 namespace quarvel::test {
 
+// The program's thinking without its threads: a choice is held until it is
+// given back, as the program's thread gives it back once done, between two
+// inputs.
+class ReflexionTenue final : public IReflexion {
+public:
+    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+    }
+    void Annuler() override { calcul_ = appliquer_ = nullptr; }
+    bool EnCours() const override { return appliquer_ != nullptr; }
+    void Rendre() {
+        const auto calcul = std::exchange(calcul_, nullptr);
+        const auto appliquer = std::exchange(appliquer_, nullptr);
+        calcul();
+        appliquer();
+        ++rendus;
+    }
+    int rendus = 0;
+
+private:
+    std::function<void()> calcul_, appliquer_;
+};
+
 struct Partie {
     Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
-           int budgetExpert = BUDGET_EXPERT_DEFAUT)
-        : horloge(depart),
+           int budgetExpert = BUDGET_EXPERT_DEFAUT, ReflexionTenue* reflexion = nullptr)
+        : tenue(reflexion),
+          horloge(depart),
           ecoute(horloge),
           magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
           jeu(ecoute, plateforme, magasin),
           fichiers(f),
           carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
+        if (tenue) jeu.reflexion = tenue;
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
         carnet.Brancher();
@@ -39,6 +66,11 @@ struct Partie {
     // One step of play; the user's discard goes one card per step.
     bool Pas() {
         auto& d = jeu.donne;
+        // A held choice comes back once its seat is shown thinking.
+        if (tenue && tenue->EnCours() && !jeu.fenetre.TimerReflexion.actif) {
+            tenue->Rendre();
+            return true;
+        }
         if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
             // The computer's choice, taken once, drawing nothing, as the
             // user's own choice draws nothing.
@@ -70,6 +102,7 @@ struct Partie {
     }
     void Fermer() { jeu.fenetre.surFermeture(); }
 
+    ReflexionTenue* tenue;
     HorlogePasAPas horloge;
     THorlogeJournal ecoute;
     PlateformeFactice plateforme;

@@ -164,7 +164,10 @@ TEST(Magasin, ExpertLevelLoadsAsStored) {
     EXPECT_EQ(Binaire(t.magasin, "niveau"), Quatre(5));
 }
 
-TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
+// Every save writes every value: a level and a name missing from a store
+// that holds the others lost their lines. Each takes its default, shown and
+// named at once, rather than a level no item marks and an empty name.
+TEST(Magasin, MissingValuesTakeTheirDefaultAndAreNamed) {
     test::JeuDeTest t;
     RemplirMagasin(t);
     t.magasin.valeurs.erase("niveau");
@@ -172,14 +175,14 @@ TEST(Magasin, MissingLevelLeavesNoLevelChecked) {
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
-    EXPECT_EQ(autre.options.niveau, 0);
-    for (auto* m :
-         {&autre.fenetre.menuDebutant, &autre.fenetre.menuAmateur, &autre.fenetre.menuBon, &autre.fenetre.menuPro})
-        EXPECT_FALSE(m->checked) << m->nom;
-    // The other values are read as they are; an absent name reads empty.
+    EXPECT_EQ(autre.options.niveau, 4);
+    for (const auto& c : choixNiveau) EXPECT_EQ((autre.fenetre.*c.item).checked, c.code == 4);
+    EXPECT_EQ(autre.options.nomsHighScores[2][3], "Ambrin");
     EXPECT_EQ(autre.options.scoresTotaux[2], -150);
-    EXPECT_EQ(autre.options.nomsHighScores[2][3], "");
-    EXPECT_TRUE(t.plateforme.messages.empty());
+    ASSERT_EQ(t.plateforme.messages.size(), 1u);
+    for (const char* nom : {"\"niveau\"", "\"nomHighScoreChallenge23\""})
+        EXPECT_NE(t.plateforme.messages[0].find(nom), std::string::npos) << t.plateforme.messages[0];
+    EXPECT_EQ(t.magasin.copies, 1);
 }
 
 TEST(Magasin, AbsentBinaryKeepsTheFieldAbsentTextEmptiesIt) {
@@ -273,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasAbime{"MarqueurTexte", "verif", std::string("1"), {}},
         CasAbime{"MarqueurAbsent", "verif", std::nullopt, {}},
+        // A line lost, whole: its value read 0 or empty, and was saved so.
+        CasAbime{"FrequencePerdue", "fr12", std::nullopt, {}},
+        CasAbime{"NomPerdu", "nomHighScoreChallenge12", std::nullopt, {}},
+        CasAbime{"AttentePerdue", "optionAttenteEntreChaquePli", std::nullopt, {}},
         CasAbime{"MarqueurZero", "verif", Octets{0}, {}},
         CasAbime{"NiveauTexte", "niveau", std::string("4"), {}},
         CasAbime{"ForceTexte", "optionForceMain", std::string("3"), {}},
@@ -350,8 +357,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"NomAbime", {}, "niveau", "nivgau", {"niveau", "nivgau"}},
         CasLignes{"NomAvecCaractereDeControle", {}, "fr37", "fr3\x17", {"fr37", "fr3\\x17"}},
         CasLignes{"ValeurDUnAutreProgramme", {}, nullptr, "notes", {}},
-        // A store of the first version lacks the card advice unharmed.
-        CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "notes", {}},
+        // A name the game does not know where the card advice is missing:
+        // most likely its name, damaged.
+        CasLignes{"ConseilAbsentEtNomInconnu", {}, "optionConseilCarte", "optionConseilCartf",
+                  {"optionConseilCarte", "optionConseilCartf"}},
         CasLignes{"LigneLongue", {std::string(100, 'x')}, nullptr, nullptr, {std::string(32, 'x') + "..."}}),
     [](const auto& info) { return std::string(info.param.cas); });
 // clang-format on
@@ -370,16 +379,17 @@ TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
     EXPECT_EQ(t.magasin.copies, 1);
 }
 
-// A valid store with a value missing and no other damage: the value is
-// absent, not damaged, and its field stays as it was.
-TEST(Magasin, MissingValueOfAWholeStoreIsNoDamage) {
+// Only the card advice, newer than the first stores, may be missing from a
+// store that shows no damage: its field stays as it was, and nothing is told.
+TEST(Magasin, TheCardAdviceMissingFromAnOlderStoreIsNoDamage) {
     test::JeuDeTest t;
     RemplirMagasin(t);
-    t.magasin.valeurs.erase("fr12");
+    t.magasin.valeurs.erase("optionConseilCarte");
     TJeu autre(t.horloge, t.plateforme, t.magasin);
     ChargerOptions(autre);
-    EXPECT_EQ(autre.options.frequences[12], 0);
+    EXPECT_EQ(autre.options.optionConseilCarte, 0);
     EXPECT_TRUE(t.plateforme.messages.empty());
+    EXPECT_EQ(t.magasin.copies, 0);
 }
 
 // A file far too large to be a store: told with its size, kept aside, and

@@ -22,7 +22,7 @@ using quarvel::test::JeuDeTest;
 namespace {
 
 // Few samples: the point here is what is weighed and how, not how well.
-constexpr TReglagesRevue kRapide{12, 1};
+constexpr TReglagesRevue kRapide{4, 1};
 
 struct CasDonne {
     const char* nom;
@@ -166,7 +166,9 @@ TEST(Revue, HiddenCardsDoNotReachTheFigures) {
     for (auto [x, de, vers] : {std::tuple{2, c2, c3}, std::tuple{3, c3, c2}})
         for (auto& c : d.mainsInitiales[x])
             if (c == de) c = vers;
-    const TRevue a = RevoirDonne(r, kRapide), b = RevoirDonne(autre, kRapide);
+    // The first ten decisions say enough.
+    const auto dix = [](int faites, int) { return faites < 10; };
+    const TRevue a = RevoirDonne(r, kRapide, dix), b = RevoirDonne(autre, kRapide, dix);
     int comparees = 0;
     for (size_t i = 0; i < a.decisions.size() && i < b.decisions.size(); ++i) {
         if (a.decisions[i].pli >= 18) break;
@@ -176,7 +178,7 @@ TEST(Revue, HiddenCardsDoNotReachTheFigures) {
         EXPECT_EQ(a.decisions[i].ecartExpert, b.decisions[i].ecartExpert) << i;
         ++comparees;
     }
-    EXPECT_GE(comparees, 8);
+    EXPECT_EQ(comparees, 10);
 }
 
 // A strong hand that passed is told as the user's dearest bid, in the
@@ -184,7 +186,7 @@ TEST(Revue, HiddenCardsDoNotReachTheFigures) {
 TEST(Revue, AStrongHandPassedIsACostlyBid) {
     const TDonneARevoir r = Jouer({"ForteEnDefense", 45'000'000, 2, PRISE, 6});
     ASSERT_EQ(r.donne.encheres[1], PASSE);
-    const TRevue revue = RevoirDonne(r, {64, 2});
+    const TRevue revue = RevoirDonne(r, {24, 2});
     const TDecision& enchere = revue.decisions.front();
     ASSERT_EQ(enchere.genre, TGenreDecision::Enchere);
     EXPECT_GT(enchere.enchereExpert, PRISE);

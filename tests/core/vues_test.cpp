@@ -185,9 +185,63 @@ TEST_F(Vues, AllTricksOpenFullyShownWithFramesByLeader) {
         for (int s = 1; s <= 4; ++s) {
             const auto& image = plis().imagePli[4 * (k - 1) + s];
             EXPECT_EQ(image.image, NomImageCarte(d().mains[s][pli.emplacement[s]]));
-            EXPECT_TRUE(image.imageNaturelle);
+            EXPECT_FALSE(image.imageNaturelle);  // the card whole, shrunk
             EXPECT_EQ(image.geometrie.largeur, 38);
             EXPECT_EQ(image.geometrie.hauteur, 64);
+        }
+    }
+}
+
+// Every card of the review windows whole, on any screen: the tricks inside
+// the window's margins and above its buttons, none over another trick; the
+// hands inside their panels, the dog above its label. The roundings of some
+// screens (1280 x 800 cut the last card of each row, 1280 x 1024 the second
+// row), or more pixels per inch, used to take them past.
+TEST(VuesCartesEntieres, EveryCardWholeOnAnyScreen) {
+    for (const TEcran ecran :
+         {TEcran{640, 480, 96}, TEcran{800, 600, 96}, TEcran{1024, 768, 96}, TEcran{1280, 800, 96},
+          TEcran{1280, 1024, 96}, TEcran{1366, 768, 96}, TEcran{1920, 1080, 96}, TEcran{1920, 1200, 96},
+          TEcran{2560, 1440, 144}, TEcran{1024, 768, 120}, TEcran{3840, 2160, 192}, TEcran{1600, 1200, 96}}) {
+        SCOPED_TRACE(std::to_string(ecran.largeur) + "x" + std::to_string(ecran.hauteur) + "@" +
+                     std::to_string(ecran.pixelsParPouce));
+        JeuDeTest t;
+        CalculerEchelles(t.jeu.echelle, ecran);
+        CreerToutesFenetres(t.jeu);
+        auto dedans = [](const TRect& c, const TRect& zone) {
+            return c.largeur > 0 && c.hauteur > 0 && c.gauche >= zone.gauche && c.haut >= zone.haut &&
+                   c.gauche + c.largeur <= zone.gauche + zone.largeur && c.haut + c.hauteur <= zone.haut + zone.hauteur;
+        };
+        const auto& plis = t.jeu.fTousPlis;
+        const TRect zone = {0, 0, plis.geometrie.largeur, plis.buttonImprimerPlis.geometrie.haut};
+        for (int t1 = 1; t1 <= 18; ++t1)
+            for (int s = 1; s <= 4; ++s) {
+                const TControle& c = plis.imagePli[4 * (t1 - 1) + s];
+                EXPECT_FALSE(c.imageNaturelle);
+                EXPECT_TRUE(dedans(c.geometrie, zone)) << "trick " << t1 << " seat " << s;
+                // No card of another trick over it.
+                for (int t2 = t1 + 1; t2 <= 18; ++t2)
+                    for (int x = 1; x <= 4; ++x) {
+                        const TRect a = c.geometrie, b = plis.imagePli[4 * (t2 - 1) + x].geometrie;
+                        const bool croise = a.gauche < b.gauche + b.largeur && b.gauche < a.gauche + a.largeur &&
+                                            a.haut < b.haut + b.hauteur && b.haut < a.haut + a.hauteur;
+                        EXPECT_FALSE(croise) << "tricks " << t1 << " and " << t2;
+                    }
+            }
+        auto& mains = t.jeu.fMains;
+        for (int s = 1; s <= 4; ++s) {
+            const TRect p = mains.PanelMain(s).geometrie;
+            for (int i = 1; i <= 18; ++i) {
+                const TControle& c = mains.carteMain[s][i];
+                EXPECT_FALSE(c.imageNaturelle);
+                EXPECT_TRUE(dedans(c.geometrie, {0, 0, p.largeur, p.hauteur})) << "seat " << s << " card " << i;
+            }
+        }
+        for (int p = 1; p <= 2; ++p) {
+            const TControle& panneau = p == 1 ? mains.PanelChienAvantEcart : mains.PanelChienApresEcart;
+            for (int j = 1; j <= 6; ++j)
+                EXPECT_TRUE(dedans(mains.carteChien[p][j].geometrie,
+                                   {0, 0, panneau.geometrie.largeur, mains.PanelChien.geometrie.haut}))
+                    << "dog " << p << " card " << j;
         }
     }
 }

@@ -315,8 +315,10 @@ Bilan AbimerEnNombre(const QString& fichier, int nombre, std::uint32_t graine) {
                 attendu =
                     qt::EcrireBinaireIni({complet.begin(), complet.begin() + static_cast<qsizetype>(octets.size())});
             }
+            // A value missing from the file lost its line: every save
+            // writes every value, but for the one newer than old stores.
             const bool presente = copie.octets.startsWith(cle) || copie.octets.contains("\n" + cle);
-            if (presente && lu != attendu) ++nonTues;
+            if ((presente || !v.recente) && lu != attendu) ++nonTues;
         }
         ++b.copies;
         if (saines > 0) ++b.copiesPerdantDuSain;
@@ -338,6 +340,8 @@ private slots:
     void valeurAbimee();
     void ligneAbimee_data();
     void ligneAbimee();
+    void ligneJointe_data();
+    void ligneJointe();
     void magasinGeant_data();
     void magasinGeant();
     void ecritureImpossible_data();
@@ -377,6 +381,10 @@ void TestMagasin::valeurAbimee_data() {
     QTest::addColumn<QString>("attendu");   // empty: the field's default
     QTest::newRow("verif texte") << QByteArray("verif") << QByteArray("verif=1") << QString();
     QTest::newRow("verif perdu") << QByteArray("verif") << QByteArray() << QString();
+    // A line lost whole: the value read 0 or empty, and was saved so.
+    QTest::newRow("fréquence perdue") << QByteArray("fr12") << QByteArray() << QString();
+    QTest::newRow("nom perdu") << QByteArray("nomHighScoreChallenge23") << QByteArray() << QString();
+    QTest::newRow("attente perdue") << QByteArray("optionAttenteEntreChaquePli") << QByteArray() << QString();
     QTest::newRow("niveau tape") << QByteArray("niveau") << QByteArray("niveau=4") << QString();
     QTest::newRow("trop long") << QByteArray("niveau") << QByteArray("niveau=@ByteArray(\\x4\\0\\0\\0\\0)")
                                << QString();
@@ -438,6 +446,11 @@ void TestMagasin::ligneAbimee_data() {
                                                << "fr94";
     QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14"
                                                << "fr15";
+    // The card advice may be missing from an older store, but not beside a
+    // name the game does not know.
+    QTest::newRow("nom de la récente") << QByteArray("optionConseilCarte=") << QByteArray("optionConseilCartf=")
+                                       << "optionConseilCarte"
+                                       << "optionConseilCartf";
 }
 
 // A damaged line costs that line alone: every value the damage did not touch
@@ -458,6 +471,50 @@ void TestMagasin::ligneAbimee() {
     if (!perdue.isEmpty()) nommes << "\"" + perdue + "\"";
     VerifierAbime(fichier, abime, perdue.toUtf8(), QString(), nommes);
     QVERIFY(LireTout(fichier).startsWith("[General]\n"));
+}
+
+void TestMagasin::ligneJointe_data() {
+    QTest::addColumn<QByteArray>("cle");    // the line run into the one before
+    QTest::addColumn<QByteArray>("avant");  // the line before
+    QTest::addColumn<QByteArray>("joint");  // what the newline became
+    QTest::newRow("attente dans le dernier nom")
+        << QByteArray("optionAttenteEntreChaquePli") << QByteArray("nomHighScoreChallenge34") << QByteArray("\v");
+    QTest::newRow("nom dans le nom d'avant")
+        << QByteArray("nomHighScoreChallenge12") << QByteArray("nomHighScoreChallenge11") << QByteArray("*");
+    QTest::newRow("fréquence dans la fréquence d'avant")
+        << QByteArray("fr13") << QByteArray("fr12") << QByteArray("\x02");
+}
+
+// A damaged newline runs a line into the one before: the value that held it
+// is damaged, the one it swallowed is missing, and both take their default
+// and are named at once.
+void TestMagasin::ligneJointe() {
+    QFETCH(QByteArray, cle);
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, joint);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray abime = EcrireMagasinMarque(fichier);
+    const qsizetype ou = abime.indexOf("\n" + cle + "=");
+    QVERIFY(ou > 0);
+    QVERIFY(abime.lastIndexOf("\n" + avant + "=", ou) > 0);
+    abime.replace(ou, 1, joint);
+    EcrireTout(fichier, abime);
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    TOptions marque, defauts;
+    Marquer(marque);
+    for (const TValeurStockee& v : ValeursStockees()) {
+        const QByteArray nom = QByteArray::fromStdString(v.nom);
+        RemettreDefaut(defauts, v);
+        const QString attendu = nom == cle || nom == avant ? Texte(defauts, v) : Texte(marque, v);
+        QVERIFY2(Texte(j.jeu.options, v) == attendu, v.nom.c_str());
+    }
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    for (const QByteArray& n : {cle, avant}) QVERIFY2(message.contains("\"" + n.left(32)), qPrintable(message));
+    QCOMPARE(LireTout(fichier + ".damaged"), abime);
 }
 
 void TestMagasin::magasinGeant_data() {

@@ -120,15 +120,19 @@ void TestVues::tousLesPlisA1024x768() {
     auto& w = *b.fenetres.frmTousPlis;
     QCOMPARE(w.size(), QSize(911, 516));
     for (int i = 1; i <= 72; ++i) QCOMPARE(w.Widget(QString("imagePli%1").arg(i))->size(), QSize(38, 64));
-    // Each image shows the top-left corner of its card at the card's own size.
+    // Each image shows its card whole, shrunk to the image: its four
+    // corners are the card's own, not a part of it.
     auto* image = w.Widget("imagePli1");
+    QCOMPARE(image->size(), QSize(38, 64));
     const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage carte = b.hote->images()
-                             .Image(QString::fromStdString(image->controle().image), QSize(90, 150))
+                             .Image(QString::fromStdString(image->controle().image), QSize(38, 64))
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 64; y += 7)
-        for (int x = 0; x < 38; x += 5) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    for (int y = 0; y < 64; y += 3)
+        for (int x = 0; x < 38; x += 3) QCOMPARE(vue.pixel(x, y), carte.pixel(x, y));
+    // The card's edge runs along the image's bottom and right sides.
+    QVERIFY(qAlpha(vue.pixel(37, 32)) > 0 && qAlpha(vue.pixel(19, 63)) > 0);
     // The frame of trick 1 surrounds its leader's card, 2 pixels out.
     const int chef = b.jeu.donne.historiquePlis[1].entame;
     const QRect c = w.Widget("cadrePli1")->geometry(), i = w.Widget(QString("imagePli%1").arg(chef))->geometry();
