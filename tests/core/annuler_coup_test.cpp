@@ -248,6 +248,38 @@ TEST(AnnulerCoup, AtEveryLevelTheSameCardsFollow) {
     }
 }
 
+// Expert thinking away from the interface, as in the program: its choices
+// come back after their inputs; a take-back while it thinks drops the
+// choice, and the same cards follow.
+TEST(AnnulerCoup, ExpertThinkingApartGivesTheSameCards) {
+    auto commencer = [](Partie& p) {
+        p.jeu.fenetre.menuExpert.surClic();
+        p.jeu.fenetre.PanelLancement.surClic();
+    };
+    ReflexionTenue r1, r2, r3;
+    FichiersMemoire f1, f2;
+    Partie suivie(f1, 4242, nullptr, 6, &r1);
+    commencer(suivie);
+    ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    Partie p(f2, 4242, nullptr, 6, &r2);
+    commencer(p);
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 4 && HumainPeutJouer(j); }));
+    const Instant attente = Prendre(p.jeu);
+    // On to the next trick, where a computer seat is thinking.
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 5 && j.reflexion->EnCours(); }));
+    while (!(Prendre(p.jeu) == attente) && p.jeu.fenetre.menuAnnulerCoup.enabled)
+        p.jeu.fenetre.menuAnnulerCoup.surClic();
+    EXPECT_EQ(Prendre(p.jeu), attente);
+    EXPECT_FALSE(r2.EnCours()) << "the choice thought over is dropped";
+    // Quit and come back: the same table, then the same cards.
+    p.Fermer();
+    Partie reprise(f2, 777, &p.magasin, 6, &r3);
+    EXPECT_EQ(Prendre(reprise.jeu), attente);
+    ASSERT_TRUE(reprise.JouerJusqua(Fini));
+    EXPECT_EQ(Prendre(reprise.jeu).empreinte, Prendre(suivie.jeu).empreinte);
+    EXPECT_EQ(TableSansScores(reprise.jeu), TableSansScores(suivie.jeu));
+}
+
 // Nothing to take back before the user's first decision, nor once the deal
 // is scored; a replayed deal asks nothing.
 TEST(AnnulerCoup, OnlyWhenTheUserHasDecidedSomething) {
