@@ -4,13 +4,11 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
-#include <QStyleOptionButton>
 #include <algorithm>
-#include <cmath>
 
 #include "qt/accessibilite_qt.h"
 #include "qt/couleurs_qt.h"
-#include "qt/graphique.h"
+#include "qt/dessin.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/textes.h"
@@ -27,54 +25,6 @@ Qt::CursorShape VersCurseur(TCurseur c) {
         default: return Qt::ArrowCursor;
     }
 }
-
-QFont Police(const TControle& c) {
-    QFont f(QString::fromStdString(c.police));
-    f.setPixelSize(std::max(1, c.taillePolice));
-    f.setBold(c.gras);
-    return f;
-}
-
-void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
-    if (biseau == 0) return;
-    auto cadre = [&](QRect q, bool creux) {
-        p.setPen(creux ? kOmbre : kLumiere);
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(creux ? kLumiere : kOmbre);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
-    };
-    const QRect q = r.adjusted(0, 0, -1, -1);
-    cadre(q, biseau >= 2);
-    if (biseau == 3) cadre(q.adjusted(1, 1, -1, -1), true);
-}
-
-// Expert's advice on a card: a gold star with a dark edge low in its left
-// third, the part of a card that the next one in a row leaves in view, and
-// a gold line round it; neither a raise nor the keyboard's blue frame.
-void DessinerConseil(QPainter& p, const QRect& r) {
-    const QColor or_(0xE8, 0xA8, 0x00), bord(0x5A, 0x3A, 0x00);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double e = std::max(2.0, r.width() / 30.0);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(or_, e));
-    p.drawRoundedRect(QRectF(r).adjusted(e / 2, e / 2, -e / 2, -e / 2), 2 * e, 2 * e);
-    const double rayon = r.width() * 0.13;
-    const QPointF centre(r.left() + r.width() / 6.0, r.top() + r.height() * 0.72);
-    QPolygonF etoile;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, l = i % 2 == 0 ? rayon : rayon * 0.45;
-        etoile << centre + QPointF(l * std::cos(a), l * std::sin(a));
-    }
-    p.setBrush(or_);
-    p.setPen(QPen(bord, std::max(1.0, rayon / 6)));
-    p.drawPolygon(etoile);
-    p.restore();
-}
-
-QRect VersQRect(const TRect& g) { return QRect(g.gauche, g.haut, g.largeur, g.hauteur); }
 
 // A window's background in the record's colour, left alone without one.
 void PoserFond(QWidget& w, std::int64_t couleur) {
@@ -435,132 +385,20 @@ void WidgetControle::paintEvent(QPaintEvent*) {
         p.scale(sx, sy);
         r = QRect(QPoint(0, 0), logique_);
     }
-    const QString texte = QString::fromStdString(c_.caption);
-    auto dessinerTexte = [&](QColor defaut) {
-        if (texte.isEmpty()) return;
-        p.setFont(Police(c_));
-        p.setPen(c_.couleurTexte == SANS_COULEUR ? defaut : VersQColor(c_.couleurTexte));
-        int drapeaux = c_.aGauche ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
-        if (c_.retourALaLigne) drapeaux |= Qt::TextWordWrap;
-        p.drawText(r.adjusted(2, 1, -2, -1), drapeaux, texte);
-    };
+    // The pictures from the cache, at the screen's own pixels.
     const qreal dpr = devicePixelRatioF();
-    auto image = [&](QSize taille) -> const QPixmap& {
-        return hote_.images().Image(QString::fromStdString(c_.image),
-                                    QSize(qRound(taille.width() * dpr * sx), qRound(taille.height() * dpr * sy)));
+    ChargeurImages& images = hote_.images();
+    TDessin d;
+    d.images = &images;
+    d.widget = this;
+    d.focus = hasFocus();
+    d.appuye = appuye_;
+    d.image = [&images, dpr, sx, sy](QPainter& q, const QString& nom, const QRectF& cible) {
+        const QPixmap& image =
+            images.Image(nom, QSize(qRound(cible.width() * dpr * sx), qRound(cible.height() * dpr * sy)));
+        q.drawPixmap(cible, image, QRectF(image.rect()));
     };
-    // A symbol drawn as a picture, centred, in place of a symbol font;
-    // greyed on a disabled control.
-    auto dessinerSymbole = [&](int marge, int decalage) {
-        if (c_.image.empty()) return;
-        const int cote = std::min(r.width(), r.height()) - marge;
-        if (!c_.enabled) p.setOpacity(0.35);
-        p.drawPixmap(QRect(r.center().x() - cote / 2 + decalage, r.center().y() - cote / 2 + decalage, cote, cote),
-                     image(QSize(cote, cote)));
-        p.setOpacity(1);
-    };
-    auto dessinerFocus = [&](const QColor& couleur) {
-        if (!hasFocus()) return;
-        p.setPen(QPen(couleur, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    };
-    switch (c_.genre) {
-        case TGenre::Ellipse: {
-            p.setRenderHint(QPainter::Antialiasing);
-            const QColor fond = VersQColor(c_.couleur);
-            QRadialGradient degrade(QRectF(r).center(), r.width() * 0.6);
-            degrade.setColorAt(0, fond.lighter(118));
-            degrade.setColorAt(1, fond.darker(115));
-            p.setBrush(degrade);
-            p.setPen(QPen(fond.darker(160), 2));
-            p.drawEllipse(QRectF(r).adjusted(1, 1, -1, -1));
-            break;
-        }
-        case TGenre::Rectangle: p.fillRect(r, VersQColor(c_.couleur)); break;
-        case TGenre::Cadre: {
-            const int e = std::max(1, c_.epaisseurBord);
-            const QColor bord = VersQColor(c_.couleurBord == SANS_COULEUR ? 0 : c_.couleurBord);
-            p.fillRect(QRect(0, 0, r.width(), e), bord);
-            p.fillRect(QRect(0, r.height() - e, r.width(), e), bord);
-            p.fillRect(QRect(0, 0, e, r.height()), bord);
-            p.fillRect(QRect(r.width() - e, 0, e, r.height()), bord);
-            break;
-        }
-        case TGenre::Image: {
-            if (c_.imageNaturelle) {
-                const QSize naturelle = hote_.images().TailleNaturelle(QString::fromStdString(c_.image));
-                if (!naturelle.isEmpty()) p.drawPixmap(QRect(QPoint(0, 0), naturelle), image(naturelle));
-            } else {
-                p.drawPixmap(r, image(r.size()));
-            }
-            if (c_.conseil) DessinerConseil(p, r);
-            if (c_.marque) {
-                // The keyboard's mark: a thick frame in the info bar's blue
-                // with a white line inside, seen on any card.
-                const int e = std::max(4, r.width() / 16);
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(VersQColor(BLEU), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-                p.drawRect(QRectF(r).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
-                p.setPen(QPen(Qt::white, 1));
-                p.drawRect(r.adjusted(e, e, -e - 1, -e - 1));
-            }
-            break;
-        }
-        case TGenre::Bouton: {
-            QStyleOptionButton o;
-            o.initFrom(this);
-            o.rect = r;
-            o.state |= appuye_ ? QStyle::State_Sunken : QStyle::State_Raised;
-            if (!c_.enabled) o.state &= ~QStyle::State_Enabled;
-            style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
-            // Pushed down by a pixel, as a button's face is.
-            dessinerSymbole(8, 1);
-            dessinerTexte(c_.enabled ? palette().buttonText().color()
-                                     : palette().color(QPalette::Disabled, QPalette::ButtonText));
-            // The dotted frame of the button that Enter presses.
-            dessinerFocus(palette().buttonText().color());
-            break;
-        }
-        case TGenre::BoutonOutil: {
-            if (c_.presse || appuye_) {
-                p.fillRect(r, kTeinteEnfoncee);
-                DessinerBiseau(p, r, 2);
-            }
-            dessinerSymbole(4, 0);
-            dessinerTexte(Qt::black);
-            if (hasFocus()) {
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(1, 1, -2, -2));
-            }
-            break;
-        }
-        case TGenre::Groupe: {
-            // An etched frame: a dark line with a light one inside it.
-            const QRect cadre = r.adjusted(0, 6, -2, -2);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(kOmbre);
-            p.drawRect(cadre);
-            p.setPen(kReflet);
-            p.drawRect(cadre.translated(1, 1));
-            if (!texte.isEmpty()) {
-                p.setFont(Police(c_));
-                p.setPen(Qt::black);
-                p.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, texte);
-            }
-            break;
-        }
-        case TGenre::Courbe: DessinerCourbe(p, r, c_); break;
-        case TGenre::Panel:
-        case TGenre::Label:
-            if (c_.couleur != SANS_COULEUR) p.fillRect(r, VersQColor(c_.couleur));
-            DessinerBiseau(p, r, c_.biseau);
-            dessinerTexte(Qt::black);
-            // A panel that acts as a button (the handful offer) shows the focus too.
-            dessinerFocus(Qt::black);
-            break;
-    }
+    DessinerControle(p, c_, r, d);
 }
 
 bool WidgetControle::Cliquable() const { return c_.enabled && (c_.surClic || c_.surEnfoncer || c_.surDoubleClic); }

@@ -27,6 +27,10 @@ QSize ChargeurImages::TailleNaturelle(const QString& nom) {
     return rendu ? rendu->defaultSize() : QSize();
 }
 
+void ChargeurImages::Rendre(QPainter& p, const QString& nom, const QRectF& cible) {
+    if (QSvgRenderer* rendu = nom.isEmpty() ? nullptr : Rendu(nom)) rendu->render(&p, cible);
+}
+
 const QPixmap& ChargeurImages::Image(const QString& nom, QSize taille) {
     if (nom.isEmpty() || taille.isEmpty()) return vide_;
     const QString cle = nom + '@' + QString::number(taille.width()) + 'x' + QString::number(taille.height());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace quarvel::qt {
@@ -17,6 +18,9 @@ public:
     ~ChargeurImages();
     // The picture `nom` ("PIQUE14", "sb_aide" ...) at `taille` device pixels.
     const QPixmap& Image(const QString& nom, QSize taille);
+    // The picture drawn over `cible` from its vector form, as a printer
+    // takes it: no pixels, sharp at any size.
+    void Rendre(QPainter& p, const QString& nom, const QRectF& cible);
     bool Existe(const QString& nom);
     // The size the picture is drawn at when nothing stretches it (a card
     // is 90 x 150); empty for an unknown name.

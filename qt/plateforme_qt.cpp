@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 #include "qt/couleurs_qt.h"
+#include "qt/dessin.h"
 #include "qt/hote.h"
 #include "qt/traductions.h"
 #include "ui/textes.h"
@@ -122,26 +124,17 @@ bool PlateformeQt::OuvrirAide(const std::string& fichier) {
 
 QTextBrowser* PlateformeQt::FenetreAide() const { return aide_; }
 
-QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient) {
-    if (!zoneClient && fenetre.isVisible() && fenetre.frameGeometry() != fenetre.geometry())
-        if (QScreen* s = fenetre.screen()) {
-            const QRect cadre = fenetre.frameGeometry();
-            const QPixmap p = s->grabWindow(0, cadre.x(), cadre.y(), cadre.width(), cadre.height());
-            if (!p.isNull()) return p;
-        }
-    // No frame to take (no window manager, or offscreen): the client area.
-    return fenetre.grab();
-}
-
-void DessinerPage(QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QPixmap& image,
-                  const TRect& cible) {
-    // Keeps the picture exact in a PDF, which would store it as JPEG.
+void DessinerPage(QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QSizeF& contenu,
+                  const std::function<void(QPainter&)>& dessiner, const TRect& cible) {
+    // Keeps any picture exact in a PDF, which would store it as JPEG.
     p.setRenderHint(QPainter::LosslessImageRendering);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     const double k = resolution / 300.0, marge = resolution * 10 / 25.4;
     const QRectF permise = zone.intersected(page.adjusted(marge, marge, -marge, -marge));
     QSizeF taille(cible.largeur * k, cible.hauteur * k);
-    if (permise.isEmpty() || taille.isEmpty()) return;
+    if (permise.isEmpty() || taille.isEmpty() || contenu.isEmpty()) return;
     if (taille.width() > permise.width() || taille.height() > permise.height())
         taille.scale(permise.size(), Qt::KeepAspectRatio);
     // Centred on the sheet, moved in only where the printable area is
@@ -150,24 +143,33 @@ void DessinerPage(QPainter& p, double resolution, const QRectF& page, const QRec
     r.moveCenter(page.center());
     r.moveLeft(std::clamp(r.left(), permise.left(), permise.right() - r.width()));
     r.moveTop(std::clamp(r.top(), permise.top(), permise.bottom() - r.height()));
-    p.drawPixmap(r.translated(-zone.topLeft()), image, QRectF(image.rect()));
+    // The content keeps its proportions, centred in the rectangle.
+    const double echelle = std::min(r.width() / contenu.width(), r.height() / contenu.height());
+    QRectF dedans(QPointF(0, 0), contenu * echelle);
+    dedans.moveCenter(r.center());
+    p.save();
+    p.translate(dedans.topLeft() - zone.topLeft());
+    p.scale(echelle, echelle);
+    p.setClipRect(QRectF(QPointF(0, 0), contenu));
+    dessiner(p);
+    p.restore();
 }
 
-bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible) {
+bool ImprimerPage(QPrinter& imprimante, const QSizeF& contenu, const std::function<void(QPainter&)>& dessiner,
+                  const TRect& cible) {
     QPainter p;
     if (!p.begin(&imprimante)) return false;
     const int resolution = imprimante.resolution();
     const QPageLayout mise = imprimante.pageLayout();
-    DessinerPage(p, resolution, mise.fullRectPixels(resolution), mise.paintRectPixels(resolution), image, cible);
+    DessinerPage(p, resolution, mise.fullRectPixels(resolution), mise.paintRectPixels(resolution), contenu, dessiner,
+                 cible);
     return p.end();
 }
 
 // Without a printer (most Linux desktops) the page becomes a PDF in the
 // user's documents folder, rather than a print that produces nothing.
-TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) {
-    FenetreRendue* rendue = hote ? hote->Fenetre(fenetre) : nullptr;
-    if (!rendue) return {};
-    const QPixmap image = ImageFenetre(*rendue->widget(), zoneClient);
+TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) {
+    if (!hote) return {};
     QPrinter imprimante(QPrinter::HighResolution);
     TImpression resultat;
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
@@ -176,8 +178,9 @@ TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& 
     } else {
         const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (dossier.isEmpty() || !QDir().mkpath(dossier)) return {};
-        QString nom = QString::fromStdString(fenetre.nom);
-        if (nom.startsWith("frm")) nom = nom.mid(3);
+        // The view's name in the chosen language; the window's own without one.
+        QString nom = QString::fromStdString(document);
+        if (nom.isEmpty()) nom = QString::fromStdString(fenetre.nom).remove(QRegularExpression("^frm"));
         const QString fichier =
             QDir(dossier).filePath(nom + QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss") + ".pdf");
         imprimante.setOutputFormat(QPrinter::PdfFormat);
@@ -186,7 +189,16 @@ TImpression PlateformeQt::ImprimerFenetre(const TFenetre& fenetre, const TRect& 
     }
     imprimante.setResolution(300);
     imprimante.setDocName(QString::fromStdString(fenetre.caption));
-    resultat.reussie = ImprimerPage(imprimante, image, cible);
+    // The window's content as the host draws it, cut to what it shows.
+    const QRect zone = ZoneContenu(fenetre);
+    ChargeurImages& images = hote->images();
+    resultat.reussie = ImprimerPage(
+        imprimante, zone.size(),
+        [&](QPainter& p) {
+            p.translate(-zone.topLeft());
+            DessinerContenu(p, fenetre, images);
+        },
+        cible);
     return resultat;
 }
 

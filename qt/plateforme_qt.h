@@ -4,12 +4,14 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/plateforme.h"
 
 class QTextBrowser;
 class QPrinter;
-class QPixmap;
+class QPainter;
+class QSizeF;
 
 namespace quarvel::qt {
 
@@ -21,7 +23,7 @@ public:
     bool Confirmer(const std::string& titre, const std::string& texte) override;
     bool ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie) override;
     bool OuvrirAide(const std::string& fichier) override;
-    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override;
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) override;
     void FermerApplication() override;
     void Sablier(bool actif) override;
 
@@ -38,21 +40,20 @@ private:
     QPointer<QTextBrowser> aide_;
 };
 
-// The picture of a window as it is drawn: its client area, or the whole
-// window with the frame the window manager drew, when there is one.
-QPixmap ImageFenetre(QWidget& fenetre, bool zoneClient);
-// One page: `image` stretched to the size of `cible`, given in pixels at 300
-// dots per inch whatever the printer's resolution, centred on the page.
-// False when the job cannot start.
-bool ImprimerPage(QPrinter& imprimante, const QPixmap& image, const TRect& cible);
+// One page: a content of `contenu` pixels, drawn by `dessiner` from (0, 0),
+// fitted with its proportions into a rectangle of `cible`'s size (pixels
+// at 300 dots per inch whatever the printer's resolution), centred on the
+// page. False when the job cannot start.
+bool ImprimerPage(QPrinter& imprimante, const QSizeF& contenu, const std::function<void(QPainter&)>& dessiner,
+                  const TRect& cible);
 // The drawing of that page on a device of `resolution` dots per inch, in
 // device pixels: `page` the whole sheet, `zone` the part the printer can
-// print on, where the painter's origin lies. The picture is centred on the
-// sheet with margins of at least 10 mm, inside the printable area; where
-// the rectangle's size does not fit (it was made for a letter page), the
-// picture shrinks, keeping its proportions.
-void DessinerPage(class QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QPixmap& image,
-                  const TRect& cible);
+// print on, where the painter's origin lies. The rectangle is centred on
+// the sheet with margins of at least 10 mm, inside the printable area;
+// where its size does not fit (it was made for a letter page), it shrinks,
+// keeping its proportions.
+void DessinerPage(QPainter& p, double resolution, const QRectF& page, const QRectF& zone, const QSizeF& contenu,
+                  const std::function<void(QPainter&)>& dessiner, const TRect& cible);
 
 TEcran LireEcran();
 

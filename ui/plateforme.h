@@ -28,11 +28,13 @@ public:
     // Opens the contents of a help file, by its path; false, with nothing
     // shown, when the file cannot be read.
     virtual bool OuvrirAide(const std::string& fichier) = 0;
-    // Prints the picture of a window on one page of the default printer,
-    // stretched into `cible` (printer pixels at 300 dots per inch), without
-    // a dialog: its client area only, or the whole window with its frame.
-    // Where no printer exists the page goes to a PDF file, named in the result.
-    virtual TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) = 0;
+    // Prints the content of a window record on one page of the default
+    // printer, without a dialog: its controls but the buttons, drawn as the
+    // window shows them (texts as texts, pictures as vectors), fitted with
+    // their proportions into `cible` (printer pixels at 300 dots per inch).
+    // Where no printer exists the page goes to a PDF file named after
+    // `document` (the view's name in the chosen language), given in the result.
+    virtual TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) = 0;
     // Closes the application's main window, which ends the program.
     virtual void FermerApplication() = 0;
     // Shows the hourglass over the main window while a long step runs on
@@ -48,7 +50,7 @@ public:
     bool Confirmer(const std::string&, const std::string&) override { return true; }
     bool ChoisirCouleur(std::uint32_t, std::uint32_t&) override { return false; }
     bool OuvrirAide(const std::string&) override { return true; }
-    TImpression ImprimerFenetre(const TFenetre&, const TRect&, bool) override { return {true, {}}; }
+    TImpression ImprimerFenetre(const TFenetre&, const TRect&, const std::string&) override { return {true, {}}; }
     void FermerApplication() override {}
     void Sablier(bool) override {}
 };

@@ -50,9 +50,9 @@ public:
         return !muette && vraie_.ChoisirCouleur(initiale, choisie);
     }
     bool OuvrirAide(const std::string& fichier) override { return muette || vraie_.OuvrirAide(fichier); }
-    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) override {
         if (muette) return {true, {}};
-        return vraie_.ImprimerFenetre(fenetre, cible, zoneClient);
+        return vraie_.ImprimerFenetre(fenetre, cible, document);
     }
     void FermerApplication() override {
         if (!muette) vraie_.FermerApplication();

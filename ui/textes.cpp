@@ -52,6 +52,11 @@ constexpr TTexte messages[] = {
     {"msgImpressionFichier", "Aucune imprimante : la page a été enregistrée dans le fichier :",
      "No printer: the page was saved in the file:"},
     {"msgImpressionEchouee", "L'impression a échoué.", "Printing failed."},
+    // The names of the printed views, for the files where no printer is.
+    {"docTousPlis", "Tous-les-plis", "All-tricks"},
+    {"docMains", "Les-quatre-mains", "Four-hands"},
+    {"docScoreDetaille", "Score-détaillé", "Score-sheet"},
+    {"docStatistiques", "Statistiques", "Statistics"},
     {"msgReprendreDonne", "Une donne était en cours à la dernière fermeture de Quarvel. Voulez-vous la reprendre ?",
      "A deal was in progress when Quarvel was last closed. Do you want to go on with it ?"},
     {"msgRepriseImpossible", "La donne en cours n'a pas pu être reprise : une nouvelle donne commence !",

@@ -64,7 +64,6 @@ void MontrerStatistiques(TJeu& jeu, const TStatistiques& s) {
     jeu.fStatistiques.Activer();
 }
 
-// The whole window, frame included, as the score sheet is printed.
-void ImprimerStatistiques(TJeu& jeu) { ImprimerVue(jeu, jeu.fStatistiques, {500, 500, 2000, 1530}, true); }
+void ImprimerStatistiques(TJeu& jeu) { ImprimerVue(jeu, jeu.fStatistiques, {500, 500, 2000, 1530}, "docStatistiques"); }
 
 }  // namespace quarvel

@@ -2,6 +2,8 @@
 // creation, wiring and hiding.
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 
 #include "game/options.h"
@@ -16,9 +18,10 @@ struct TJeu;
 // colour goes to `champ` and to the window; apply and save follow anyway.
 void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ);
 
-// Prints `f` into `cible` (printer pixels at 300 dpi), its client area or
-// the whole window; says where a PDF went, or that the print failed.
-void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, bool zoneClient);
+// Prints the content of `f` into `cible` (printer pixels at 300 dpi), the
+// message `document` naming it (a PDF's file name); says where a PDF went,
+// or that the print failed.
+void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, std::string_view document);
 
 // The creation handlers of the review windows, in the order the program
 // creates them after the main window; then their result-panel buttons work.

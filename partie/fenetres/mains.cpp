@@ -100,7 +100,7 @@ void MontrerQuatreMains(TJeu& jeu, const TDonne& d, const std::array<std::int32_
 
 void PanelVoirMainsClick(TJeu& jeu) { MontrerQuatreMains(jeu, jeu.donne, jeu.contrat.origineEcart); }
 
-// The client area into (300, 300)-(2400, 1575).
-void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, true); }
+// The content into (300, 300)-(2400, 1575).
+void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, "docMains"); }
 
 }  // namespace quarvel

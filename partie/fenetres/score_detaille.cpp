@@ -70,7 +70,9 @@ void PanelScoreDetailleClick(TJeu& jeu) { MontrerScoreDetaille(jeu, jeu.donne, j
 
 void panelFeuilleScoreClick(TJeu& jeu) { jeu.fScoreDetaille.visible = false; }
 
-// The client area, without the title bar, centred on the page.
-void buttonImprimerClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fScoreDetaille, {500, 500, 2000, 1600}, true); }
+// The content into (500, 500)-(2500, 2100).
+void buttonImprimerClick(TJeu& jeu) {
+    ImprimerVue(jeu, jeu.fScoreDetaille, {500, 500, 2000, 1600}, "docScoreDetaille");
+}
 
 }  // namespace quarvel

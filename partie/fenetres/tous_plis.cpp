@@ -172,7 +172,7 @@ void FermerTousPlis(TJeu& jeu) {
     jeu.fTousPlis.visible = false;
 }
 
-// The client area into (500, 500)-(2500, 1780).
-void buttonImprimerPlisClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fTousPlis, {500, 500, 2000, 1280}, true); }
+// The content into (500, 500)-(2500, 1780).
+void buttonImprimerPlisClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fTousPlis, {500, 500, 2000, 1280}, "docTousPlis"); }
 
 }  // namespace quarvel

@@ -42,19 +42,18 @@ public:
         aides.push_back(fichier);
         return true;
     }
-    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) override {
         impressions.push_back(fenetre.nom);
         ciblesImpression.push_back(cible);
-        zonesClient.push_back(zoneClient);
+        documents.push_back(document);
         return impression;
     }
     void FermerApplication() override { ferme = true; }
     void Sablier(bool actif) override { sabliers += actif ? 1 : 0; }
 
-    std::vector<std::string> messages, questions, titres, aides, impressions;
+    std::vector<std::string> messages, questions, titres, aides, impressions, documents;
     std::function<void()> pendantMessage;
     std::vector<TRect> ciblesImpression;
-    std::vector<bool> zonesClient;
     TImpression impression{true, {}};
     std::set<std::string> aidesAbsentes;  // help files that cannot be read
     bool reponseOui = true;

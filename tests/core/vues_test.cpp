@@ -356,8 +356,15 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     EXPECT_EQ(p.ciblesImpression[1].gauche, 300);
     EXPECT_EQ(p.ciblesImpression[1].hauteur, 1275);
     EXPECT_EQ(p.ciblesImpression[2].hauteur, 1600);
-    // Each prints the client area, not the window manager's title bar.
-    EXPECT_EQ(p.zonesClient, (std::vector<bool>{true, true, true}));
+    // Each names its document in the chosen language.
+    EXPECT_EQ(p.documents, (std::vector<std::string>{"Tous-les-plis", "Les-quatre-mains", "Score-détaillé"}));
+    t.jeu.options.langue = 2;
+    buttonImprimerPlisClick(t.jeu);
+    buttonImprimerMainsClick(t.jeu);
+    buttonImprimerClick(t.jeu);
+    EXPECT_EQ(std::vector<std::string>(p.documents.begin() + 3, p.documents.end()),
+              (std::vector<std::string>{"All-tricks", "Four-hands", "Score-sheet"}));
+    t.jeu.options.langue = 1;
     EXPECT_TRUE(p.messages.empty());
     // A PDF in place of a printer is told; a failed print too.
     t.plateforme.impression = {true, "/tmp/x/TousPlis.pdf"};

@@ -26,8 +26,8 @@ public:
         return true;
     }
     bool OuvrirAide(const std::string&) override { return true; }
-    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, bool zoneClient) override {
-        return qt.ImprimerFenetre(fenetre, cible, zoneClient);
+    TImpression ImprimerFenetre(const TFenetre& fenetre, const TRect& cible, const std::string& document) override {
+        return qt.ImprimerFenetre(fenetre, cible, document);
     }
     void FermerApplication() override {}
     void Sablier(bool) override {}

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,17 +161,18 @@ void TestVues::surUnEcranLarge() {
     Banc::Capturer(*f.frmMains, "large-mains");
 }
 
-// The page at 300 dots per inch, painted into a picture of an A4 page: the
-// window's picture fills the rectangle and nothing lies outside it.
+// The page at 300 dots per inch, painted into a picture of an A4 page: a
+// content of the rectangle's proportions fills it and nothing lies outside;
+// one of other proportions keeps them, centred in it.
 void TestVues::impressionDansLeRectangle() {
     QTemporaryDir dossier;
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dossier.filePath("page.pdf"));
     pdf.setResolution(300);
-    QPixmap rouge(911, 516);
-    rouge.fill(Qt::red);
-    QVERIFY(qt::ImprimerPage(pdf, rouge, {500, 500, 2000, 1280}));
+    const QSizeF contenu(1000, 640);  // as 2000 x 1280
+    const auto rouge = [&](QPainter& p) { p.fillRect(QRectF(QPointF(0, 0), contenu), Qt::red); };
+    QVERIFY(qt::ImprimerPage(pdf, contenu, rouge, {500, 500, 2000, 1280}));
     QFile fichier(dossier.filePath("page.pdf"));
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
@@ -195,7 +198,7 @@ void TestVues::impressionDansLeRectangle() {
         page.fill(Qt::white);
         QPainter p(&page);
         p.translate(c.zone.topLeft());
-        qt::DessinerPage(p, 300, QRectF(QPointF(0, 0), c.page), c.zone, rouge, {500, 500, 2000, 1280});
+        qt::DessinerPage(p, 300, QRectF(QPointF(0, 0), c.page), c.zone, contenu, rouge, {500, 500, 2000, 1280});
         p.end();
         QRect rougi;
         for (int y = 0; y < page.height(); y += 2)
@@ -211,6 +214,21 @@ void TestVues::impressionDansLeRectangle() {
         if (c.zone.left() + mm10 <= (c.page.width() - rougi.width()) / 2) QVERIFY(qAbs(gauche - droite) <= 2);
         QVERIFY(qAbs(haut - bas) <= 3);
     }
+    // Taller than the rectangle: as high as it, centred across, not stretched.
+    QImage page(QSize(2550, 3300), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    const QSizeF etroit(500, 640);
+    qt::DessinerPage(p, 300, QRectF(0, 0, 2550, 3300), QRectF(0, 0, 2550, 3300), etroit,
+                     [&](QPainter& q) { q.fillRect(QRectF(QPointF(0, 0), etroit), Qt::red); }, {500, 500, 2000, 1280});
+    p.end();
+    QRect rougi;
+    for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) == QColor(Qt::red)) rougi |= QRect(x, y, 1, 2);
+    QVERIFY2(qAbs(rougi.height() - 1280) <= 3 && qAbs(rougi.width() - 1000) <= 3,
+             qPrintable(QString("%1 x %2").arg(rougi.width()).arg(rougi.height())));
+    QVERIFY(qAbs(rougi.center().x() - 1275) <= 2);
 }
 
 void TestVues::sansImprimanteUnPdfDansLesDocuments() {
@@ -223,20 +241,56 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
     qputenv("XDG_CONFIG_HOME", maison.filePath(".config").toUtf8());
     {
         Banc b;
+        const QDir documents(maison.filePath("Documents"));
         b.Cliquer(b.principale->Widget("PanelVoirPlis"));
         b.Cliquer(b.fenetres.frmTousPlis->Widget("buttonImprimerPlis"));
-        const QStringList pdf = QDir(maison.filePath("Documents")).entryList({"TousPlis-*.pdf"});
+        // Named in the chosen language.
+        const QStringList pdf = documents.entryList({"Tous-les-plis-*.pdf"});
         QCOMPARE(pdf.size(), 1);
-        QVERIFY(QFileInfo(QDir(maison.filePath("Documents")).filePath(pdf[0])).size() > 1000);
+        QVERIFY(QFileInfo(documents.filePath(pdf[0])).size() > 1000);
         // The user is told where the page went, the path on a line of its own.
         QVERIFY(!b.plateforme.messages.empty());
         const QStringList lignes = QString::fromStdString(b.plateforme.messages.back()).split('\n');
         QCOMPARE(lignes.size(), 2);
-        QCOMPARE(lignes[1], QDir(maison.filePath("Documents")).filePath(pdf[0]));
+        QCOMPARE(lignes[1], documents.filePath(pdf[0]));
         // The score sheet too, in a file of its own.
         b.Cliquer(b.principale->Widget("PanelScoreDetaille"));
         b.Cliquer(b.fenetres.frmScoreDetaille->Widget("buttonImprimer"));
-        QCOMPARE(QDir(maison.filePath("Documents")).entryList({"ScoreDetaille-*.pdf"}).size(), 1);
+        const QStringList score = documents.entryList({"Score-détaillé-*.pdf"});
+        QCOMPARE(score.size(), 1);
+        // Drawn, not pictured: no picture in the pages, the texts as texts.
+        for (const QString& nom : {pdf[0], score[0]}) {
+            QFile fichier(documents.filePath(nom));
+            QVERIFY(fichier.open(QIODevice::ReadOnly));
+            const QByteArray octets = fichier.readAll();
+            QVERIFY2(!octets.contains("/Subtype /Image"), qPrintable(nom));
+            QVERIFY2(octets.contains("/Font"), qPrintable(nom));
+        }
+        // Where poppler's pdftotext is at hand: the text can be read back,
+        // the content's and no button's.
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        auto texte = [&](const QString& nom) {
+            QProcess p;
+            p.start(pdftotext, {documents.filePath(nom), "-"});
+            if (!p.waitForFinished(20000)) return QString();
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        if (!pdftotext.isEmpty()) {
+            const QString feuille = texte(score[0]);
+            const auto& s = b.jeu.fScoreDetaille;
+            for (const std::string& attendu : {s.panelPoints.caption, s.panelPreneur.caption, s.cardinalPreneur.caption,
+                                               s.panelScoreFinalPreneur.caption})
+                QVERIFY2(feuille.contains(QString::fromStdString(attendu)), qPrintable(feuille));
+            for (const QString& t : {feuille, texte(pdf[0])}) {
+                QVERIFY2(!t.contains("IMPRIMER"), qPrintable(t));
+                QVERIFY2(!t.contains("OK"), qPrintable(t));
+            }
+        }
+        // In English, an English name.
+        b.jeu.options.langue = 2;
+        ChargerTextes(b.jeu);
+        b.Cliquer(b.fenetres.frmTousPlis->Widget("buttonImprimerPlis"));
+        QCOMPARE(documents.entryList({"All-tricks-*.pdf"}).size(), 1);
     }
     qputenv("HOME", ancienneMaison);
     if (ancienneConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
