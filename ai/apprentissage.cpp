@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ai/choix.h"
+#include "ai/options_choix.h"
 #include "game/donne.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int FREQUENCE_MIN = 60, FREQUENCE_MAX = 150, PAS_FREQUENCE = 5;
 }  // namespace
 
-void AdapterFrequences(TOptions& o, const TEtatChoix& choix, const TDonne& d, bool contratFait) {
+void AdapterFrequences(TOptionsChoix& o, const TEtatChoix& choix, const TDonne& d, bool contratFait) {
     for (int i = 1; i <= choix.nbJournal; ++i) {
         const auto [regle, siege] = choix.journalRegles[i];
         if (regle < 1 || regle > NB_FREQUENCES) continue;

@@ -8,8 +8,8 @@
 
 namespace quarvel {
 
-TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
-                               TPosition siege)
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
+                               std::int32_t poig, TPosition siege)
     : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
     niveau = o.niveau;
     preneur = d.preneur;
@@ -22,13 +22,13 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
     gagnantProvisoire = rangDansPli == 1 ? entame : GagnantProvisoire(d, s);
     // The slot that would take the trick for the taker's side.
     if (s != preneur && gagnantProvisoire != preneur) {
-        cartePrenante = 100;
+        cartePrenante = DEFENSE_GAGNANTE;
     } else if (s == preneur && rangDansPli == 1) {
-        cartePrenante = 18;
+        cartePrenante = NB_CARTES_MAIN;  // the taker leads: its last slot stands for any
     } else {
-        cartePrenante = -1;
+        cartePrenante = AUCUNE_PRENANTE;
         const TCarte& gagnante = d.pliEnCours[gagnantProvisoire];
-        for (int k = 18; k >= 1; --k)
+        for (int k = NB_CARTES_MAIN; k >= 1; --k)
             if (Jouable(k) && PrendLePli(d.mains[s][k], gagnante)) {
                 cartePrenante = k;
                 break;
@@ -51,7 +51,7 @@ int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
     else if (r == 0) k = suivi.emplacementExcuse;
     else if (r == 1) k = suivi.emplacementPetit;
     else k = suivi.emplacementAtout[r];
-    if (k < 1 || k > 18) return -1;
+    if (k < 1 || k > NB_CARTES_MAIN) return -1;
     const TCarte& carte = donne.mains[s][k];
     // The tracking names the slot; a slot holding another card would retain the wrong one.
     assert(carte.couleur == c && carte.rang == r);
@@ -60,13 +60,13 @@ int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
 
 int TContexteChoix::NbJouables() const {
     int n = 0;
-    for (int k = 1; k <= 18; ++k) n += Jouable(k) ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += Jouable(k) ? 1 : 0;
     return n;
 }
 
 bool TContexteChoix::RetenirCarte(int k) {
     if (!Jouable(k)) return false;
-    for (int i = 1; i <= 18; ++i)
+    for (int i = 1; i <= NB_CARTES_MAIN; ++i)
         if (i != k) jouables[i] = 0;
     etat.carteRetenue = true;
     return true;
@@ -74,10 +74,10 @@ bool TContexteChoix::RetenirCarte(int k) {
 
 void TContexteChoix::EviterCouleur(TCouleur c) {
     bool autre = false;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (Jouable(k) && donne.mains[s][k].couleur != c) autre = true;
     if (!autre) return;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (Jouable(k) && donne.mains[s][k].couleur == c) jouables[k] = 0;
 }
 
@@ -85,7 +85,7 @@ void TContexteChoix::EviterCarte(TCouleur c, std::int32_t r) {
     // The tracking knows the slot: most cards a rule strikes off are not in the hand.
     const int cible = Emplacement(c, r);
     if (!Jouable(cible)) return;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (k != cible && Jouable(k)) {
             jouables[cible] = 0;
             return;
@@ -118,7 +118,7 @@ std::int32_t TContexteChoix::AtoutsMaitres(TPosition o) const {
 
 int TContexteChoix::PlusPetiteCarte() const {
     int meilleur = -1;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = donne.mains[s][k];
         if (Jouable(k) && carte.couleur != ATOUT && (meilleur == -1 || carte.rang < donne.mains[s][meilleur].rang))
             meilleur = k;
@@ -129,7 +129,7 @@ int TContexteChoix::PlusPetiteCarte() const {
 namespace {
 template <class F> int PlusPetitAtoutSi(const TContexteChoix& c, F garder) {
     int meilleur = -1;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = c.donne.mains[c.s][k];
         if (c.Jouable(k) && carte.couleur == ATOUT && garder(carte.rang) &&
             (meilleur == -1 || carte.rang < c.donne.mains[c.s][meilleur].rang))
@@ -151,7 +151,7 @@ int TContexteChoix::PlusPetitAtoutPair() const {
 
 int TContexteChoix::PlusGrandHonneur() const {
     int meilleur = -1;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = donne.mains[s][k];
         if (Jouable(k) && carte.couleur != ATOUT && carte.rang > 10 &&
             (meilleur == -1 || carte.rang > donne.mains[s][meilleur].rang))
@@ -162,7 +162,7 @@ int TContexteChoix::PlusGrandHonneur() const {
 
 int TContexteChoix::RoiGarde(TCouleur c) const {
     int roi = -1, dessous = 0;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = donne.mains[s][k];
         if (!Jouable(k) || carte.couleur != c) continue;
         if (carte.rang == ROI) roi = k;
@@ -174,7 +174,7 @@ int TContexteChoix::RoiGarde(TCouleur c) const {
 int TContexteChoix::PetiteDeLongue(TCouleur c) const {
     bool honneur = false;
     int n = 0, petite = -1;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = donne.mains[s][k];
         if (!Jouable(k) || carte.couleur != c) continue;
         ++n;
@@ -186,7 +186,7 @@ int TContexteChoix::PetiteDeLongue(TCouleur c) const {
 
 std::int32_t TContexteChoix::LongueurCouleur(TCouleur c) const {
     std::int32_t n = 0;
-    for (int k = 1; k <= 18; ++k) n += donne.mains[s][k].couleur == c ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += donne.mains[s][k].couleur == c ? 1 : 0;
     return n;
 }
 

@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -42,21 +42,27 @@ struct TEtatChoix {
     }
 };
 
+// TContexteChoix::cartePrenante, besides the last slot of s whose card
+// takes the trick for the taker's side: none does, or s defends and the
+// trick is already the defence's.
+inline constexpr std::int32_t AUCUNE_PRENANTE = -1;
+inline constexpr std::int32_t DEFENSE_GAGNANTE = 100;
+
 // Everything one choice may read or write, for the choosing seat s. A rule
 // reads the deal, writes only s's playable row, the choice state and the
 // tracking flags it is allowed to set (appelAtout, siegeImpair).
 struct TContexteChoix {
-    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptions& o, std::int32_t poig,
+    TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o, std::int32_t poig,
                    TPosition siege);
 
     const TDonne& donne;
     TSuivi& suivi;
     TEtatChoix& etat;
     THasard& hasard;
-    const TOptions& options;
+    const TOptionsChoix& options;
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
-    std::array<std::int32_t, 19>& jouables;  // s's playable row, [1..18]
+    std::array<std::int32_t, NB_CARTES_MAIN + 1>& jouables;  // s's playable row, [1..18]
 
     // The level the rules are gated by: the settings' level, unless the
     // simulator gives this seat a level of its own.
@@ -67,7 +73,7 @@ struct TContexteChoix {
     TPosition defenseur1 = 0, defenseur2 = 0, defenseur3 = 0;
     std::int32_t rangDansPli = 0;  // 1 when s leads
     TPosition gagnantProvisoire = 0;
-    std::int32_t cartePrenante = -1;  // slot, -1 none, 100 a defender wins
+    std::int32_t cartePrenante = AUCUNE_PRENANTE;  // a slot, AUCUNE_PRENANTE or DEFENSE_GAGNANTE
 
     // --- The deal as the rules read it ---
     bool Defenseur() const { return s != preneur; }
@@ -85,7 +91,7 @@ struct TContexteChoix {
     bool Tient(TCouleur c, std::int32_t r) const { return Tient(s, c, r); }
     // The slot of a card that s holds, -1 when s does not hold it.
     int Emplacement(TCouleur c, std::int32_t r) const;
-    bool Jouable(int k) const { return k >= 1 && k <= 18 && jouables[k] == 1; }
+    bool Jouable(int k) const { return k >= 1 && k <= NB_CARTES_MAIN && jouables[k] == 1; }
     int NbJouables() const;
     std::int32_t HasardDe(std::int32_t n) { return hasard.HasardDe(n); }
 
@@ -120,12 +126,12 @@ struct TContexteChoix {
     // The first playable slot, in slot order or from slot 18 down, that
     // `garder` accepts; -1 none.
     template <class F> int PremierJouable(F garder) const {
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (Jouable(k) && garder(donne.mains[s][k])) return k;
         return -1;
     }
     template <class F> int DernierJouable(F garder) const {
-        for (int k = 18; k >= 1; --k)
+        for (int k = NB_CARTES_MAIN; k >= 1; --k)
             if (Jouable(k) && garder(donne.mains[s][k])) return k;
         return -1;
     }

@@ -36,14 +36,14 @@ TPosition EntameDuPli(const TDonne& d, int t) { return t == d.numeroPli ? d.enta
 // trump under the highest on the table shows that none above it is left.
 // The Excuse, never forbidden, shows nothing.
 void LireLeJeu(const TDonne& d, TConnaissance& k) {
-    for (int t = 1; t <= std::min(d.numeroPli, 18); ++t) {
+    for (int t = 1; t <= std::min(d.numeroPli, NB_PLIS); ++t) {
         const TPosition l = EntameDuPli(d, t);
         TCouleur demandee = AUCUNE;
         int haut = 0;
         for (int i = 0; i < CartesDuPli(d, t); ++i) {
             const TPosition x = SiegeDuRang(l, i);
             const int slot = d.historiquePlis[t].emplacement[x];
-            if (slot < 1 || slot > 18) continue;
+            if (slot < 1 || slot > NB_CARTES_MAIN) continue;
             const TCarte& c = d.mains[x][slot];
             if (EstExcuse(c)) continue;
             auto& plafond = k.atoutMaxPossible[x];
@@ -93,7 +93,7 @@ bool Realisable(const TConnaissance& k) {
 // up they are not, and only the public record is read.
 bool SuiviAJour(const TDonne& d, const TSuivi& su, TPosition s) {
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) {
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
             const TCarte& c = d.mains[x][j];
             if (c.couleur == AUCUNE) continue;
             const bool propre = x == s && c.enMain;
@@ -112,7 +112,7 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
     k.atoutMaxPossible.fill(21);
     // 1. Own hand and every card played; the other hands only by their size.
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) {
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
             const TCarte& c = d.mains[x][j];
             const int n = NumeroCarte(c);
             if (n == 0) continue;
@@ -123,7 +123,7 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
     // 2. The taker who saw the dog made the discard himself.
     const bool ecartConnu = s == d.preneur && ChienVu(d);
     if (ecartConnu) {
-        for (int j = 1; j <= 6; ++j)
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
             if (const int n = NumeroCarte(d.chien[j]); n != 0) k.lieu[n] = PLACE_CHIEN;
     } else {
         k.aDonner[PLACE_CHIEN] = 6;
@@ -137,7 +137,7 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
     // 4. The dog everyone saw went to the taker; his discard holds no trump,
     // no Excuse and no King.
     if (ChienVu(d) && !ecartConnu) {
-        for (int j = 1; j <= 6; ++j)
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
             if (const int n = NumeroCarte(d.chienInitial[j]); n != 0 && k.lieu[n] == PLACE_INCONNUE)
                 k.permis[n] &= static_cast<std::uint8_t>(Bit(PLACE_CHIEN) | Bit(d.preneur));
         for (int n = 1; n <= NB_CARTES; ++n) {
@@ -197,7 +197,8 @@ TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, 
     const TPosition h = d.positionHumain;
     if (poignee >= 1 && poignee <= 3 && h != s) {
         int joues = 0;
-        for (int j = 1; j <= 18; ++j) joues += d.mains[h][j].couleur == ATOUT && !d.mains[h][j].enMain ? 1 : 0;
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            joues += d.mains[h][j].couleur == ATOUT && !d.mains[h][j].enMain ? 1 : 0;
         k.siegePoignee = h;
         k.atoutsPoignee = std::max(0, cartesPoignee[poignee] - joues);
     }
@@ -290,23 +291,23 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
     // a dealt hand is; the trick history follows the played cards' slots.
     for (int x = 1; x <= 4; ++x) {
         if (x == s) continue;
-        std::array<std::pair<TCarte, int>, 18> tri{};
+        std::array<std::pair<TCarte, int>, NB_CARTES_MAIN> tri{};
         int nb = 0;
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (reel.mains[x][j].couleur != AUCUNE && !reel.mains[x][j].enMain) tri[nb++] = {reel.mains[x][j], j};
-        for (int n = 1; n <= NB_CARTES && nb < 18; ++n)
+        for (int n = 1; n <= NB_CARTES && nb < NB_CARTES_MAIN; ++n)
             if (lieux[n] == x) tri[nb++] = {TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true}, 0};
         std::sort(tri.begin(), tri.begin() + nb,
                   [](const auto& a, const auto& b) { return VientAvant(a.first, b.first); });
-        std::array<int, 19> nouveau{};  // [old slot of a played card]: its new slot
+        std::array<int, NB_CARTES_MAIN + 1> nouveau{};  // [old slot of a played card]: its new slot
         d.mains[x] = {};
         for (int i = 0; i < nb; ++i) {
             d.mains[x][i + 1] = tri[i].first;
             if (tri[i].second != 0) nouveau[tri[i].second] = i + 1;
         }
-        for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t) {
+        for (int t = 1; t <= std::min(reel.numeroPli, NB_PLIS); ++t) {
             auto& e = d.historiquePlis[t].emplacement[x];
-            if (e >= 1 && e <= 18) e = nouveau[e];
+            if (e >= 1 && e <= NB_CARTES_MAIN) e = nouveau[e];
         }
         d.jouables[x].fill(0);
         d.raisonsJeu[x] = {};
@@ -320,8 +321,8 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         for (int n = 1; n <= NB_CARTES; ++n)
             if (lieux[n] == PLACE_CHIEN) cartes.push_back(TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true});
         std::sort(cartes.begin(), cartes.end(), VientAvant);
-        std::array<TCarte, 7> chien{};
-        for (size_t j = 0; j < cartes.size() && j < 6; ++j) chien[j + 1] = cartes[j];
+        TChien chien{};
+        for (size_t j = 0; j < cartes.size() && j < NB_CARTES_CHIEN; ++j) chien[j + 1] = cartes[j];
         d.chien = chien;
         if (!ChienVu(d)) d.chienInitial = chien;
     }
@@ -343,7 +344,7 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
     // What s knows of its own hand stays as the game's tracking had it.
     if (k.suiviLu) su.couleurLongue[s] = suiviReel.couleurLongue[s];
     TEtatChoix etat;
-    for (int t = 1; t <= std::min(reel.numeroPli, 18); ++t)
+    for (int t = 1; t <= std::min(reel.numeroPli, NB_PLIS); ++t)
         for (int i = 0; i < CartesDuPli(reel, t); ++i) {
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
@@ -352,17 +353,17 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         }
 }
 
-int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_t poignee, THasard& hasard, int premier,
-                     std::int32_t niveau) {
+int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
+                     int premier, std::int32_t niveau) {
     TEtatChoix etat;
-    while (d.numeroPli >= 1 && d.numeroPli <= 18) {
+    while (d.numeroPli >= 1 && d.numeroPli <= NB_PLIS) {
         const TPosition x = d.joueurCourant;
         int k = premier;
         premier = 0;
         if (k == 0) {
             CartesJouables(d, x);
             int n = 0;
-            for (int j = 1; j <= 18; ++j) n += d.jouables[x][j] == 1 ? 1 : 0;
+            for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[x][j] == 1 ? 1 : 0;
             if (n > 1) {
                 TContexteChoix c(d, su, etat, hasard, options, poignee, x);
                 c.niveau = niveau;
@@ -371,7 +372,7 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptions& options, std::int32_
             }
             if (n == 0) break;
             int rang = n > 1 ? hasard.HasardDe(n) : 1;
-            for (int j = 1; j <= 18 && k == 0; ++j)
+            for (int j = 1; j <= NB_CARTES_MAIN && k == 0; ++j)
                 if (d.jouables[x][j] == 1 && --rang == 0) k = j;
         }
         if (JouerCoup(d, su, etat, x, k)) FermerPliSuivi(d, su);
@@ -397,13 +398,13 @@ std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
 namespace {
 
 struct TCumul {
-    std::array<std::int64_t, 19> somme{};
+    std::array<std::int64_t, NB_CARTES_MAIN + 1> somme{};
     std::int32_t echantillons = 0;
 };
 
 // Samples i, i + pas, i + 2 pas ... below the budget.
-void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee,
-                       const TConnaissance& k, const std::array<int, 19>& candidats, int nbCandidats,
+void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       const TConnaissance& k, const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats,
                        std::uint32_t graine, int debut, int pas, int budget, TCumul& cumul) {
     const TPosition s = k.s;
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
@@ -431,7 +432,7 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptions& opt
 // trump, or has still to play to, while another trump or the Excuse may go
 // instead: the play-outs, whose rules often lose the Petit later anyway, see
 // too little difference. Under a partner's trump after the taker's it is safe.
-void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats, int& nb) {
+void GarderLePetit(const TDonne& d, TPosition s, std::array<int, NB_CARTES_MAIN + 1>& candidats, int& nb) {
     if (s == d.preneur || d.preneur == 0) return;
     bool preneurAJoue = false;
     for (int i = 0; i < d.nbCartesPli; ++i) preneurAJoue = preneurAJoue || SiegeDuRang(d.entame, i) == d.preneur;
@@ -454,7 +455,8 @@ void GarderLePetit(const TDonne& d, TPosition s, std::array<int, 19>& candidats,
 // another seat may hold or that lies on the table, win and lose the same
 // tricks: only the first of them in hand order is weighed, and the samples
 // go to the cards that differ.
-void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int, 19>& candidats, int& nb) {
+void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int, NB_CARTES_MAIN + 1>& candidats,
+                         int& nb) {
     std::array<bool, NB_CARTES + 1> surTable{};
     for (int x = 1; x <= 4; ++x)
         if (const int n = NumeroCarte(d.pliEnCours[x]); n != 0) surTable[n] = true;
@@ -478,14 +480,14 @@ void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int
 
 }  // namespace
 
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
-                       std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
-    std::array<int, 19> candidats{};
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages, TAvisExpert* avis) {
+    std::array<int, NB_CARTES_MAIN + 1> candidats{};
     int nb = 0;
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         if (d.jouables[s][j] == 1 && d.mains[s][j].enMain) candidats[nb++] = j;
     GarderLePetit(d, s, candidats, nb);
-    const bool enJeu = d.numeroPli >= 1 && d.numeroPli <= 18;
+    const bool enJeu = d.numeroPli >= 1 && d.numeroPli <= NB_PLIS;
     TConnaissance k;
     if (nb > 1 && enJeu) {
         k = ConnaissanceDe(d, suivi, s, poignee);
@@ -515,7 +517,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& opt
         SurLesFils(fils, travailler);
         for (const auto& c : cumuls) {
             total.echantillons += c.echantillons;
-            for (int j = 1; j <= 18; ++j) total.somme[j] += c.somme[j];
+            for (int j = 1; j <= NB_CARTES_MAIN; ++j) total.somme[j] += c.somme[j];
         }
         return std::accumulate(cumuls.begin(), cumuls.end(), 0,
                                [](int n, const TCumul& c) { return n + c.echantillons; });

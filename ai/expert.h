@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "contract/evaluation.h"
 #include "game/cartes.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -113,7 +113,7 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
 // Plays the deal to its end from the current trick, seat by seat with the
 // rules of level `niveau`; if `premier` is a slot, the seat to play plays it
 // first (it must be playable there). Returns the taker's score.
-int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptions& options, std::int32_t poignee, THasard& hasard,
+int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
                      int premier = 0, std::int32_t niveau = 4);
 
 struct TReglagesExpert {
@@ -125,12 +125,12 @@ struct TReglagesExpert {
 
 // What a choice weighed, for tests, the bench and card advice.
 struct TAvisExpert {
-    int emplacement = 0;                   // the slot chosen
-    std::int32_t echantillons = 0;         // samples played out
-    std::int32_t parties = 0;              // play-outs (samples x candidates)
-    std::array<std::int64_t, 19> somme{};  // [slot]: the side's total score over the samples it met
-    std::array<bool, 19> candidat{};       // [slot]: playable, and weighed
-    std::array<bool, 19> finaliste{};      // [slot]: kept for the second half, all its samples played
+    int emplacement = 0;                                   // the slot chosen
+    std::int32_t echantillons = 0;                         // samples played out
+    std::int32_t parties = 0;                              // play-outs (samples x candidates)
+    std::array<std::int64_t, NB_CARTES_MAIN + 1> somme{};  // [slot]: the side's total score over the samples it met
+    std::array<bool, NB_CARTES_MAIN + 1> candidat{};       // [slot]: playable, and weighed
+    std::array<bool, NB_CARTES_MAIN + 1> finaliste{};      // [slot]: kept for the second half, all its samples played
 };
 
 // The slot Expert plays for seat s, whose playable row is set, from `graine`
@@ -138,7 +138,8 @@ struct TAvisExpert {
 // is returned at once. Half the budget's samples weigh every card; the
 // play-outs left go to the better half of them, on further samples. Reads
 // of the other hands: none.
-int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptions& options, std::int32_t poignee, TPosition s,
-                       std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisExpert* avis = nullptr);
+int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
+                       TPosition s, std::uint32_t graine, const TReglagesExpert& reglages = {},
+                       TAvisExpert* avis = nullptr);
 
 }  // namespace quarvel

@@ -55,11 +55,11 @@ void LireEncheres(const TDonne& d, const ParSiege<bool>& parRecherche, TConnaiss
     // who saw the dog was not dealt it.
     if (d.preneur >= 1 && (d.contrat == PRISE || d.contrat == GARDE)) {
         k.preneurChien = d.preneur;
-        for (int j = 1; j <= 6; ++j)
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
             if (const int n = NumeroCarte(d.chienInitial[j]); n != 0) k.chienPris[n] = true;
     }
     for (int s = 1; s <= 4; ++s)
-        for (int j = 1; j <= 18; ++j) {
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
             const TCarte& c = d.mains[s][j];
             const int n = NumeroCarte(c);
             if (n != 0 && !c.enMain && !(s == k.preneurChien && k.chienPris[n]))
@@ -230,7 +230,7 @@ int MeilleurCandidat(const TCumul& total, int nb) {
 
 // The deal as its first trick starts, the tracking set up on it; then played
 // out with the level-4 rules. Returns the taker's score.
-int JouerDepuisLeDebut(TDonne& d, const TOptions& options, THasard& hasard) {
+int JouerDepuisLeDebut(TDonne& d, const TOptionsChoix& options, THasard& hasard) {
     d.numeroPli = 1;
     d.nbCartesPli = 0;
     d.entame = d.joueurCourant = d.premierAParler;
@@ -239,9 +239,7 @@ int JouerDepuisLeDebut(TDonne& d, const TOptions& options, THasard& hasard) {
     d.historiquePlis = {};
     d.demiPointsPreneur = d.demiPointsDefense = 0;
     d.boutsPreneur = d.boutsDefense = 0;
-    d.petitAuBout = 0;
-    d.etatSuite = 0;
-    d.ecartEnCours = false;
+    d.petitAuBout = TPetitAuBout::Aucun;
     for (auto& j : d.jouables) j.fill(0);
     TSuivi suivi;
     NouvelleDonneSuivi(suivi);
@@ -259,7 +257,7 @@ int Part(const TDonne& d, TPosition s, int score) {
 // The rest of the auction after seat s bid `e`, every later seat by its
 // evaluation; then the taker, his discard by the rules, the play. Seat s's
 // share of the score.
-int JouerEnchere(TDonne d, const TOptions& options, TPosition s, TEnchere e, TEnchere meilleure, THasard& hasard) {
+int JouerEnchere(TDonne d, const TOptionsChoix& options, TPosition s, TEnchere e, TEnchere meilleure, THasard& hasard) {
     d.encheres[s] = e;
     meilleure = std::max(meilleure, e);
     for (TPosition x = PositionSuivante(s); x != d.premierAParler; x = PositionSuivante(x)) {
@@ -284,7 +282,7 @@ int JouerEnchere(TDonne d, const TOptions& options, TPosition s, TEnchere e, TEn
 
 }  // namespace
 
-TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                               std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere* avis) {
     std::array<TEnchere, 5> candidats{};
     const int nb = CandidatsEnchere(EvaluerMain(d.mains[s]), meilleure, candidats);
@@ -303,7 +301,7 @@ TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPositio
     return pesee.enchere;
 }
 
-void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+void PeserEncheresExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                          std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere& avis) {
     const int nb = std::clamp(avis.nbCandidats, 0, static_cast<int>(avis.candidats.size()));
     avis.echantillons = 0;
@@ -323,7 +321,7 @@ void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, 
 
 namespace {
 
-using TEcart = std::array<TCarte, 7>;
+using TEcart = TChien;
 
 TEcart EnOrdre(TEcart e) {
     std::sort(e.begin() + 1, e.end(), VientAvant);
@@ -342,10 +340,10 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
     };
     ajouter(EcartSelonRegles(d, d.preneur, hasard));
     std::vector<TCarte> rangee;
-    for (int j = 1; j <= 18; ++j) rangee.push_back(d.mains[d.preneur][j]);
-    for (int j = 1; j <= 6; ++j) rangee.push_back(d.chien[j]);
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) rangee.push_back(d.mains[d.preneur][j]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) rangee.push_back(d.chien[j]);
     std::erase_if(rangee, [](const TCarte& c) { return !Ecartable(c); });
-    if (rangee.size() < 6) return candidats;
+    if (rangee.size() < NB_CARTES_CHIEN) return candidats;
     for (std::uint32_t t = 1; t <= 3; ++t) {
         THasard autre{graine + 7919u * t};
         ajouter(EcartSelonRegles(d, d.preneur, autre));
@@ -363,7 +361,7 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
     // the dearest (points put safe).
     const auto completer = [&](TEcart e, int nb, bool cheres) {
         const auto prendre = [&](const TCarte& c) {
-            if (nb < 6 && std::find(e.begin() + 1, e.begin() + 1 + nb, c) == e.begin() + 1 + nb)
+            if (nb < NB_CARTES_CHIEN && std::find(e.begin() + 1, e.begin() + 1 + nb, c) == e.begin() + 1 + nb)
                 e[static_cast<size_t>(++nb)] = c;
         };
         if (cheres) std::for_each(rangee.rbegin(), rangee.rend(), prendre);
@@ -398,8 +396,8 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
 
 }  // namespace
 
-std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
-                                         const TReglagesExpert& reglages, TAvisEcart* avis) {
+TChien ChoisirEcartExpert(const TDonne& d, const TOptionsChoix& options, std::uint32_t graine,
+                          const TReglagesExpert& reglages, TAvisEcart* avis) {
     THasard hasardRegles{graine};
     const std::vector<TEcart> candidats = CandidatsEcart(d, graine, hasardRegles);
     const int nb = std::min(static_cast<int>(candidats.size()), NB_ECARTS_PESES);
@@ -414,7 +412,7 @@ std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& option
     return candidats[static_cast<size_t>(pesee.choisi)];
 }
 
-void PeserEcartsExpert(const TDonne& d, const TOptions& options, const std::vector<std::array<TCarte, 7>>& ecarts,
+void PeserEcartsExpert(const TDonne& d, const TOptionsChoix& options, const std::vector<TChien>& ecarts,
                        std::uint32_t graine, const TReglagesExpert& reglages, TAvisEcart& avis) {
     const int nb = std::min(static_cast<int>(ecarts.size()), NB_ECARTS_PESES);
     avis = TAvisEcart{};

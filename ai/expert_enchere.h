@@ -45,14 +45,14 @@ struct TAvisEnchere {
 // The bid of seat s, whose turn it is after the bids in d.encheres with the
 // best `meilleure`: PASSE or a bid above it. The same deal and seed give the
 // same bid, whatever the threads.
-TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+TEnchere ChoisirEnchereExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                               std::uint32_t graine, const TReglagesExpert& reglages = {}, TAvisEnchere* avis = nullptr);
 
 // Weighs the bids avis.candidats[0 .. avis.nbCandidats) of seat s as
 // ChoisirEnchereExpert weighs its own: the same seed plays the same samples,
 // every bid on each. avis.enchere gets the best of them. For a review of a
 // bid that was made, whichever it was.
-void PeserEncheresExpert(const TDonne& d, const TOptions& options, TPosition s, TEnchere meilleure,
+void PeserEncheresExpert(const TDonne& d, const TOptionsChoix& options, TPosition s, TEnchere meilleure,
                          std::uint32_t graine, const TReglagesExpert& reglages, TAvisEnchere& avis);
 
 // At most this many discards are weighed at once.
@@ -67,14 +67,14 @@ struct TAvisEcart {
 
 // The six cards [1..6], in hand order, that the taker d.preneur discards,
 // holding its 18 cards and the dog in d.chien: only cards a discard may hold.
-std::array<TCarte, 7> ChoisirEcartExpert(const TDonne& d, const TOptions& options, std::uint32_t graine,
-                                         const TReglagesExpert& reglages = {}, TAvisEcart* avis = nullptr);
+TChien ChoisirEcartExpert(const TDonne& d, const TOptionsChoix& options, std::uint32_t graine,
+                          const TReglagesExpert& reglages = {}, TAvisEcart* avis = nullptr);
 
 // Weighs the discards `ecarts` (the first NB_ECARTS_PESES) of the taker
 // d.preneur as ChoisirEcartExpert weighs its own: the same seed plays the
 // same samples, every discard on each. avis.choisi gets the best of them.
 // For a review of a discard that was made.
-void PeserEcartsExpert(const TDonne& d, const TOptions& options, const std::vector<std::array<TCarte, 7>>& ecarts,
+void PeserEcartsExpert(const TDonne& d, const TOptionsChoix& options, const std::vector<TChien>& ecarts,
                        std::uint32_t graine, const TReglagesExpert& reglages, TAvisEcart& avis);
 
 }  // namespace quarvel

@@ -12,7 +12,7 @@ bool DefenseurEntame(const TContexteChoix& c) { return c.Defenseur() && c.Entame
 
 int CartesAuChien(const TContexteChoix& c, TCouleur u) {
     int n = 0;
-    for (int i = 1; i <= 6; ++i) n += c.donne.chienInitial[i].couleur == u ? 1 : 0;
+    for (int i = 1; i <= NB_CARTES_CHIEN; ++i) n += c.donne.chienInitial[i].couleur == u ? 1 : 0;
     return n;
 }
 
@@ -63,7 +63,7 @@ void Regle38(TContexteChoix& c) {
         if (c.suivi.coupe[c.s][c.preneur][CouleurDepuis(j, i)] == 1) x = CouleurDepuis(j, i);
     // 1. A suit the taker lacks: only its cards stay playable.
     if (x != AUCUNE && c.suivi.nbCartes[c.s][x] > 0) {
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             const TCarte& carte = c.donne.mains[c.s][k];
             if (carte.couleur != x) c.EviterCarte(carte.couleur, carte.rang);
         }
@@ -88,7 +88,7 @@ void Regle39(TContexteChoix& c) {
     if (!DefenseurEntame(c) || c.suivi.petitCoupe != 0) return;
     if (c.HasardDe(100) >= 80) return;
     if (c.PremierJouable([](const TCarte& carte) { return EstAtoutVrai(carte); }) == -1) return;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& carte = c.donne.mains[c.s][k];
         if (c.Jouable(k) && !EstAtoutVrai(carte)) c.EviterCarte(carte.couleur, carte.rang);
     }

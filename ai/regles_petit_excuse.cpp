@@ -16,7 +16,7 @@ void RetenirExcuse(TContexteChoix& c) { c.RetenirCarte(ATOUT, 0); }
 
 // Rule 1. Kept to the last trick the Excuse changes camp: play it at trick 17.
 void Regle1(TContexteChoix& c) {
-    if (!c.Tient(c.s, ATOUT, 0) || c.donne.numeroPli != 17) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.donne.numeroPli != NB_PLIS - 1) return;
     RetenirExcuse(c);
 }
 
@@ -87,7 +87,7 @@ void Regle23(TContexteChoix& c) {
 void Regle25(TContexteChoix& c) {
     const auto& su = c.suivi;
     if (su.nbAtouts[c.s] + su.atoutsJoues != 21) return;
-    if (19 - c.donne.numeroPli != su.nbAtouts[c.s]) return;
+    if (NB_PLIS + 1 - c.donne.numeroPli != su.nbAtouts[c.s]) return;
     if (!c.Tient(c.s, ATOUT, 1)) return;
     c.EviterCarte(ATOUT, 1);
 }
@@ -109,7 +109,7 @@ void Regle27(TContexteChoix& c) {
     const int pos = c.rangDansPli;
     const bool apresPreneur = (c.s == c.preneur && pos == 4) || (c.s == c.defenseur1 && pos != 1) ||
                               (c.s == c.defenseur2 && (pos == 3 || pos == 4)) || (c.s == c.defenseur3 && pos == 4);
-    if (!apresPreneur || c.cartePrenante == -1) return;
+    if (!apresPreneur || c.cartePrenante == AUCUNE_PRENANTE) return;
     RetenirPetit(c);
 }
 
@@ -160,7 +160,7 @@ void Regle32(TContexteChoix& c) {
     if (c.entame == c.preneur && c.suivi.nbAtoutsInitial[c.s] >= 6) return;
     // His top trump among the cards he began with: once it is gone the rule has done its work.
     const TMain& main = c.donne.mains[c.s];
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (main[k].couleur == ATOUT && main[k].rang >= 2) {
             c.RetenirCarte(k);
             return;
@@ -204,7 +204,7 @@ void Regle36(TContexteChoix& c) {
 
 // Rule 37. A trick he cannot win costs nothing with the Excuse.
 void Regle37(TContexteChoix& c) {
-    if (!c.Tient(c.s, ATOUT, 0) || c.Entame() || c.cartePrenante != -1) return;
+    if (!c.Tient(c.s, ATOUT, 0) || c.Entame() || c.cartePrenante != AUCUNE_PRENANTE) return;
     if (c.Defenseur() && (c.HasardDe(100) >= 40 || c.donne.numeroPli <= 8)) return;
     RetenirExcuse(c);
 }

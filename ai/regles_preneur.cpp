@@ -122,10 +122,10 @@ void Regle22(TContexteChoix& c) {
     }
     // 3. Otherwise a trump two thirds down his playable trumps; with fewer than three, none.
     int t = 0;
-    for (int k = 1; k <= 18; ++k) t += c.Jouable(k) && EstAtoutVrai(c.donne.mains[p][k]) ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) t += c.Jouable(k) && EstAtoutVrai(c.donne.mains[p][k]) ? 1 : 0;
     if (t < 3) return;
     const int rang = (2 * t + 1) / 3;
-    for (int k = 1, vu = 0; k <= 18; ++k)
+    for (int k = 1, vu = 0; k <= NB_CARTES_MAIN; ++k)
         if (c.Jouable(k) && ++vu == rang) {
             c.RetenirCarte(k);
             return;
@@ -140,14 +140,14 @@ void Regle42(TContexteChoix& c) {
     if (!su.entameAFaire[p] || su.siegePetit != p) return;
     const TCouleur l = su.couleurLongue[p];
     int longues = 0;
-    for (int k = 1; k <= 18; ++k) longues += c.Jouable(k) && c.donne.mains[p][k].couleur == l ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) longues += c.Jouable(k) && c.donne.mains[p][k].couleur == l ? 1 : 0;
     if (longues <= 4) return;
     if (!PreneurSeSaitTenir(c, l, ROI) && !(PreneurSeSaitTenir(c, l, DAME) && PreneurSeSaitTenir(c, l, CAVALIER)))
         return;
     if (su.nbAtouts[p] <= 6) return;
     // His sixth card of suit 0 as dealt; played cards count, so it may no longer be in hand.
     const TMain& main = c.donne.mains[p];
-    for (int k = 1, vu = 0; k <= 18; ++k)
+    for (int k = 1, vu = 0; k <= NB_CARTES_MAIN; ++k)
         if (main[k].couleur == ATOUT && main[k].rang >= 1 && ++vu == 6) {
             c.RetenirCarte(k);
             return;
@@ -167,7 +167,7 @@ void Regle43(TContexteChoix& c) {
         if (su.nbCartesInitial[p][CouleurDepuis(j, i)] == 1) x = CouleurDepuis(j, i);
     if (x == AUCUNE || c.HasardDe(2) + 6 > su.nbAtoutsInitial[p]) return;
     const TMain& main = c.donne.mains[p];
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (main[k].couleur == x && main[k].rang < VALET) {
             c.RetenirCarte(k);
             return;
@@ -206,7 +206,7 @@ void Regle48(TContexteChoix& c) {
     const bool dameAdmise =
         !su.cavalierSousRoi && (u <= 5 || (u == 6 && a < 10) || (u == 7 && a < 8) || (u == 8 && a < 7));
     const TMain& main = c.donne.mains[p];
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (!c.Jouable(k) || main[k].couleur != l) continue;
         const std::int32_t r = main[k].rang;
         if (r == ROI || r <= 10 || (r == DAME && dameAdmise)) {

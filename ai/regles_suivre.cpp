@@ -39,7 +39,7 @@ bool OuvertureDefense(const TContexteChoix& c) {
 
 // Rule 12. A partner already wins the taker's lead: the master honour of the suit is worth more later.
 void Regle12(TContexteChoix& c) {
-    if (!c.Defenseur() || c.rangDansPli < 3 || c.entame != c.preneur || c.cartePrenante != 100) return;
+    if (!c.Defenseur() || c.rangDansPli < 3 || c.entame != c.preneur || c.cartePrenante != DEFENSE_GAGNANTE) return;
     if (c.HasardDe(100) >= 90) return;
     const TCouleur couleur = c.CouleurEntame();
     if (couleur == ATOUT) return;
@@ -59,7 +59,7 @@ void Regle13(TContexteChoix& c) {
     const bool enFin = prise.couleur != ATOUT && (pos == 3 || pos == 4);
     // pos > 1 comes first: when s leads there is no led suit to count.
     if (!enFin && !(pos > 1 && c.suivi.cartesDehors[c.s][couleur] <= 1)) return;
-    if (c.cartePrenante == -1 || c.gagnantProvisoire != c.preneur) return;
+    if (c.cartePrenante == AUCUNE_PRENANTE || c.gagnantProvisoire != c.preneur) return;
     int k = c.PlusGrandHonneur();
     if (k == -1)
         k = c.DernierJouable(
@@ -123,7 +123,7 @@ void Regle16(TContexteChoix& c) {
 // Dame.
 void Regle17(TContexteChoix& c) {
     const int pos = c.rangDansPli;
-    if (c.s != c.preneur || pos == 1 || c.cartePrenante == -1) return;
+    if (c.s != c.preneur || pos == 1 || c.cartePrenante == AUCUNE_PRENANTE) return;
     const TCouleur couleur = c.CouleurEntame();
     if (couleur == ATOUT) return;
     // The rank alone is compared, whatever the suit of that card.
@@ -200,7 +200,7 @@ void Regle24(TContexteChoix& c) {
     const TCarte& prise = c.CarteDe(preneur);
     const bool preneurApres = c.JoueApres(preneur);
     const bool preneurEntame = c.entame == preneur;
-    const std::int32_t plisRestants = 19 - c.donne.numeroPli;
+    const std::int32_t plisRestants = NB_PLIS + 1 - c.donne.numeroPli;
     bool donner = false, ouvert = true;
     auto decider = [&](bool d) {
         donner = d;
@@ -213,7 +213,7 @@ void Regle24(TContexteChoix& c) {
         if (EstAtoutVrai(carte) && carte.rang == su.atoutMaxDehors[s]) decider(true);
     }
     // 2. A partner wins and the taker has already played.
-    if (c.cartePrenante == 100 && !preneurApres) decider(true);
+    if (c.cartePrenante == DEFENSE_GAGNANTE && !preneurApres) decider(true);
     // 3. The taker, still to play, lacks the suit: give only if he cannot trump either.
     if (ouvert && preneurApres && (pos == 2 || pos == 3) && couleur != ATOUT && su.coupe[s][preneur][couleur] == 1)
         decider(su.sansAtout[s][preneur] == 1);
@@ -239,7 +239,8 @@ void Regle24(TContexteChoix& c) {
             if (ouvert && preneurEntame && simple && r < h) {
                 const std::int32_t dehors = su.cartesDehors[s][couleur];
                 if (dehors < 3 && plisRestants < su.atoutsDehors[s]) decider(true);
-                if ((c.cartePrenante != 100 && (pos == 2 || pos == 3) && (dehors > 4 || plisRestants < dehors)) ||
+                if ((c.cartePrenante != DEFENSE_GAGNANTE && (pos == 2 || pos == 3) &&
+                     (dehors > 4 || plisRestants < dehors)) ||
                     plisRestants < su.atoutsDehors[s])
                     decider(true);
             }
@@ -319,7 +320,7 @@ void Regle64(TContexteChoix& c) {
 void Regle67(TContexteChoix& c) {
     const TPosition p = c.preneur;
     const int pos = c.rangDansPli;
-    if (c.cartePrenante == -1 || c.s != p || pos == 1) return;
+    if (c.cartePrenante == AUCUNE_PRENANTE || c.s != p || pos == 1) return;
     const TCouleur couleur = c.CouleurEntame();
     if (couleur < PIQUE) return;
     const int k = c.RoiGarde(couleur);
@@ -336,7 +337,7 @@ void Regle69(TContexteChoix& c) {
     const int pos = c.rangDansPli;
     const bool place =
         ((c.s == c.defenseur1 || c.s == c.defenseur2) && (pos == 3 || pos == 4)) || (c.s == c.defenseur3 && pos == 4);
-    if (!place || c.cartePrenante != -1) return;
+    if (!place || c.cartePrenante != AUCUNE_PRENANTE) return;
     JouerBas(c);
 }
 
@@ -344,14 +345,14 @@ void Regle69(TContexteChoix& c) {
 void Regle70(TContexteChoix& c) {
     const int pos = c.rangDansPli;
     if (!((c.s == c.defenseur1 && pos == 2) || (c.s == c.preneur && pos >= 2))) return;
-    if (c.cartePrenante != -1) return;
+    if (c.cartePrenante != AUCUNE_PRENANTE) return;
     JouerBas(c);
 }
 
 // Rule 72. The first defender leads trumps and the taker plays last: overtrump as high as possible.
 void Regle72(TContexteChoix& c) {
     if (c.rangDansPli != 3 || c.entame != c.defenseur1 || c.CouleurEntame() != ATOUT) return;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (c.Jouable(k) && c.donne.raisonsJeu[c.s][k].code == 2) {
             c.RetenirCarte(k);
             return;
@@ -370,7 +371,7 @@ void Regle73(TContexteChoix& c) {
 // Rule 74. The taker has played and s can beat him: take with an honour, a small trump, or the winning card.
 void Regle74(TContexteChoix& c) {
     const int g = c.cartePrenante;
-    if (g == -1 || g == 100) return;
+    if (g == AUCUNE_PRENANTE || g == DEFENSE_GAGNANTE) return;
     const int pos = c.rangDansPli;
     if (!((c.s == c.defenseur1 && pos != 1) || (c.s == c.defenseur2 && (pos == 3 || pos == 4)) ||
           ((c.s == c.defenseur3 || c.s == c.preneur) && pos == 4)))

@@ -6,12 +6,12 @@
 #include "ai/choix.h"
 #include "ai/coup.h"
 #include "ai/expert_enchere.h"
+#include "ai/options_choix.h"
 #include "ai/suivi.h"
 #include "contract/chien.h"
 #include "contract/evaluation.h"
 #include "contract/poignee.h"
 #include "game/jeu_carte.h"
-#include "game/options.h"
 
 namespace quarvel {
 
@@ -25,16 +25,17 @@ bool PositionValide(TPosition s) { return s >= 1 && s <= 4; }
 // What the review reads of a deal, checked once: a taker, eighteen tricks
 // each with a leader and a slot per seat.
 bool Revisable(const TDonne& d) {
-    if (d.numeroPli != 19 || !PositionValide(d.preneur) || !PositionValide(d.positionHumain)) return false;
-    for (int t = 1; t <= 18; ++t) {
+    if (!DonneFinie(d) || !PositionValide(d.preneur) || !PositionValide(d.positionHumain)) return false;
+    for (int t = 1; t <= NB_PLIS; ++t) {
         if (!PositionValide(d.historiquePlis[t].entame)) return false;
         for (int x = 1; x <= 4; ++x)
-            if (d.historiquePlis[t].emplacement[x] < 1 || d.historiquePlis[t].emplacement[x] > 18) return false;
+            if (d.historiquePlis[t].emplacement[x] < 1 || d.historiquePlis[t].emplacement[x] > NB_CARTES_MAIN)
+                return false;
     }
     return true;
 }
 
-std::array<TCarte, 7> EnOrdre(std::array<TCarte, 7> e) {
+TChien EnOrdre(TChien e) {
     std::sort(e.begin() + 1, e.end(), VientAvant);
     for (auto& c : e) c.enMain = c.couleur != AUCUNE;
     return e;
@@ -82,9 +83,8 @@ TDonne AuPremierPli(const TDonne& f) {
     d.historiquePlis = {};
     d.demiPointsPreneur = d.demiPointsDefense = 0;
     d.boutsPreneur = d.boutsDefense = 0;
-    d.pointsAFaire = d.petitAuBout = 0;
-    d.etatSuite = 0;
-    d.pliAffiche = d.ecartEnCours = d.chienAffiche = d.humainPeutJouer = false;
+    d.pointsAFaire = 0;
+    d.petitAuBout = TPetitAuBout::Aucun;
     for (auto& j : d.jouables) j.fill(0);
     d.raisonsJeu = {};
     return d;
@@ -101,7 +101,7 @@ struct TAlternative {
 // alternative played out on every sample from the same draws; the samples
 // are shared out among the threads, whole-number totals add up the same in
 // any order.
-std::vector<std::int64_t> PeserAlternatives(const TDonne& d, const TSuivi& suivi, const TOptions& options,
+std::vector<std::int64_t> PeserAlternatives(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options,
                                             const TConnaissance& k, const std::vector<TAlternative>& alternatives,
                                             std::uint32_t graine, const TReglagesExpert& reglages,
                                             std::int32_t& echantillons) {
@@ -147,24 +147,25 @@ std::uint64_t GraineVue(const TDonne& d, int rang) {
     const TPosition u = d.positionHumain;
     std::uint64_t h = 0x51A7E5u;
     Ajouter(h, static_cast<std::uint64_t>(rang + 1));
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.mains[u][j]) * 2 + (d.mains[u][j].enMain ? 1 : 0)));
     for (int x = 1; x <= 4; ++x) Ajouter(h, static_cast<std::uint64_t>(d.encheres[x] + 2));
     Ajouter(h, static_cast<std::uint64_t>(d.premierAParler * 64 + d.preneur * 8 + d.contrat));
     // The dog everyone saw; the discard its taker made.
     if (d.contrat == PRISE || d.contrat == GARDE)
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.chienInitial[j])));
             if (d.preneur == u) Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.chien[j])));
         }
     // The cards played so far, seat by seat in the order they came.
-    for (int t = 1; t <= std::min(d.numeroPli, 18); ++t) {
+    for (int t = 1; t <= std::min(d.numeroPli, NB_PLIS); ++t) {
         const int cartes = t < d.numeroPli ? 4 : d.nbCartesPli;
         const TPosition chef = t < d.numeroPli ? d.historiquePlis[t].entame : d.entame;
         for (int i = 0; i < cartes; ++i) {
             const TPosition x = SiegeDuRang(chef, i);
             const int k = d.historiquePlis[t].emplacement[x];
-            Ajouter(h, static_cast<std::uint64_t>(x * 128 + (k >= 1 && k <= 18 ? NumeroCarte(d.mains[x][k]) : 0)));
+            Ajouter(h, static_cast<std::uint64_t>(x * 128 +
+                                                  (k >= 1 && k <= NB_CARTES_MAIN ? NumeroCarte(d.mains[x][k]) : 0)));
         }
     }
     return h;
@@ -173,7 +174,7 @@ std::uint64_t GraineVue(const TDonne& d, int rang) {
 // Everything a weighing needs, set once for the deal.
 struct TContexteRevue {
     const TDonneARevoir& r;
-    TOptions options;
+    TOptionsChoix options;
     TReglagesExpert reglages;
     int rang = 0;  // the decision being weighed, 0 first
 
@@ -216,7 +217,7 @@ TDecision PeserEnchere(const TContexteRevue& c, const TDonne& d, TEnchere meille
     return x;
 }
 
-TDecision PeserEcart(const TContexteRevue& c, const TDonne& d, const std::array<TCarte, 7>& fait) {
+TDecision PeserEcart(const TContexteRevue& c, const TDonne& d, const TChien& fait) {
     TDecision x;
     x.genre = TGenreDecision::Ecart;
     x.ecart = EnOrdre(fait);
@@ -257,8 +258,8 @@ TDecision PeserCarte(const TContexteRevue& c, const TDonne& d, const TSuivi& sui
     const TPosition h = d.positionHumain;
     x.carte = d.mains[h][carte];
     const int expert = ChoisirCarteExpert(d, suivi, c.options, c.r.poignee, h, c.GraineChoix(d), c.reglages);
-    x.carteExpert = d.mains[h][expert >= 1 && expert <= 18 ? expert : carte];
-    if (expert == carte || expert < 1 || expert > 18) return x;
+    x.carteExpert = d.mains[h][expert >= 1 && expert <= NB_CARTES_MAIN ? expert : carte];
+    if (expert == carte || expert < 1 || expert > NB_CARTES_MAIN) return x;
     const TConnaissance k = c.Connaissance(d, suivi, c.r.poignee);
     const auto mesure = PeserAlternatives(d, suivi, c.options, k, {{expert, c.r.poignee}, {carte, c.r.poignee}},
                                           c.GraineMesure(d), c.reglages, x.echantillons);
@@ -300,7 +301,7 @@ void Parcourir(const TDonneARevoir& r, const TParcours& p) {
     THasard hasardSuivi{static_cast<std::uint32_t>(GraineVue(d, -1))};
     InitialiserSuivi(d, suivi, hasardSuivi);
     TEtatChoix etat;
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         const TPli& pli = f.historiquePlis[t];
         if (d.entame != pli.entame) return;
         for (int i = 0; i < 4; ++i) {
@@ -314,7 +315,7 @@ void Parcourir(const TDonneARevoir& r, const TParcours& p) {
                     !p.poignee(d, suivi, k))
                     return;
                 int n = 0;
-                for (int j = 1; j <= 18; ++j) n += d.jouables[h][j] == 1 ? 1 : 0;
+                for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[h][j] == 1 ? 1 : 0;
                 if (n > 1 && !p.carte(d, suivi, k)) return;
             }
             if (JouerCoup(d, suivi, etat, x, k)) FermerPliSuivi(d, suivi);
@@ -329,18 +330,18 @@ std::uint64_t EmpreinteRevue(const TDonneARevoir& r) {
     std::uint64_t h = 0x51A7E5u;
     Ajouter(h, static_cast<std::uint64_t>(d.positionHumain * 8 + d.premierAParler));
     for (int x = 1; x <= 4; ++x) {
-        for (int j = 1; j <= 18; ++j) {
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
             Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.mainsInitiales[x][j])));
             Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
         }
         Ajouter(h, static_cast<std::uint64_t>(d.encheres[x] + 2));
     }
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.chienInitial[j])));
         Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(d.chien[j])));
     }
     Ajouter(h, static_cast<std::uint64_t>(d.preneur * 8 + d.contrat));
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         Ajouter(h, static_cast<std::uint64_t>(d.historiquePlis[t].entame));
         for (int x = 1; x <= 4; ++x) Ajouter(h, static_cast<std::uint64_t>(d.historiquePlis[t].emplacement[x]));
     }

@@ -39,8 +39,8 @@ struct TDecision {
     // What the user did, and what Expert would have done.
     TCarte carte, carteExpert;
     TEnchere enchere = PASSE, enchereExpert = PASSE;
-    std::int32_t poignee = 0, poigneeExpert = 0;   // handful level, 0 none
-    std::array<TCarte, 7> ecart{}, ecartExpert{};  // [1..6], in hand order
+    std::int32_t poignee = 0, poigneeExpert = 0;  // handful level, 0 none
+    TChien ecart{}, ecartExpert{};                // [1..6], in hand order
     // What Expert's choice would have brought the user on average over the
     // user's own, in points of the user's running score (a defender's share
     // is a third of the taker's), on the same samples; 0 when they agree.

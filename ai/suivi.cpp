@@ -34,12 +34,12 @@ bool CalculerPreneurFort(const TDonne& d, const TSuivi& su) {
     if (nbAtouts > 8) t += 2 * (nbAtouts - 8);
     // B.
     int b = 0;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (main[k].couleur == ATOUT && EstBout(main[k])) ++b;
     // H.
     const TCouleur longue = su.couleurLongue[p];
     int h = 0;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (main[k].couleur != longue) continue;
         switch (main[k].rang) {
             case VALET: h += 1; break;
@@ -78,7 +78,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     su.siegePetit = su.siegeExcuse = -1;
     su.emplacementPetit = su.emplacementExcuse = 0;
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             const TCarte& c = d.mains[s][i];
             if (!c.enMain) continue;
             if (EstPetit(c)) su.siegePetit = s, su.emplacementPetit = i;
@@ -89,7 +89,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     for (int s = 1; s <= 4; ++s) {
         std::int32_t atouts = 0;
         ParCouleur<std::int32_t> longueurs{};
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             const TCarte& c = d.mains[s][i];
             if (!c.enMain) continue;
             if (EstAtoutVrai(c)) ++atouts;
@@ -125,7 +125,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     // 7. A bare King of the taker's.
     su.roiSec.fill(0);
     if (preneur >= 1 && preneur <= 4)
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             const TCarte& c = d.mains[preneur][i];
             if (c.enMain && EstCouleurPlaine(c.couleur) && c.rang == ROI && su.nbCartes[preneur][c.couleur] == 1)
                 su.roiSec[c.couleur] = 1;
@@ -137,7 +137,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     su.detenteurAtout.fill(-1);
     su.emplacementAtout.fill(0);
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             const TCarte& c = d.mains[s][i];
             if (!c.enMain) continue;
             if (c.couleur == ATOUT && c.rang >= 2) {
@@ -148,7 +148,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
                 su.emplacementCarte[c.couleur][c.rang] = i;
             }
         }
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         const TCarte& c = d.chien[j];
         if (c.couleur == ATOUT && c.rang >= 2) su.detenteurAtout[c.rang] = 0;
         else if (EstCouleurPlaine(c.couleur)) su.detenteur[c.couleur][c.rang] = 0;
@@ -157,14 +157,14 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     // 9. What the shown dog told everybody.
     su.roiAuChien.fill(0);
     if (d.contrat <= GARDE)
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             const TCarte& c = d.chienInitial[j];
             if (EstCouleurPlaine(c.couleur) && c.rang == ROI) su.roiAuChien[c.couleur] = 1;
         }
     su.atoutsAuChien = -1;
     if (d.chienMontre) {
         su.atoutsAuChien = 0;
-        for (int j = 1; j <= 6; ++j) su.atoutsAuChien += EstAtoutVrai(d.chienInitial[j]) ? 1 : 0;
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) su.atoutsAuChien += EstAtoutVrai(d.chienInitial[j]) ? 1 : 0;
     }
 
     // 10. Whether a computer taker holds a strong hand.
@@ -182,7 +182,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
             for (auto& c : x) c.fill(-1);
     su.ecartConnu.fill(false);
     for (int o = 1; o <= 4; ++o)
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             const TCarte& c = d.mains[o][i];
             if (!c.enMain) continue;
             if (c.couleur == ATOUT) {
@@ -196,7 +196,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     // The taker knows his discard, and everybody saw the dog he took in.
     if (d.contrat <= GARDE && preneur >= 1 && preneur <= 4) {
         su.ecartConnu[preneur] = true;
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             const TCarte& c = d.chien[j];
             if (!EstCouleurPlaine(c.couleur)) continue;
             su.cartesDehors[preneur][c.couleur] -= 1;
@@ -204,7 +204,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
             for (int x = 1; x <= 4; ++x)
                 if (x != preneur) su.possible[preneur][x][c.couleur][c.rang] = 0;
         }
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             const TCarte& c = d.chienInitial[j];
             if (!EstCouleurPlaine(c.couleur)) continue;
             for (int o = 1; o <= 4; ++o)
@@ -404,7 +404,7 @@ void FinDePliSuivi(const TDonne& d, TSuivi& su) {
     for (auto& etat : su.etatCouleur)
         if (etat == 2) etat = 0;
     // 2. Nothing is refreshed after the last trick.
-    if (d.numeroPli >= 19) return;
+    if (DonneFinie(d)) return;
     const TPosition h = d.positionHumain;
     for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
         su.hauteurCouleur[c] = -1;

@@ -56,12 +56,12 @@ const std::vector<TMoment>& Moments() {
         NouvelleDonne(jeu, false);
         while (v.size() < 400) {
             const auto& d = jeu.donne;
-            if (d.numeroPli >= 1 && d.numeroPli <= 18 && d.etatSuite == 0 && !d.ecartEnCours &&
-                jeu.fenetre.TimerEntreCarte.actif) {
+            if (d.numeroPli >= 1 && d.numeroPli <= NB_PLIS && jeu.table.suite == TSuite::Aucune &&
+                !jeu.table.ecartEnCours && jeu.fenetre.TimerEntreCarte.actif) {
                 TMoment m{d, jeu.suivi, d.joueurCourant};
                 CartesJouables(m.donne, m.s);
                 int n = 0;
-                for (int j = 1; j <= 18; ++j) n += m.donne.jouables[m.s][j];
+                for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += m.donne.jouables[m.s][j];
                 if (n >= 2 && (v.empty() || v.back().donne.numeroPli != d.numeroPli || v.back().s != m.s))
                     v.push_back(m);
             }
@@ -172,7 +172,7 @@ const std::vector<TMomentContrat>& MomentsContrat(bool ecart) {
             continue;
         }
         for (int pas = 0; pas < 200 && pilote.Pas(); ++pas)
-            if (d.chienAffiche && d.preneur >= 1) {
+            if (jeu.table.chienAffiche && d.preneur >= 1) {
                 v.push_back({d, d.preneur, d.contrat});
                 break;
             }
@@ -259,12 +259,12 @@ void BM_PetitPerdu(benchmark::State& state) {
                     ++jouees[static_cast<size_t>(f)];
                     const auto& d = jeu.donne;
                     bool perdu = false;
-                    for (int t = 1; t <= 18 && !perdu; ++t) {
-                        const TPosition gagnant = t < 18 ? d.historiquePlis[t + 1].entame : d.entame;
+                    for (int t = 1; t <= NB_PLIS && !perdu; ++t) {
+                        const TPosition gagnant = t < NB_PLIS ? d.historiquePlis[t + 1].entame : d.entame;
                         for (TPosition x = 1; x <= 4; ++x) {
                             const int slot = d.historiquePlis[t].emplacement[x];
                             if (x == d.preneur || gagnant != d.preneur || !EstPetit(d.mains[x][slot])) continue;
-                            for (int u = t + 1; u <= 18; ++u)
+                            for (int u = t + 1; u <= NB_PLIS; ++u)
                                 perdu = perdu || d.mains[x][d.historiquePlis[u].emplacement[x]].couleur == ATOUT;
                         }
                     }

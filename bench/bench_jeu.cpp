@@ -84,7 +84,7 @@ std::vector<std::unique_ptr<Table>> EtatsDeJeu(int n) {
     NouvelleDonne(source.jeu, false);
     while (static_cast<int>(etats.size()) < n) {
         const auto& d = source.jeu.donne;
-        if (source.jeu.fenetre.TimerEntreCarte.actif && d.numeroPli <= 18 && d.joueurCourant != d.positionHumain) {
+        if (source.jeu.fenetre.TimerEntreCarte.actif && d.numeroPli <= NB_PLIS && d.joueurCourant != d.positionHumain) {
             etats.push_back(std::make_unique<Table>(true));
             etats.back()->jeu.donne = d;
             etats.back()->jeu.suivi = source.jeu.suivi;
@@ -113,7 +113,7 @@ void BM_ChoisirCarte(benchmark::State& state) {
     auto etats = EtatsDeJeu(256);
     struct Choix {
         TJeu* jeu;
-        std::array<std::int32_t, 19> jouables;
+        std::array<std::int32_t, NB_CARTES_MAIN + 1> jouables;
         std::uint32_t graine;
     };
     std::vector<Choix> choix;
@@ -122,7 +122,7 @@ void BM_ChoisirCarte(benchmark::State& state) {
         const TPosition s = jeu.donne.joueurCourant;
         CartesJouables(jeu, s);
         int n = 0;
-        for (int k = 1; k <= 18; ++k) n += jeu.donne.jouables[s][k];
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += jeu.donne.jouables[s][k];
         if (n > 1) choix.push_back({&jeu, jeu.donne.jouables[s], jeu.hasard.graine});
     }
     std::vector<double> ns;

@@ -17,16 +17,16 @@ int SuitRotation(int depart, int i) { return (depart - 1 + i) % 4 + 1; }
 TRangee Fusionner(const TDonne& d, TPosition preneur) {
     TRangee r;
     int p = 1;
-    for (int k = 1; k <= 18; ++k, ++p) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k, ++p) {
         r.cartes[p] = d.mains[preneur][k];
         r.origine[p] = k;
     }
-    for (int j = 1; j <= 6; ++j, ++p) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j, ++p) {
         r.cartes[p] = d.chien[j];
-        r.origine[p] = 18 + j;
+        r.origine[p] = NB_CARTES_MAIN + j;
     }
     // The order of a sorted hand (all 24 cards differ).
-    for (int i = 2; i <= 24; ++i)
+    for (int i = 2; i <= NB_CARTES_RANGEE; ++i)
         for (int j = i; j > 1 && VientAvant(r.cartes[j], r.cartes[j - 1]); --j) {
             std::swap(r.cartes[j], r.cartes[j - 1]);
             std::swap(r.origine[j], r.origine[j - 1]);
@@ -36,16 +36,16 @@ TRangee Fusionner(const TDonne& d, TPosition preneur) {
 
 // Where each discarded card was dealt: its slot in the taker's initial hand,
 // or 18 + its place in the initial dog.
-std::array<std::int32_t, 7> OrigineEcart(const TDonne& d) {
-    std::array<std::int32_t, 7> origines{};
+std::array<std::int32_t, NB_CARTES_CHIEN + 1> OrigineEcart(const TDonne& d) {
+    std::array<std::int32_t, NB_CARTES_CHIEN + 1> origines{};
     origines.fill(-1);
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= NB_CARTES_CHIEN; ++i) {
         const TCarte& c = d.chien[i];
         std::int32_t origine = -1;
-        for (int k = 1; k <= 18 && origine < 0; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN && origine < 0; ++k)
             if (d.mainsInitiales[d.preneur][k] == c) origine = k;
-        for (int j = 1; j <= 6 && origine < 0; ++j)
-            if (d.chienInitial[j] == c) origine = 18 + j;
+        for (int j = 1; j <= NB_CARTES_CHIEN && origine < 0; ++j)
+            if (d.chienInitial[j] == c) origine = NB_CARTES_MAIN + j;
         origines[i] = origine;
     }
     return origines;
@@ -55,12 +55,12 @@ std::array<std::int32_t, 7> OrigineEcart(const TDonne& d) {
 // the dog, both in row order so they stay sorted. Any other count than six
 // would write past the dog or the hand: it is a fault of the caller, and
 // outside debug builds the deal is left as it was.
-bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, 25>& choisi) {
+bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, NB_CARTES_RANGEE + 1>& choisi) {
     const auto nbChoisis = std::count(choisi.begin() + 1, choisi.end(), true);
-    assert(nbChoisis == 6 && "a discard is six cards");
-    if (nbChoisis != 6) return false;
+    assert(nbChoisis == NB_CARTES_CHIEN && "a discard is six cards");
+    if (nbChoisis != NB_CARTES_CHIEN) return false;
     int k = 1, j = 1;
-    for (int p = 1; p <= 24; ++p) {
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) {
         TCarte c = r.cartes[p];
         c.enMain = true;
         if (choisi[p]) d.chien[j++] = c;
@@ -70,11 +70,11 @@ bool Repartir(TDonne& d, const TRangee& r, const std::array<bool, 25>& choisi) {
 }
 
 // The computer taker's choice of six cards in its sorted row of 24.
-std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
-    std::array<bool, 25> choisi{};
+std::array<bool, NB_CARTES_RANGEE + 1> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
+    std::array<bool, NB_CARTES_RANGEE + 1> choisi{};
     int nbChoisis = 0;
     auto choisir = [&](int p) {
-        if (!choisi[p] && nbChoisis < 6) {
+        if (!choisi[p] && nbChoisis < NB_CARTES_CHIEN) {
             choisi[p] = true;
             ++nbChoisis;
         }
@@ -82,7 +82,7 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     // Per plain suit: cards other than the king, and which honours the pool holds.
     std::array<int, 5> sansRoi{}, total{};
     std::array<std::array<bool, 15>, 5> tient{};
-    for (int p = 1; p <= 24; ++p) {
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) {
         const TCarte& c = r.cartes[p];
         if (c.couleur == ATOUT) continue;
         ++total[c.couleur];
@@ -108,12 +108,12 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     }
     // 2. The cut suit goes first, all but its King, highest first, while places remain.
     if (coupe != 0)
-        for (int p = 1; p <= 24; ++p)
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
             if (r.cartes[p].couleur == coupe && r.cartes[p].rang != ROI) choisir(p);
     // 3. The pool's trumps and oudlers, and whether it holds the Excuse.
     int atouts = 0, bouts = 0;
     bool excuse = false;
-    for (int p = 1; p <= 24; ++p) {
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) {
         const TCarte& c = r.cartes[p];
         if (EstAtoutVrai(c)) ++atouts;
         if (EstBout(c)) ++bouts;
@@ -121,26 +121,26 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
     }
     // 4. A strong trump hand can afford to cut a second suit.
     bool secondeTrouvee = false;
-    if (coupe != 0 && nbChoisis < 6 && ((atouts >= 8 && bouts >= 2) || atouts >= 9)) {
+    if (coupe != 0 && nbChoisis < NB_CARTES_CHIEN && ((atouts >= 8 && bouts >= 2) || atouts >= 9)) {
         const int depart = h.HasardDe(4);
         for (int i = 0; i < 4 && !secondeTrouvee; ++i) {
             const int s = SuitRotation(depart, i);
             if (s == coupe) continue;
-            if (total[s] <= 6 - nbChoisis && !tient[s][ROI]) {
+            if (total[s] <= NB_CARTES_CHIEN - nbChoisis && !tient[s][ROI]) {
                 secondeTrouvee = true;
-                for (int p = 1; p <= 24; ++p)
+                for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
                     if (r.cartes[p].couleur == s) choisir(p);
             }
         }
     }
     // 5. A lone honour is better in the discard than caught by a king.
-    if (!(secondeTrouvee && nbChoisis == 6)) {
+    if (!(secondeTrouvee && nbChoisis == NB_CARTES_CHIEN)) {
         const int depart = h.HasardDe(4);
-        for (int i = 0; i < 4 && nbChoisis < 6; ++i) {
+        for (int i = 0; i < 4 && nbChoisis < NB_CARTES_CHIEN; ++i) {
             const int s = SuitRotation(depart, i);
             const bool roi = tient[s][ROI], dame = tient[s][DAME], cav = tient[s][CAVALIER], val = tient[s][VALET];
             auto position = [&](int rang) {
-                for (int p = 1; p <= 24; ++p)
+                for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
                     if (r.cartes[p].couleur == s && r.cartes[p].rang == rang) return p;
                 return 0;
             };
@@ -157,23 +157,23 @@ std::array<bool, 25> ChoixEcartOrdinateur(THasard& h, const TRangee& r) {
         }
     }
     // 6. Fill from outside the long suit, going down from a random place.
-    int p = h.HasardDe(24);
-    for (int i = 0; i < 24 && nbChoisis < 6; ++i, p = p == 1 ? 24 : p - 1) {
+    int p = h.HasardDe(NB_CARTES_RANGEE);
+    for (int i = 0; i < NB_CARTES_RANGEE && nbChoisis < NB_CARTES_CHIEN; ++i, p = p == 1 ? NB_CARTES_RANGEE : p - 1) {
         const TCarte& c = r.cartes[p];
         if (!choisi[p] && Ecartable(c) && c.couleur != longue) choisir(p);
     }
     // 7. Then from anywhere, if need be.
-    for (int q = 24; q >= 1 && nbChoisis < 6; --q)
+    for (int q = NB_CARTES_RANGEE; q >= 1 && nbChoisis < NB_CARTES_CHIEN; --q)
         if (!choisi[q] && Ecartable(r.cartes[q])) choisir(q);
     return choisi;
 }
 
-std::array<TCarte, 7> EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h) {
+TChien EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h) {
     const TRangee r = Fusionner(d, preneur);
     const auto choisi = ChoixEcartOrdinateur(h, r);
-    std::array<TCarte, 7> ecart{};
+    TChien ecart{};
     int j = 1;
-    for (int p = 1; p <= 24; ++p)
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
         if (choisi[p]) ecart[j++] = r.cartes[p];
     return ecart;
 }
@@ -184,11 +184,11 @@ bool EcartOrdinateur(TDonne& d, THasard& h) {
     return Repartir(d, r, ChoixEcartOrdinateur(h, r));
 }
 
-bool FaireEcart(TDonne& d, const std::array<TCarte, 7>& ecart) {
+bool FaireEcart(TDonne& d, const TChien& ecart) {
     const TRangee r = Fusionner(d, d.preneur);
-    std::array<bool, 25> choisi{};
-    for (int p = 1; p <= 24; ++p)
-        for (int j = 1; j <= 6; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
+    std::array<bool, NB_CARTES_RANGEE + 1> choisi{};
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) choisi[p] = choisi[p] || r.cartes[p] == ecart[j];
     return Repartir(d, r, choisi);
 }
 

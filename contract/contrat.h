@@ -31,22 +31,19 @@ struct TEtatContrat {
     std::array<TEnchere, 5> evaluations{};  // bid each hand is worth, by seat
     TEnchere meilleureEnchere = 0;
     std::int32_t nbEncheres = 0;
-    TPosition enchereEnAttente = 0;           // computer seat whose bid the next tick shows
-    std::int32_t nbDonnesPasse = 0;           // all-pass deals in a row (deal generator)
-    TPosition echangeDonne = 0;               // seat whose hand went to seat 1 in the last new deal, 0 none
-    std::int32_t poignee = 0;                 // the user's handful declaration, 0 none
-    bool propositionPoignee = false;          // a handful offer waits for an answer
-    std::array<bool, 19> selectionPoignee{};  // the cards picked in the handful window [1..18]
-    std::int32_t nbCartesPoignee = 0;
-    bool scoresVisibles = false;  // the running scores are on the table
-    TDetailScore score;           // the finished deal's, for the result text and the sheet
+    std::int32_t nbDonnesPasse = 0;   // all-pass deals in a row (deal generator)
+    TPosition echangeDonne = 0;       // seat whose hand went to seat 1 in the last new deal, 0 none
+    std::int32_t poignee = 0;         // the user's handful declaration, 0 none
+    bool propositionPoignee = false;  // a handful offer waits for an answer
+    TDetailScore score;               // the finished deal's, for the result text and the sheet
 
     // The discard. Row positions 1..24 of the user's choice hold hand slot
     // k (1..18) or dog slot j (stored 18 + j).
-    std::array<bool, 25> selectionEcart{};
+    std::array<bool, NB_CARTES_RANGEE + 1> selectionEcart{};
     std::int32_t nbCartesEcart = 0;
-    std::array<std::int32_t, 25> positionEcart{};
-    std::array<std::int32_t, 7> origineEcart{};  // 1..18 hand slot as dealt, 19..24 dog slot, -1 unset
+    std::array<std::int32_t, NB_CARTES_RANGEE + 1> positionEcart{};
+    std::array<std::int32_t, NB_CARTES_CHIEN + 1>
+        origineEcart{};  // 1..18 hand slot as dealt, 19..24 dog slot, -1 unset
 };
 
 }  // namespace quarvel

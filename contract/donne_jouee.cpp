@@ -17,9 +17,9 @@ bool PaquetEntier(const TDonneJouee& r) {
     std::array<int, NB_CARTES + 1> vues{};
     auto voir = [&](std::int32_t n) { return NumeroValide(n) && ++vues[n] == 1; };
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (!voir(r.mains[s][k])) return false;
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
         if (!voir(r.chien[j])) return false;
     return true;
 }
@@ -40,16 +40,16 @@ bool EncheresEnOrdre(const TDonneJouee& r) {
 // The slot of seat s that holds card n, still in the hand; 0 if none.
 int Emplacement(const TDonne& d, TPosition s, std::int32_t n) {
     if (!NumeroValide(n)) return 0;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.mains[s][k].enMain && d.mains[s][k] == jeuDeCartes[n]) return k;
     return 0;
 }
 
 // The taker's six cards, each once, each one of its row and one the rules
 // let go to the discard.
-bool EcartPossible(const TDonne& d, const std::array<TCarte, 7>& ecart) {
+bool EcartPossible(const TDonne& d, const TChien& ecart) {
     const TRangee rangee = Fusionner(d, d.preneur);
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         if (!Ecartable(ecart[j]) || std::count(ecart.begin() + 1, ecart.end(), ecart[j]) != 1) return false;
         if (std::none_of(rangee.cartes.begin() + 1, rangee.cartes.end(),
                          [&](const TCarte& c) { return c == ecart[j]; }))
@@ -64,17 +64,17 @@ TDonneJouee GarderDonne(const TDonne& d, std::int32_t poignee) {
     TDonneJouee r;
     r.premierAParler = d.premierAParler;
     for (int s = 1; s <= 4; ++s) {
-        for (int k = 1; k <= 18; ++k) r.mains[s][k] = NumeroCarte(d.mainsInitiales[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) r.mains[s][k] = NumeroCarte(d.mainsInitiales[s][k]);
         r.encheres[s] = d.encheres[s];
     }
-    for (int j = 1; j <= 6; ++j) r.chien[j] = NumeroCarte(d.chienInitial[j]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) r.chien[j] = NumeroCarte(d.chienInitial[j]);
     if (d.contrat == PRISE || d.contrat == GARDE)
-        for (int j = 1; j <= 6; ++j) r.ecart[j] = NumeroCarte(d.chien[j]);
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) r.ecart[j] = NumeroCarte(d.chien[j]);
     r.poignee = poignee;
-    for (int t = 1; t <= 18; ++t)
+    for (int t = 1; t <= NB_PLIS; ++t)
         for (int s = 1; s <= 4; ++s) {
             const int k = d.historiquePlis[t].emplacement[s];
-            r.plis[t][s] = k >= 1 && k <= 18 ? NumeroCarte(d.mains[s][k]) : 0;
+            r.plis[t][s] = k >= 1 && k <= NB_CARTES_MAIN ? NumeroCarte(d.mains[s][k]) : 0;
         }
     return r;
 }
@@ -87,11 +87,11 @@ bool RefaireDonne(const TDonneJouee& r, TDonne& d) {
     // 1. The cards as dealt.
     d.premierAParler = r.premierAParler;
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             d.mains[s][k] = jeuDeCartes[r.mains[s][k]];
             d.mains[s][k].enMain = true;
         }
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         d.chien[j] = jeuDeCartes[r.chien[j]];
         d.chien[j].enMain = true;
     }
@@ -103,8 +103,8 @@ bool RefaireDonne(const TDonneJouee& r, TDonne& d) {
     // 3. The discard for the two contracts that take the dog; none else.
     const bool avecEcart = d.contrat == PRISE || d.contrat == GARDE;
     if (avecEcart) {
-        std::array<TCarte, 7> ecart{};
-        for (int j = 1; j <= 6; ++j) {
+        TChien ecart{};
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             if (!NumeroValide(r.ecart[j])) return false;
             ecart[j] = jeuDeCartes[r.ecart[j]];
         }
@@ -116,7 +116,7 @@ bool RefaireDonne(const TDonneJouee& r, TDonne& d) {
     //    then; the winner of each leads the next.
     d.numeroPli = 1;
     d.entame = d.joueurCourant = d.premierAParler;
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         for (int n = 0; n < 4; ++n) {
             const TPosition s = d.joueurCourant;
             const int k = Emplacement(d, s, r.plis[t][s]);
@@ -129,11 +129,10 @@ bool RefaireDonne(const TDonneJouee& r, TDonne& d) {
         }
         FermerPli(d);
         // The last trick stays on the table, as the deal ends.
-        if (t < 18)
+        if (t < NB_PLIS)
             for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
     }
-    d.etatSuite = 0;
-    return VerifierDonne(d).empty();
+    return VerifierDonne(d).empty() && VerifierEcart(d).empty();
 }
 
 std::int32_t ScoreDuJoueur(const TDonne& d, const TDetailScore& score) {
@@ -149,7 +148,7 @@ std::array<std::int32_t, NB_CARTES + 1> OrdreDeDonne(const TDonneJouee& r) {
         for (int p = 1; p <= 6; ++p)
             for (int c = 1; c <= 3; ++c) ordre[(p - 1) * 13 + (s - 1) * 3 + c] = r.mains[s][k++];
     }
-    for (int j = 1; j <= 6; ++j) ordre[13 * j] = r.chien[j];
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) ordre[13 * j] = r.chien[j];
     return ordre;
 }
 

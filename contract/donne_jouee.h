@@ -20,16 +20,16 @@ struct TDonneJouee {
     TPosition premierAParler = 1;  // bid first and led the first trick
     // Card numbers 1..78 (jeuDeCartes): the hands as dealt and sorted,
     // [seat 1..4][slot 1..18], and the dog as dealt [1..6].
-    std::array<std::array<std::int32_t, 19>, 5> mains{};
-    std::array<std::int32_t, 7> chien{};
+    std::array<std::array<std::int32_t, NB_CARTES_MAIN + 1>, 5> mains{};
+    std::array<std::int32_t, NB_CARTES_CHIEN + 1> chien{};
     std::array<TEnchere, 5> encheres{};  // [seat 1..4], PASSE .. GARDE CONTRE
     // The six cards the taker put aside for PRISE and GARDE; 0 otherwise.
-    std::array<std::int32_t, 7> ecart{};
+    std::array<std::int32_t, NB_CARTES_CHIEN + 1> ecart{};
     std::int32_t poignee = 0;  // the user's handful, 0 none, 1..3
     // The game offered the user to declare a handful (the setting was on).
     bool poigneeProposee = true;
     // The card each seat played, [trick 1..18][seat 1..4].
-    std::array<std::array<std::int32_t, 5>, 19> plis{};
+    std::array<std::array<std::int32_t, 5>, NB_PLIS + 1> plis{};
     // Counted in the running scores and the statistics: false for a deal
     // played again or one with a move taken back.
     bool comptee = true;

@@ -27,7 +27,7 @@ int Valeur(const TCarte& c) { return valeurs[c.couleur + 1][c.rang]; }
 
 TComptesMain Compter(const TMain& main) {
     TComptesMain n;
-    for (int k = 1; k <= 18; ++k) AjouterAuxComptes(n, main[k], 1);
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) AjouterAuxComptes(n, main[k], 1);
     return n;
 }
 

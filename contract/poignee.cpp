@@ -4,7 +4,7 @@ namespace quarvel {
 
 int NombreAtoutsPoignee(const TMain& main) {
     int n = 0;
-    for (int k = 1; k <= 18; ++k) n += main[k].couleur == ATOUT ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += main[k].couleur == ATOUT ? 1 : 0;
     return n;
 }
 

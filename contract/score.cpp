@@ -20,7 +20,7 @@ TDetailScore DetaillerScore(const TDonne& d, std::int32_t poignee) {
     s.auDessusContrat = s.points - d.pointsAFaire;
     s.fait = s.auDessusContrat >= 0;
     // 3. The petit in the last trick counts for the side that took it.
-    s.primePetit = d.petitAuBout == 1 ? 10 : d.petitAuBout == 2 ? -10 : 0;
+    s.primePetit = d.petitAuBout == TPetitAuBout::Preneur ? 10 : d.petitAuBout == TPetitAuBout::Defense ? -10 : 0;
     s.apresPetit = s.auDessusContrat + s.primePetit;
     // 4. 25 to the winning side.
     s.constante = s.fait ? 25 : -25;

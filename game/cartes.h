@@ -50,11 +50,24 @@ inline constexpr TEnchere GARDE_CONTRE = 4;
 // One trick of the history: its leader and, per seat, the hand slot played.
 struct TPli {
     TPosition entame = 0;
-    std::array<std::int32_t, 5> emplacement{};  // [1..4], slot 1..18
+    std::array<std::int32_t, 5> emplacement{};  // [1..4], slot 1..NB_CARTES_MAIN
 };
 
 inline constexpr int NB_CARTES = 78;
 inline constexpr int DEMI_POINTS_PAQUET = 182;
+
+// The deal: 18 cards to each seat, 6 to the dog, 18 tricks. Hand slots,
+// dog places and tricks count from 1; arrays over them leave place 0 unused.
+inline constexpr int NB_CARTES_MAIN = 18;
+inline constexpr int NB_CARTES_CHIEN = 6;
+inline constexpr int NB_PLIS = NB_CARTES_MAIN;
+static_assert(4 * NB_CARTES_MAIN + NB_CARTES_CHIEN == NB_CARTES);
+// The taker's hand and the dog side by side, as the discard lays them out.
+inline constexpr int NB_CARTES_RANGEE = NB_CARTES_MAIN + NB_CARTES_CHIEN;
+
+using TMain = std::array<TCarte, NB_CARTES_MAIN + 1>;  // slots [1..18]
+// The dog's places [1..6]: the dog as dealt, or the discard.
+using TChien = std::array<TCarte, NB_CARTES_CHIEN + 1>;
 
 // jeuDeCartes[1..78] by card number: 1..56 the plain suits, 57 the Excuse,
 // 58..78 the trumps 1..21. Index 0 is unused.

@@ -13,7 +13,7 @@ namespace {
 bool PetitSec(const TMain& main) {
     int n = 0;
     const TCarte* seul = nullptr;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (main[k].couleur == ATOUT) {
             ++n;
             seul = &main[k];
@@ -69,7 +69,7 @@ bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, 
                 ++k;
             }
     }
-    for (int c = 1; c <= 6; ++c) {
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) {
         const int numero = ordre[13 * c];
         rassemble[r++] = numero;
         d.chien[c] = jeuDeCartes[numero];
@@ -83,17 +83,17 @@ bool DistribuerDonne(TDonne& d, THasard& h, IHorloge& horloge, TPaquet& paquet, 
 
     // 8. Test B: any taker must be able to set six cards other than trumps and kings aside.
     int ecartablesChien = 0;
-    for (int c = 1; c <= 6; ++c) ecartablesChien += EcartablePourTestB(d.chien[c]);
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) ecartablesChien += EcartablePourTestB(d.chien[c]);
     for (int s = 1; s <= 4; ++s) {
         int n = ecartablesChien;
-        for (int k = 1; k <= 18; ++k) n += EcartablePourTestB(d.mains[s][k]);
-        if (n < 6) return false;
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += EcartablePourTestB(d.mains[s][k]);
+        if (n < NB_CARTES_CHIEN) return false;
     }
     return true;
 }
 
 void TrierMains(TDonne& d) {
-    for (int s = 1; s <= 4; ++s) TriSelection(d.mains[s], 18);
+    for (int s = 1; s <= 4; ++s) TriSelection(d.mains[s], NB_CARTES_MAIN);
     d.mainsInitiales = d.mains;
 }
 

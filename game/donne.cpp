@@ -5,20 +5,6 @@
 
 namespace quarvel {
 
-TPhase PhaseDonne(const TDonne& d) {
-    // The user's discard and the dog on display first: their numeroPli and
-    // etatSuite are those of the play about to start.
-    if (d.ecartEnCours) return TPhase::Ecart;
-    if (d.chienAffiche) return TPhase::ChienAffiche;
-    if (d.numeroPli == 0) {
-        if (d.mains[1][1].couleur == AUCUNE) return TPhase::Aucune;
-        return d.etatSuite == 1 ? TPhase::EnchereFinie : TPhase::Enchere;
-    }
-    if (d.numeroPli >= 19) return TPhase::DonneFinie;
-    if (d.etatSuite == 1) return d.pliAffiche ? TPhase::PliFini : TPhase::PretAJouer;
-    return TPhase::PliEnCours;
-}
-
 namespace {
 
 // The seats that have put a card on the trick in progress.
@@ -42,17 +28,17 @@ std::string VerifierDonne(const TDonne& d) {
         if (const int n = NumeroCarte(c); n >= 1) vues.insert(n);
     };
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) voir(d.mains[s][k]);
-    for (int j = 1; j <= 6; ++j) voir(d.chien[j]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) voir(d.mains[s][k]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) voir(d.chien[j]);
     if (vues.size() != NB_CARTES) erreur("cartes distinctes " + std::to_string(vues.size()));
-    if (d.numeroPli < 1 || d.ecartEnCours) return erreurs;
+    if (d.numeroPli < 1) return erreurs;
 
     // Hand sizes and what the finished tricks hold.
     const int plisFinis = d.numeroPli - 1;
     int demiPoints = 0, bouts = 0;
     for (int s = 1; s <= 4; ++s) {
         int jouees = 0;
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             const TCarte& c = d.mains[s][k];
             if (c.enMain) continue;
             ++jouees;
@@ -67,8 +53,8 @@ std::string VerifierDonne(const TDonne& d) {
             erreur("siege " + std::to_string(s) + " a joue " + std::to_string(jouees) + " au lieu de " +
                    std::to_string(attendues));
     }
-    if (d.numeroPli == 19) {
-        for (int j = 1; j <= 6; ++j) {
+    if (DonneFinie(d)) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             demiPoints += DemiPoints(d.chien[j]);
             if (d.contrat >= GARDE_SANS) bouts += EstBout(d.chien[j]) ? 1 : 0;
         }
@@ -79,12 +65,15 @@ std::string VerifierDonne(const TDonne& d) {
                std::to_string(demiPoints));
     if (d.boutsPreneur + d.boutsDefense != bouts)
         erreur("bouts comptes " + std::to_string(d.boutsPreneur + d.boutsDefense) + " pour " + std::to_string(bouts));
+    return erreurs;
+}
 
-    // A discard never holds a trump, the Excuse or a king.
-    if (d.chienMontre && !d.chienAffiche)
-        for (int j = 1; j <= 6; ++j)
-            if (d.chien[j].couleur == ATOUT || d.chien[j].rang == ROI) erreur("ecart " + NomImageCarte(d.chien[j]));
-
+std::string VerifierEcart(const TDonne& d) {
+    std::string erreurs;
+    if (!d.chienMontre) return erreurs;
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
+        if (d.chien[j].couleur == ATOUT || d.chien[j].rang == ROI)
+            erreurs += "ecart " + NomImageCarte(d.chien[j]) + "; ";
     return erreurs;
 }
 

@@ -9,14 +9,16 @@
 
 namespace quarvel {
 
-using TMain = std::array<TCarte, 19>;  // slots [1..18]; 24 places while the taker holds the dog
-
 // Why a card of a hand is playable now, for the card tracking.
 struct TRaisonJeu {
     std::int32_t code = -1;
     std::int32_t atout = 0;
     std::int32_t couleur = 0;
 };
+
+// The Petit in the last trick, and the side that took it. The codes are
+// those of the simulator's output.
+enum class TPetitAuBout : std::int32_t { Aucun = 0, Preneur = 1, Defense = 2 };
 
 struct TDonne {
     // Seats and contract
@@ -34,8 +36,8 @@ struct TDonne {
     // Cards
     std::array<TMain, 5> mains{};
     std::array<TMain, 5> mainsInitiales{};
-    std::array<TCarte, 7> chien{};
-    std::array<TCarte, 7> chienInitial{};
+    TChien chien{};
+    TChien chienInitial{};
 
     // The trick in progress
     std::int32_t numeroPli = 0;
@@ -48,48 +50,32 @@ struct TDonne {
     std::int32_t atoutMaxPli = 0;
 
     // History and tallies
-    std::array<TPli, 19> historiquePlis{};
+    std::array<TPli, NB_PLIS + 1> historiquePlis{};
     std::int32_t demiPointsPreneur = 0;
     std::int32_t demiPointsDefense = 0;
     std::int32_t boutsPreneur = 0;
     std::int32_t boutsDefense = 0;
     std::int32_t pointsAFaire = 0;
-    std::int32_t petitAuBout = 0;
+    TPetitAuBout petitAuBout = TPetitAuBout::Aucun;
 
-    // Sequencer and play state
-    std::int32_t etatSuite = 0;
-    bool ecartEnCours = false;
-    bool chienAffiche = false;
-    bool pliAffiche = false;
-    bool humainPeutJouer = false;
-    std::array<std::array<std::int32_t, 19>, 5> jouables{};
-    std::array<std::array<TRaisonJeu, 19>, 5> raisonsJeu{};
+    // What each seat may play now, and why
+    std::array<std::array<std::int32_t, NB_CARTES_MAIN + 1>, 5> jouables{};
+    std::array<std::array<TRaisonJeu, NB_CARTES_MAIN + 1>, 5> raisonsJeu{};
 
     TDonne() {
         for (auto& c : pliEnCours) c.couleur = AUCUNE;
     }
 };
 
-// The phases of a deal, each recognised from the deal's own flags. Aucune
-// before the first deal of a run; a new deal or a replay, from any phase,
-// goes back to Enchere.
-enum class TPhase {
-    Aucune,        // nothing dealt yet
-    Enchere,       // numeroPli 0, etatSuite 0
-    EnchereFinie,  // numeroPli 0, etatSuite 1: waits for a continue
-    ChienAffiche,  // the dog on display
-    Ecart,         // the user's discard
-    PretAJouer,    // numeroPli 1, etatSuite 1: the contract shown, play next
-    PliEnCours,    // numeroPli 1..18, etatSuite 0
-    PliFini,       // a complete trick on the table, waiting for a continue
-    DonneFinie,    // numeroPli 19, the result shown
-};
-TPhase PhaseDonne(const TDonne& d);
+// After the last trick: numeroPli is then NB_PLIS + 1 until the next deal.
+inline bool DonneFinie(const TDonne& d) { return d.numeroPli > NB_PLIS; }
 
 // Everything that must hold between two inputs: the 78 cards each in one
 // place, the hand sizes, the half points and oudlers counted so far (182
-// half points at the end), a discard without trump or king. Empty when all
-// holds, else what is wrong.
+// half points at the end). Empty when all holds, else what is wrong.
 std::string VerifierDonne(const TDonne& d);
+// Once the taker has put the shown dog's cards aside: the discard holds no
+// trump, Excuse or king. Empty when it holds, or when no dog was shown.
+std::string VerifierEcart(const TDonne& d);
 
 }  // namespace quarvel

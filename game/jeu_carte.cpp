@@ -13,7 +13,7 @@ namespace {
 // returns how many were marked.
 template <typename F> int Marquer(TDonne& d, TPosition s, std::int32_t code, F garder) {
     int n = 0;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& c = d.mains[s][k];
         if (!c.enMain || !garder(c)) continue;
         d.jouables[s][k] = 1;
@@ -28,9 +28,9 @@ template <typename F> int Marquer(TDonne& d, TPosition s, std::int32_t code, F g
 // Returns true when some trump beats it.
 bool Surcouper(TDonne& d, TPosition s, std::int32_t aBattre) {
     bool peutBattre = false;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.jouables[s][k] == 1 && d.mains[s][k].rang > aBattre) peutBattre = true;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (d.jouables[s][k] != 1) continue;
         if (!peutBattre) {
             d.raisonsJeu[s][k].code = 3;
@@ -50,17 +50,17 @@ void JouablesCouleurDemandee(TDonne& d, TPosition s) {
     if (Marquer(d, s, -1, [&](const TCarte& c) { return c.couleur == demandee; }) > 0) return;
     // 3.2 Trump, overtrumping when possible.
     if (Marquer(d, s, 1, EstAtoutVrai) > 0) {
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
         if (d.atoutMaxPli != 0 && Surcouper(d, s, d.atoutMaxPli)) {
-            for (int k = 1; k <= 18; ++k)
+            for (int k = 1; k <= NB_CARTES_MAIN; ++k)
                 if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].atout = d.atoutMaxPli;
         }
         return;
     }
     // 3.3 Neither the suit nor a trump: any card.
     Marquer(d, s, 4, [](const TCarte&) { return true; });
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
 }
 
@@ -106,7 +106,7 @@ void CompterChien(TDonne& d) {
     const TEnchere contrat = d.encheres[d.preneur];
     const bool pourPreneur = contrat != GARDE_CONTRE;
     const bool boutsComptes = contrat == GARDE_SANS || contrat == GARDE_CONTRE;
-    for (int j = 1; j <= 6; ++j) {
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
         const TCarte& c = d.chien[j];
         (pourPreneur ? d.demiPointsPreneur : d.demiPointsDefense) += DemiPoints(c);
         if (boutsComptes && EstBout(c)) ++(pourPreneur ? d.boutsPreneur : d.boutsDefense);
@@ -135,7 +135,7 @@ void CartesJouables(TDonne& d, TPosition s) {
     else if (d.couleurDemandee != ATOUT) JouablesCouleurDemandee(d, s);
     else JouablesAtoutDemande(d, s);
     // 6. The Excuse is never forbidden.
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (d.mains[s][k].enMain && EstExcuse(d.mains[s][k])) {
             d.jouables[s][k] = 1;
             d.raisonsJeu[s][k].code = -1;
@@ -196,12 +196,11 @@ TPosition FermerPli(TDonne& d) {
     const TPosition w = GagnantDuPli(d);
     d.entame = w;
     d.joueurCourant = w;
-    // 2. The next trick starts empty and waits for a continue.
+    // 2. The next trick starts empty.
     ++d.numeroPli;
     d.nbCartesPli = 0;
     d.atoutMaxPli = 0;
-    d.etatSuite = 1;
-    const bool dernier = d.numeroPli == 19;
+    const bool dernier = DonneFinie(d);
     // 3, 4. The trick's points, and the Excuse exchanges.
     CompterPointsDuPli(d, w);
     // 5, 6. After the last trick only: the Excuse changes camp and the dog is counted.
@@ -213,9 +212,10 @@ TPosition FermerPli(TDonne& d) {
     CompterBoutsDuPli(d, w);
     // 9. Whether the Petit went to the last trick, and for which side.
     if (dernier) {
-        d.petitAuBout = 0;
+        d.petitAuBout = TPetitAuBout::Aucun;
         for (int i = 1; i <= 4; ++i)
-            if (EstPetit(d.pliEnCours[i])) d.petitAuBout = w == d.preneur ? 1 : 2;
+            if (EstPetit(d.pliEnCours[i]))
+                d.petitAuBout = w == d.preneur ? TPetitAuBout::Preneur : TPetitAuBout::Defense;
     }
     // 10. The points to make are known once every oudler is.
     if (d.boutsPreneur + d.boutsDefense == 3) {

@@ -13,9 +13,9 @@
 #include "contract/contrat.h"
 #include "game/donne.h"
 #include "game/hasard.h"
-#include "game/options.h"
 #include "partie/fenetres/revue_partie.h"
 #include "partie/sieges/reflexion.h"
+#include "partie/table/etat_table.h"
 #include "ui/disposition.h"
 #include "ui/etat_historique.h"
 #include "ui/etat_mains.h"
@@ -26,6 +26,7 @@
 #include "ui/etat_splash.h"
 #include "ui/etat_statistiques.h"
 #include "ui/etat_tous_plis.h"
+#include "ui/options.h"
 #include "ui/plateforme.h"
 #include "ui/textes.h"
 
@@ -39,6 +40,8 @@ struct TJeu {
     TJeu& operator=(const TJeu&) = delete;
 
     TDonne donne;
+    // The table as the sequencer and the windows leave it, beside the deal.
+    TEtatTable table;
     TSuivi suivi;
     TEtatChoix choix;
     // Levels per seat for the simulator's tournaments; 0 plays at the
@@ -72,7 +75,7 @@ struct TJeu {
     bool paquetPret = false;
 
     // Debug builds check the whole deal after every card and every trick
-    // (VerifierDonne) where the deal is a real one: the program and the
+    // (VerifierTable) where the deal is a real one: the program and the
     // headless driver set it; fixtures holding a few cards leave it off.
     bool verifierDonne = false;
 

@@ -40,7 +40,7 @@ bool TPilote::Pas() {
     NoterArmements();
     ++nbPas;
     // Whatever input comes next may throw the deal in.
-    if (PhaseDonne(d) == TPhase::EnchereFinie && surFinEnchere) surFinEnchere(jeu_);
+    if (PhaseDonne(d, jeu_.table) == TPhase::EnchereFinie && surFinEnchere) surFinEnchere(jeu_);
     // 1. The next due timer.
     TEcheance* prochaine = nullptr;
     for (auto& e : echeances_)
@@ -58,7 +58,7 @@ bool TPilote::Pas() {
     // 2. Seat 1's turn.
     if (ActionHumain()) return true;
     // 3. A pending continue, as a click on the table.
-    const TPhase phase = PhaseDonne(d);
+    const TPhase phase = PhaseDonne(d, jeu_.table);
     if (phase == TPhase::EnchereFinie || phase == TPhase::ChienAffiche || phase == TPhase::PretAJouer ||
         phase == TPhase::PliFini) {
         if (jeu_.fenetre.FormClick) jeu_.fenetre.FormClick();
@@ -115,14 +115,14 @@ bool TPilote::ActionHumain() {
         Cliquer(jeu_, p.PanelOkPoignee, PanelOkPoigneeClick);
         return true;
     }
-    if (d.ecartEnCours) {
+    if (jeu_.table.ecartEnCours) {
         FaireEcart();
         return true;
     }
     if (HumainPeutJouer(jeu_)) {
         int k = 0;
         if (premiereJouable) {
-            for (int j = 18; j >= 1; --j)
+            for (int j = NB_CARTES_MAIN; j >= 1; --j)
                 if (d.jouables[h][j] == 1 && d.mains[h][j].enMain) k = j;
         } else {
             k = EmplacementOrdinateur(jeu_, h);
@@ -214,11 +214,11 @@ void TPilote::FaireEcart() {
     const auto ecart = CartesEcartOrdinateur(jeu_);
     if (premiereJouable) jeu_.hasard.graine = graine;
     std::set<std::string> choisies;
-    for (int j = 1; j <= 6; ++j) choisies.insert(NomImageCarte(ecart[j]));
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) choisies.insert(NomImageCarte(ecart[j]));
     // Cards selected by earlier clicks are released first.
     const auto& selection = jeu_.contrat.selectionEcart;
     for (bool choisir : {false, true})
-        for (int p = 1; p <= 24; ++p) {
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p) {
             const auto& c = jeu_.fenetre.Carte3D[p];
             const bool voulue = c.visible && choisies.count(c.image) > 0;
             if (voulue != choisir || selection[p] == voulue) continue;
@@ -231,10 +231,10 @@ void TPilote::FaireEcart() {
 TFinDonne TPilote::JouerDonne(int pasMax) {
     auto& d = jeu_.donne;
     for (int n = 0; n < pasMax; ++n) {
-        const bool enchereFinie = PhaseDonne(d) == TPhase::EnchereFinie;
-        if (!Pas()) return d.numeroPli == 19 ? TFinDonne::Jouee : TFinDonne::Bloquee;
+        const bool enchereFinie = PhaseDonne(d, jeu_.table) == TPhase::EnchereFinie;
+        if (!Pas()) return DonneFinie(d) ? TFinDonne::Jouee : TFinDonne::Bloquee;
         // The continue after four passes deals the next hand at once.
-        if (enchereFinie && PhaseDonne(d) == TPhase::Enchere) return TFinDonne::Jetee;
+        if (enchereFinie && PhaseDonne(d, jeu_.table) == TPhase::Enchere) return TFinDonne::Jetee;
     }
     return TFinDonne::Bloquee;
 }
@@ -245,7 +245,7 @@ TFinDonne TPilote::NouvelleDonneJouee() {
 }
 
 std::string VerifierInvariants(const TJeu& jeu) {
-    std::string erreurs = VerifierDonne(jeu.donne);
+    std::string erreurs = VerifierTable(jeu.donne, jeu.table);
     int somme = 0;
     for (int s = 1; s <= 4; ++s) somme += jeu.options.scoresTotaux[s];
     if (somme != 0) erreurs += "scores globaux " + std::to_string(somme) + "; ";

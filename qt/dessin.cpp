@@ -25,8 +25,8 @@ QFont Police(const TControle& c) {
     return f;
 }
 
-void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
-    if (biseau == 0) return;
+void DessinerBiseau(QPainter& p, const QRect& r, TBiseau biseau) {
+    if (biseau == TBiseau::Aucun) return;
     auto cadre = [&](QRect q, bool creux) {
         p.setPen(creux ? kOmbre : kLumiere);
         p.drawLine(q.topLeft(), q.topRight());
@@ -36,8 +36,8 @@ void DessinerBiseau(QPainter& p, const QRect& r, int biseau) {
         p.drawLine(q.topRight(), q.bottomRight());
     };
     const QRect q = r.adjusted(0, 0, -1, -1);
-    cadre(q, biseau >= 2);
-    if (biseau == 3) cadre(q.adjusted(1, 1, -1, -1), true);
+    cadre(q, biseau != TBiseau::Releve);
+    if (biseau == TBiseau::DoubleCreux) cadre(q.adjusted(1, 1, -1, -1), true);
 }
 
 // Expert's advice on a card: a gold star with a dark edge low in its left
@@ -181,7 +181,7 @@ void DessinerControle(QPainter& p, const TControle& c, const QRect& r, const TDe
         case TGenre::BoutonOutil: {
             if (c.presse || d.appuye) {
                 p.fillRect(r, kTeinteEnfoncee);
-                DessinerBiseau(p, r, 2);
+                DessinerBiseau(p, r, TBiseau::Creux);
             }
             dessinerSymbole(4, 0);
             dessinerTexte(Qt::black);

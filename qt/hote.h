@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "qt/images.h"
+#include "ui/controles.h"
 
 namespace quarvel {
 class INomsAccessibles;
-struct TControle;
-struct TFenetre;
-struct TMinuterie;
 }  // namespace quarvel
 
 namespace quarvel::qt {
@@ -228,7 +226,8 @@ private:
         std::string police;
         int taillePolice = 0;
         bool gras = false, enabled = false, presse = false, imageNaturelle = false, marque = false, conseil = false;
-        int biseau = 0, epaisseurBord = 0;
+        TBiseau biseau = TBiseau::Aucun;
+        int epaisseurBord = 0;
         std::vector<std::int32_t> points;
         bool operator==(const Apparence&) const = default;
     };

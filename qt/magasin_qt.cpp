@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "qt/fichiers_qt.h"
 #include "ui/reglages.h"
 
 #include <algorithm>
@@ -243,81 +241,6 @@ QByteArray Echapper(const QByteArray& s, bool texte) {
 
 // ---- The file itself
 
-// Only a regular file is read: a FIFO or a device (or a link to one) would
-// block or never end. The checks are made on the opened file too, which may
-// have been swapped in between. Each block read goes to `bloc`; false when
-// the file cannot be read to its end.
-template <class F> bool ParcourirFichier(const QByteArray& chemin, bool& existe, F&& bloc) {
-    struct stat st {};
-    existe = false;
-    if (::stat(chemin.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    existe = true;
-    if (!S_ISREG(st.st_mode)) return false;
-    const int fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool fini = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bloc(QByteArrayView(), static_cast<qsizetype>(st.st_size));
-        char tampon[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, tampon, sizeof tampon);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                fini = n == 0;
-                break;
-            }
-            if (!bloc(QByteArrayView(tampon, static_cast<qsizetype>(n)), 0)) break;
-        }
-    }
-    ::close(fd);
-    return fini;
-}
-
-struct TLu {
-    bool lisible = true;
-    QByteArray octets;
-    std::uint64_t tropGrand = 0;  // the size of a file larger than the limit
-};
-
-// At most `limite` bytes are read: a larger file is no store, and only its
-// beginning is kept, for the damaged copy.
-TLu LireFichier(const QString& fichier, qsizetype limite) {
-    TLu lu;
-    bool existe = false;
-    std::uint64_t taille = 0;
-    const bool fini = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype t) {
-        if (t > 0) {
-            taille = static_cast<std::uint64_t>(t);
-            lu.octets.reserve(std::min(t, limite));
-        }
-        const qsizetype place = limite - lu.octets.size();
-        lu.octets.append(b.first(std::min(b.size(), place)));
-        // A file that grew while it was read counts what was seen of it.
-        if (b.size() > place) taille = std::max<std::uint64_t>(taille, static_cast<std::uint64_t>(limite) + 1);
-        return lu.octets.size() < limite || taille <= static_cast<std::uint64_t>(limite);
-    });
-    if (taille > static_cast<std::uint64_t>(limite)) {
-        lu.tropGrand = taille;
-        return lu;
-    }
-    lu.lisible = fini;
-    if (!lu.lisible) lu.octets.clear();
-    return lu;
-}
-
-// The file holds exactly `attendu`, compared block by block as it is read.
-bool FichierEgal(const QString& fichier, const QByteArray& attendu) {
-    bool existe = false;
-    qsizetype lus = 0;
-    bool egal = true;
-    const bool fini = ParcourirFichier(Chemin(fichier), existe, [&](QByteArrayView b, qsizetype) {
-        egal = b.size() <= attendu.size() - lus && b == QByteArrayView(attendu).sliced(lus, b.size());
-        lus += b.size();
-        return egal;
-    });
-    return fini && existe && egal && lus == attendu.size();
-}
-
 QByteArrayView SansBlancs(QByteArrayView v) {
     while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\r')) v = v.sliced(1);
     while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.chop(1);
@@ -394,11 +317,12 @@ std::string_view Vue(QByteArrayView v) { return {v.data(), static_cast<std::size
 void MagasinQt::Lire() {
     general_.clear();
     dommages_ = {};
-    TLu lu = LireFichier(fichier_, TAILLE_MAX);
-    lisible_ = lu.lisible;
+    TFichierLu lu = LireFichier(fichier_, TAILLE_MAX);
+    using E = TFichierLu::TEtat;
+    lisible_ = lu.etat != E::Special && lu.etat != E::Illisible;
     lu_ = std::move(lu.octets);
-    if (lu.tropGrand) {
-        dommages_.tropGrand = lu.tropGrand;
+    if (lu.etat == E::TropGrand) {
+        dommages_.tropGrand = lu.taille;
         return;
     }
     auto abimee = [this](QByteArrayView ligne) {
@@ -528,89 +452,12 @@ QByteArray MagasinQt::Contenu(const std::map<QByteArray, QByteArray>& general) c
     return c;
 }
 
-namespace {
-
-TRaisonEchec Raison(int erreur) {
-    switch (erreur) {
-        case ENOSPC:
-        case EDQUOT: return TRaisonEchec::PlusDePlace;
-        case EROFS:
-        case EACCES:
-        case EPERM: return TRaisonEchec::LectureSeule;
-        default: return TRaisonEchec::Autre;
-    }
-}
-
-// The folder and those above it, as mkdir -p: 0, or why one could not be made.
-int CreerDossiers(const QByteArray& dossier) {
-    if (::mkdir(dossier.constData(), 0777) == 0) return 0;
-    int erreur = errno;
-    if (erreur == ENOENT) {
-        const qsizetype barre = dossier.lastIndexOf('/');
-        if (barre <= 0) return erreur;
-        if (const int e = CreerDossiers(dossier.first(barre))) return e;
-        if (::mkdir(dossier.constData(), 0777) == 0) return 0;
-        erreur = errno;
-    }
-    struct stat st {};
-    return erreur == EEXIST && ::stat(dossier.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : erreur;
-}
-
-// The path a save replaces: a link to a file is followed, as QSaveFile does.
-QString Cible(const QString& fichier) {
-    QFileInfo info(fichier);
-    for (int profondeur = 0; profondeur < 128 && info.isSymLink(); ++profondeur) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? fichier : info.filePath();
-}
-
-}  // namespace
-
 // The batch is written to a temporary file beside the store, renamed over
 // it, so the file holds either the whole batch or what it held before. The
 // check reads the file back and compares it with what was meant, byte for
-// byte; nothing goes through the temporary folder. 0, or the errno of the
-// step that failed.
+// byte. 0, or the errno of the step that failed.
 int MagasinQt::Ecrire(const QByteArray& contenu) {
-    if (const int e = CreerDossiers(Chemin(QFileInfo(fichier_).absolutePath()))) return e;
-    // A FIFO, a device or a link to one holds no settings: it is replaced by
-    // the file.
-    struct stat lien {
-    }, cible{};
-    const QByteArray chemin = Chemin(fichier_);
-    if (::lstat(chemin.constData(), &lien) == 0 && !S_ISDIR(lien.st_mode) &&
-        (::stat(chemin.constData(), &cible) != 0 || (!S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode))) &&
-        ::unlink(chemin.constData()) != 0)
-        return errno;
-    const QByteArray final = Chemin(Cible(fichier_));
-    // "QUARVEL 99.ini." and six letters or digits, as QSaveFile names it.
-    static constexpr char signes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray temporaire;
-    int fd = -1;
-    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
-        temporaire = final + '.';
-        for (int k = 0; k < 6; ++k) temporaire += signes[QRandomGenerator::global()->bounded(62)];
-        fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return errno;
-    }
-    if (fd < 0) return EEXIST;
-    int erreur = 0;
-    // The store keeps the rights it had.
-    struct stat avant {};
-    if (::stat(final.constData(), &avant) == 0 && S_ISREG(avant.st_mode) && ::fchmod(fd, avant.st_mode & 07777) != 0)
-        erreur = errno;
-    for (qsizetype ecrits = 0; !erreur && ecrits < contenu.size();) {
-        const ssize_t n = ecriture(fd, contenu.constData() + ecrits, static_cast<std::size_t>(contenu.size() - ecrits));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) erreur = n < 0 ? errno : EIO;
-        else ecrits += n;
-    }
-    if (!erreur && ::fdatasync(fd) != 0) erreur = errno;
-    if (::close(fd) != 0 && !erreur) erreur = errno;
-    if (!erreur && ::rename(temporaire.constData(), final.constData()) != 0) erreur = errno;
-    if (erreur) {
-        ::unlink(temporaire.constData());
-        return erreur;
-    }
+    if (const int erreur = EcrireFichier(fichier_, contenu, true, appels)) return erreur;
     return FichierEgal(fichier_, contenu) ? 0 : EIO;
 }
 
@@ -647,11 +494,16 @@ bool MagasinQt::Valider(TEchecEcriture& echec) {
     return true;
 }
 
-// The file as last read, of which at most TAILLE_MAX bytes were kept.
+// The file as last read. One too large to be read is kept whole by moving
+// it aside, if it is still the file that was seen; a damaged store that was
+// read is copied, so that the settings stay in place until the next save.
 void MagasinQt::GarderCopieAbimee() {
-    if (!lisible_ || lu_.isEmpty()) return;
-    QSaveFile copie(fichier_ + ".damaged");
-    if (copie.open(QIODevice::WriteOnly) && copie.write(lu_) == lu_.size()) copie.commit();
+    const QString copie = fichier_ + ".damaged";
+    if (dommages_.tropGrand) {
+        if (Empreinte<TEmpreinte>(fichier_) == empreinte_) RenommerFichier(fichier_, copie, appels);
+        return;
+    }
+    if (lisible_ && !lu_.isEmpty()) EcrireFichier(copie, lu_, true, appels);
 }
 
 // A save killed half-way leaves its temporary file, "QUARVEL 99.ini."

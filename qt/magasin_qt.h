@@ -10,11 +10,11 @@
 
 #include <QByteArray>
 #include <QString>
-#include <unistd.h>
 
 #include <map>
 #include <string>
 
+#include "qt/fichiers_qt.h"
 #include "ui/magasin.h"
 
 namespace quarvel::qt {
@@ -45,8 +45,8 @@ public:
     // The game writes some 6 KB: a file larger than this is no store, and
     // nothing of it is read.
     static constexpr qsizetype TAILLE_MAX = 1 << 20;
-    // Tests: stands for write(2) in a save, to play a full disk.
-    ssize_t (*ecriture)(int, const void*, std::size_t) = ::write;
+    // Tests: the system calls of a save, to play a full disk.
+    TAppelsFichier appels;
 
 private:
     static constexpr std::size_t LIGNES_GARDEES = 32;

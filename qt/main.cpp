@@ -56,7 +56,7 @@ int Aide(int argc, char* argv[]) {
                     "Settings and running scores: " +
                     qt::MagasinQt().fichier().toStdString() +
                     "\nStatistics and the deal in progress: beside it\nHelp (F1 in the game):\n";
-    for (int langue : {1, 2}) {
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         t.fichierAide = t.dossierProgramme + NomFichierAide(langue);
         std::string trouvee;
         for (const std::string& p : PlacesAide(t))

@@ -65,7 +65,7 @@ bool PlateformeQt::Confirmer(const std::string& titre, const std::string& texte)
         QMessageBox boite(QMessageBox::Question, QString::fromStdString(titre), QString::fromStdString(texte),
                           QMessageBox::Yes | QMessageBox::No, proprietaire);
         // The buttons speak the language of the game, not that of the system.
-        if (langue && *langue == 1) {
+        if (langue && *langue == TLangue::Francais) {
             boite.button(QMessageBox::Yes)->setText("&Oui");
             boite.button(QMessageBox::No)->setText("&Non");
         }
@@ -80,7 +80,7 @@ bool PlateformeQt::ChoisirCouleur(std::uint32_t initiale, std::uint32_t& choisie
     QColor c;
     {
         const Hote::Boite boite(hote);
-        SuivreLangue(langue ? *langue : 0);
+        SuivreLangue(langue ? *langue : TLangue::Aucune);
         c = QColorDialog::getColor(VersQColor(initiale), proprietaire);
     }
     RendreLaMain(proprietaire);

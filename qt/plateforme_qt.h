@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/langue.h"
 #include "ui/plateforme.h"
 
 class QTextBrowser;
@@ -30,7 +31,7 @@ public:
     Hote* hote = nullptr;                  // finds the window of a record, for printing and boxes
     QPointer<QWidget> fenetrePrincipale;   // parent of the boxes
     QPointer<QWidget> fenetreApplication;  // closing it ends the program
-    const std::int32_t* langue = nullptr;  // the game's language, for the box buttons
+    const TLangue* langue = nullptr;       // the game's language, for the box buttons
     // The help window, made at the first call and shown again after.
     QTextBrowser* FenetreAide() const;
 

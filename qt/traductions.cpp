@@ -6,17 +6,17 @@
 
 namespace quarvel::qt {
 
-bool SuivreLangue(int langue) {
+bool SuivreLangue(TLangue langue) {
     // One translator for the run, installed while French is chosen.
     static QTranslator francais;
     static bool installe = false;
-    if (langue == 1 && !installe) {
+    if (langue == TLangue::Francais && !installe) {
         // "qt_fr" gathers the catalogues of every Qt module (Debian package
         // qt6-translations-l10n).
         if (francais.isEmpty() && !francais.load("qt_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             return false;
         installe = QCoreApplication::installTranslator(&francais);
-    } else if (langue != 1 && installe) {
+    } else if (langue != TLangue::Francais && installe) {
         QCoreApplication::removeTranslator(&francais);
         installe = false;
     }

@@ -2,10 +2,12 @@
 // standard boxes) in the language the user chose.
 #pragma once
 
+#include "ui/langue.h"
+
 namespace quarvel::qt {
 
-// 1 French loads Qt's French translations, any other language takes them
+// French loads Qt's French translations, any other language takes them
 // away. Returns whether the French ones are in place.
-bool SuivreLangue(int langue);
+bool SuivreLangue(TLangue langue);
 
 }  // namespace quarvel::qt

@@ -15,6 +15,8 @@ namespace quarvel {
 // Courbe: a line chart of `points`, its caption as title.
 enum class TGenre { Panel, Bouton, BoutonOutil, Image, Ellipse, Rectangle, Label, Groupe, Cadre, Courbe };
 enum class TCurseur { Defaut, Main, NonAutorise, Sablier };
+// The bevel of a panel: raised as a button, or lowered once or twice.
+enum class TBiseau { Aucun, Releve, Creux, DoubleCreux };
 // The keys a window takes besides the plain characters of FormKeyPress. The
 // journal of the deal keeps them by number: a new key goes before Nombre,
 // which is no key but their count, the bound of every range check.
@@ -69,9 +71,9 @@ struct TControle {
     bool gras = false;
     bool retourALaLigne = false;
     bool aGauche = false;  // text left-aligned rather than centred
-    int biseau = 0;        // 0 none, 1 raised, 2 lowered, 3 lowered twice
-    bool presse = false;   // latched tool button / pushed state
-    bool marque = false;   // the keyboard's mark, drawn around the control
+    TBiseau biseau = TBiseau::Aucun;
+    bool presse = false;  // latched tool button / pushed state
+    bool marque = false;  // the keyboard's mark, drawn around the control
     // Expert's advice on a card, drawn on it apart from whatever raises it
     // (a card chosen for the discard) and from the keyboard's mark.
     bool conseil = false;

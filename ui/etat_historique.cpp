@@ -31,7 +31,7 @@ TEtatHistorique::TEtatHistorique() {
             auto& x = DeclarerControle(controles, cellules[r][c], NomCellule(r, c), TGenre::Panel, g, nullptr);
             x.visible = r == 0;
             x.couleur = r == 0 ? TITRE : LIGNE;
-            x.biseau = r == 0 ? 1 : 0;
+            x.biseau = r == 0 ? TBiseau::Releve : TBiseau::Aucun;
             x.taillePolice = 12;
             x.gras = r == 0;
             x.curseur = TCurseur::Main;

@@ -40,18 +40,18 @@ TEtatMains::TEtatMains() {
         auto& x = DeclarerControle(controles, *l, n, TGenre::Label, {3, 58, 189, 25}, p);
         x.visible = true;
         x.couleur = ARGENT;
-        x.biseau = 2;
+        x.biseau = TBiseau::Creux;
         x.taillePolice = 16;
     }
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i) {
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
             auto& c =
                 DeclarerControle(controles, carteMain[s][i], "carteMain" + std::to_string(s) + "_" + std::to_string(i),
                                  TGenre::Image, {}, &PanelMain(s));
             c.visible = true;
         }
     for (int p = 1; p <= 2; ++p)
-        for (int j = 1; j <= 6; ++j) {
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             auto& c = DeclarerControle(controles, carteChien[p][j],
                                        "carteChien" + std::to_string(p) + "_" + std::to_string(j), TGenre::Image, {},
                                        p == 1 ? &PanelChienAvantEcart : &PanelChienApresEcart);
@@ -63,7 +63,7 @@ TEtatMains::TEtatMains() {
     DeclarerBoutonCouleur(controles, SBColor, {384, 188, 22, 22});
     DeclarerBoutonTexte(controles, buttonImprimerMains, "buttonImprimerMains", {329, 222, 131, 41}, "Times New Roman",
                         21);
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= NB_CARTES_CHIEN; ++k) {
         auto& c =
             DeclarerControle(controles, cadreEcart[k], "cadreEcart" + std::to_string(k), TGenre::Cadre, {}, nullptr);
         c.couleurBord = JAUNE;

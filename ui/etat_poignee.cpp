@@ -10,7 +10,7 @@ TEtatPoignee::TEtatPoignee() {
     nom = "frmPoignee";
     design = {0, 0, 525, 249};
     couleur = 0x00408000;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         auto& c = DeclarerControle(controles, CartePoignee[k], "CartePoignee" + std::to_string(k), TGenre::Image,
                                    {0, 0, 90, 150}, nullptr);
         c.curseur = TCurseur::Main;

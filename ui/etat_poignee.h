@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "game/cartes.h"
 #include "ui/controles.h"
 
 namespace quarvel {
 
 struct TEtatPoignee : TFenetre {
-    std::array<TControle, 19> CartePoignee;  // [1..18]: hand slot k
+    std::array<TControle, NB_CARTES_MAIN + 1> CartePoignee;  // [1..18]: hand slot k
     TControle PanelBoutonParesseux, PanelOkPoignee, PanelAnnulerPoignee;
 
     TEtatPoignee();

@@ -26,9 +26,9 @@ TEtatQuarvel::TEtatQuarvel() {
                 {placeTable[s].gauche - 5, placeTable[s].haut - 5, 100, 160})
             .couleur = couleurSiege[s];
     for (int s = 1; s <= 4; ++s) ajouter(CarteTable[s], "CarteTable" + std::to_string(s), TGenre::Image, placeTable[s]);
-    for (int d = 1; d <= 6; ++d)
+    for (int d = 1; d <= NB_CARTES_CHIEN; ++d)
         ajouter(CarteChien[d], "CarteChien" + std::to_string(d), TGenre::Image, {0, 0, 90, 150});
-    for (int k = 1; k <= 24; ++k) {
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) {
         auto& c = ajouter(Carte3D[k], "Carte3D" + std::to_string(k), TGenre::Image, {0, 0, 90, 150});
         c.curseur = TCurseur::NonAutorise;
         c.enabled = false;
@@ -39,7 +39,7 @@ TEtatQuarvel::TEtatQuarvel() {
         c.couleur = couleurSiege[s];
         c.police = "Times New Roman";
         c.taillePolice = 13;
-        c.biseau = 2;
+        c.biseau = TBiseau::Creux;
     }
     for (int s = 1; s <= 4; ++s) {
         auto& c = ajouter(panelScoreTotal[s], "panelScoreTotal" + std::to_string(s), TGenre::Panel, {0, 0, 173, 43});
@@ -60,11 +60,11 @@ TEtatQuarvel::TEtatQuarvel() {
     {
         auto& p = ajouter(PanelPoignee, "PanelPoignee", TGenre::Panel, {313, 200, 168, 170});
         p.couleur = 0x00808000;
-        p.biseau = 2;
+        p.biseau = TBiseau::Creux;
         for (const auto& l : boutonsPoignee) {
             auto& b = ajouter(this->*l.membre, l.nom, TGenre::Panel, l.design, &PanelPoignee);
             b.visible = true;
-            b.biseau = 1;
+            b.biseau = TBiseau::Releve;
             b.couleur = ARGENT;
             b.curseur = TCurseur::Main;
         }
@@ -110,13 +110,13 @@ TEtatQuarvel::TEtatQuarvel() {
             x.couleur = ARGENT;
             x.police = "Times New Roman";
             x.taillePolice = taille;
-            x.biseau = 2;
+            x.biseau = TBiseau::Creux;
         };
         point(nPointsAttaque, "nPointsAttaque", {13, 5, 35, 27}, 19);
         point(nBoutsPreneur, "nBoutsPreneur", {20, 34, 21, 20}, 11);
         point(nContrat, "nContrat", {5, 60, 53, 28}, 27);
         nContrat.couleur = 0x00BAF788;
-        nContrat.biseau = 3;
+        nContrat.biseau = TBiseau::DoubleCreux;
         point(nBoutsDefense, "nBoutsDefense", {21, 94, 21, 20}, 11);
         point(nPointsDefense, "nPointsDefense", {15, 116, 35, 26}, 19);
     }
@@ -139,7 +139,7 @@ TEtatQuarvel::TEtatQuarvel() {
             x.gras = true;
             x.caption = caption;
             x.visible = visible;
-            x.biseau = 2;
+            x.biseau = TBiseau::Creux;
         };
         cellule(PanelInfoDeductions, "PanelInfoDeductions", {4, 5, 132, 21}, 0x0094CD6D, 11, "", true);
         PanelInfoDeductions.police = "MS Sans Serif";
@@ -165,13 +165,13 @@ TEtatQuarvel::TEtatQuarvel() {
                 c.couleur = ARGENT;
                 c.taillePolice = 12;
                 c.caption = initiales[j];
-                c.biseau = 2;
+                c.biseau = TBiseau::Creux;
             }
             auto& n =
                 ajouter(celluleCompte[k], "celluleCompte" + std::to_string(k), TGenre::Panel, {}, &PanelDeductions);
             n.couleur = 0x009FE485;
             n.taillePolice = 12;
-            n.biseau = 2;
+            n.biseau = TBiseau::Creux;
             n.visible = true;
         }
     }
@@ -179,7 +179,7 @@ TEtatQuarvel::TEtatQuarvel() {
     {
         auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 163});
         b.couleur = ARGENT;
-        b.biseau = 1;
+        b.biseau = TBiseau::Releve;
         for (const auto& l : boutonsOutils) {
             auto& x = ajouter(this->*l.membre, l.nom, TGenre::BoutonOutil, l.design, &PanelBarreOutils);
             x.visible = true;
@@ -208,7 +208,7 @@ TEtatQuarvel::TEtatQuarvel() {
     {
         auto& b = ajouter(panelBarreInfo, "panelBarreInfo", TGenre::Panel, {0, 506, 800, 28});
         b.alignBas = true;
-        b.biseau = 2;
+        b.biseau = TBiseau::Creux;
         b.couleur = ARGENT;
         auto& i = ajouter(info, "info", TGenre::Label, {2, 2, 795, 23}, &panelBarreInfo);
         i.visible = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cartes.h"
 #include "ui/controles.h"
 
 namespace quarvel {
@@ -20,11 +21,11 @@ struct TEtatQuarvel : TFenetre {
 
     // The table
     TControle TableRonde;
-    std::array<TControle, 5> CadrePreneur;  // [1..4]
-    std::array<TControle, 5> CarteTable;    // [1..4]
-    std::array<TControle, 7> CarteChien;    // [1..6]
-    std::array<TControle, 25> Carte3D;      // [1..24]
-    int carteConseillee = 0;                // the hand slot raised by the card advice, 0 none
+    std::array<TControle, 5> CadrePreneur;                  // [1..4]
+    std::array<TControle, 5> CarteTable;                    // [1..4]
+    std::array<TControle, NB_CARTES_CHIEN + 1> CarteChien;  // [1..6]
+    std::array<TControle, NB_CARTES_RANGEE + 1> Carte3D;    // [1..24]
+    int carteConseillee = 0;                                // the hand slot raised by the card advice, 0 none
     // At Expert, the bid the advice button makes once Expert has thought it
     // over; -1 while it thinks, or below Expert, where the evaluation advises.
     std::int32_t enchereConseillee = -1;

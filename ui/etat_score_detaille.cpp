@@ -26,7 +26,7 @@ TEtatScoreDetaille::TEtatScoreDetaille() {
         x.caption = texte;
         x.police = "Times New Roman";
         x.taillePolice = taille;
-        x.biseau = 1;
+        x.biseau = TBiseau::Releve;
         return x;
     };
     auto valeur = [&](TControle& c, const char* n, int haut, std::int64_t fond = VALEUR) -> TControle& {

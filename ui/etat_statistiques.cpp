@@ -29,7 +29,7 @@ TEtatStatistiques::TEtatStatistiques() {
             auto& x = DeclarerControle(controles, cellules[r][c], NomCellule(r, c), TGenre::Panel, g, nullptr);
             x.visible = !(r == 0 && c == 0);
             x.couleur = r == 0 ? TITRE : c == 0 ? NIVEAU : r == NB_NIVEAUX + 1 ? TOTAL : ARGENT;
-            x.biseau = 1;
+            x.biseau = TBiseau::Releve;
             x.taillePolice = r == 0 ? 11 : 13;
             x.retourALaLigne = r == 0;
             x.gras = r == 0 || c == 0 || r == NB_NIVEAUX + 1;

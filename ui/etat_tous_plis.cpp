@@ -21,7 +21,7 @@ TEtatTousPlis::TEtatTousPlis() {
     couleur = 0x006C6C6C;
     for (int i = 1; i <= 72; ++i)
         DeclarerControle(controles, imagePli[i], "imagePli" + std::to_string(i), TGenre::Image, {}, nullptr);
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         auto& c = DeclarerControle(controles, cadrePli[t], "cadrePli" + std::to_string(t), TGenre::Cadre, {}, nullptr);
         c.epaisseurBord = 2;
         c.couleurBord = CADRE_PLI_DEFENSE;
@@ -35,7 +35,7 @@ TEtatTousPlis::TEtatTousPlis() {
     Symbole(*this, PanelVoirTout, "PanelVoirTout", {398, 357, 39, 32}, "sym_voirtout");
     DeclarerBoutonTexte(controles, buttonRevue, "buttonRevue", {441, 357, 134, 32}, "Times New Roman", 12);
     DeclarerBoutonTexte(controles, PanelPlisOk, "PanelPlisOk", {579, 357, 120, 32}, "MS Sans Serif", 21).caption = "OK";
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         auto& c =
             DeclarerControle(controles, cadreRevue[t], "cadreRevue" + std::to_string(t), TGenre::Cadre, {}, nullptr);
         c.epaisseurBord = 2;
@@ -49,11 +49,11 @@ TEtatTousPlis::TEtatTousPlis() {
     bande.taillePolice = 13;
     bande.retourALaLigne = true;
     bande.aGauche = true;
-    bande.biseau = 2;
+    bande.biseau = TBiseau::Creux;
     auto& barre = DeclarerControle(controles, barreRevue, "barreRevue", TGenre::Panel,
                                    {10, HAUTEUR_BANDE_REVUE - 40, 678, 18}, &PanelRevue);
     barre.couleur = ARGENT;
-    barre.biseau = 2;
+    barre.biseau = TBiseau::Creux;
     auto& faite =
         DeclarerControle(controles, barreRevueFaite, "barreRevueFaite", TGenre::Panel, {2, 2, 0, 14}, &barreRevue);
     faite.couleur = BLEU;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/cartes.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 
@@ -20,13 +21,13 @@ inline constexpr int HAUTEUR_BANDE_REVUE = 104;
 
 struct TEtatTousPlis : TFenetre {
     // Trick t, seat s: image 4(t-1)+s, its card whole, shrunk.
-    std::array<TControle, 73> imagePli;  // [1..72]
-    std::array<TControle, 19> cadrePli;  // [trick 1..18], around the leader's card
+    std::array<TControle, 73> imagePli;           // [1..72]
+    std::array<TControle, NB_PLIS + 1> cadrePli;  // [trick 1..18], around the leader's card
     TControle buttonImprimerPlis, SBColor, PanelEffacer, panelEnArriere, panelLecture, PanelPasApas, PanelVoirTout,
         buttonRevue, PanelPlisOk;
     // Expert's review: a frame around each card of the user's it tells of,
     // the band with its lines, and while it is computed, a progress bar.
-    std::array<TControle, 19> cadreRevue;  // [trick 1..18], around the user's card
+    std::array<TControle, NB_CARTES_MAIN + 1> cadreRevue;  // [trick 1..18], around the user's card
     TControle PanelRevue, barreRevue, barreRevueFaite;
     TMinuterie timerTousPlis, timerRevue;
 

@@ -1,6 +1,7 @@
 // The game's own small files beside the settings store (the statistics and
-// the journal of the deal in progress): whole files, read and written at
-// once. The Qt program keeps them in the settings' folder; tests use memory.
+// the journal of the deal in progress): read whole within a limit, written
+// whole or added to at their end. The Qt program keeps them in the
+// settings' folder; tests use memory.
 #pragma once
 
 #include <cstdint>
@@ -8,64 +9,88 @@
 #include <set>
 #include <string>
 
+#include "ui/magasin.h"
+
 namespace quarvel {
 
-// What stands at a file's name: nothing, a regular file, or something
-// else (a link, a FIFO, a folder, a device), which is no file of the game's:
-// it is never read nor written through.
-enum class TPresence { Absent, Fichier, Etranger };
+// What a read found: no file, the file, or something that is no file of
+// the game's (a FIFO, a device, a folder, a file over its limit, a file
+// that cannot be read), of which nothing was read.
+enum class TEtatFichier { Absent, Lu, Abime };
+
+// A damaged file is kept whole beside the new one, under its name and this.
+inline const std::string suffixeAbime = ".abime";
 
 class IFichiers {
 public:
     virtual ~IFichiers() = default;
-    // False when the file does not exist, is no regular file or cannot be
-    // read.
-    virtual bool Lire(const std::string& nom, std::string& contenu) = 0;
-    // All or nothing: a failed write leaves the file as it was.
-    virtual bool Ecrire(const std::string& nom, const std::string& contenu) = 0;
+    // A regular file (a link to one is followed) of at most `limite`
+    // bytes, read whole into `contenu`.
+    virtual TEtatFichier Lire(const std::string& nom, std::size_t limite, std::string& contenu) = 0;
+    // All or nothing, through a temporary file renamed over the old one,
+    // every step checked: on failure the old file stays whole and `echec`
+    // says why. A durable write is on the disk before it replaces the old.
+    virtual bool Ecrire(const std::string& nom, const std::string& contenu, TEchecEcriture& echec,
+                        bool durable = true) = 0;
+    // `bloc` added at the end of the file, which must hold the `taille`
+    // bytes the game wrote of it; on failure it is cut back to them.
+    virtual bool Ajouter(const std::string& nom, std::size_t taille, const std::string& bloc,
+                         TEchecEcriture& echec) = 0;
+    // The file as it stands, whatever it is, renamed to its name and
+    // suffixeAbime, over any earlier one.
+    virtual void Garder(const std::string& nom) = 0;
     virtual void Effacer(const std::string& nom) = 0;
-    virtual TPresence Presence(const std::string& nom) = 0;
-    // What stands at `nom` goes aside as `nom` + ".abime", as it is: a file,
-    // a link or a FIFO is moved, neither read nor followed; an older copy
-    // aside gives way. False when nothing could be moved.
-    virtual bool Ecarter(const std::string& nom) = 0;
 };
 
 class FichiersMemoire final : public IFichiers {
 public:
-    bool Lire(const std::string& nom, std::string& contenu) override {
+    TEtatFichier Lire(const std::string& nom, std::size_t limite, std::string& contenu) override {
         const auto it = fichiers.find(nom);
-        if (it == fichiers.end()) return false;
+        if (it == fichiers.end()) return speciaux.count(nom) ? TEtatFichier::Abime : TEtatFichier::Absent;
+        if (it->second.size() > limite) return TEtatFichier::Abime;
         contenu = it->second;
+        return TEtatFichier::Lu;
+    }
+    bool Ecrire(const std::string& nom, const std::string& contenu, TEchecEcriture& echec, bool) override {
+        ++ecritures;
+        if (Refuser(echec)) return false;
+        fichiers[nom] = contenu;
+        speciaux.erase(nom);
         return true;
     }
-    bool Ecrire(const std::string& nom, const std::string& contenu) override {
-        ++ecritures;
-        if (ecrituresRefusees) return false;
-        fichiers[nom] = contenu;
+    bool Ajouter(const std::string& nom, std::size_t taille, const std::string& bloc, TEchecEcriture& echec) override {
+        ++ajouts;
+        const auto it = fichiers.find(nom);
+        if (it == fichiers.end() || it->second.size() != taille) {
+            echec.raison = TRaisonEchec::Autre;
+            return false;
+        }
+        if (Refuser(echec)) return false;
+        it->second += bloc;
         return true;
+    }
+    void Garder(const std::string& nom) override {
+        const auto it = fichiers.find(nom);
+        if (it != fichiers.end()) {
+            fichiers[nom + suffixeAbime] = it->second;
+            fichiers.erase(nom);
+        }
+        speciaux.erase(nom);
     }
     void Effacer(const std::string& nom) override { fichiers.erase(nom); }
-    TPresence Presence(const std::string& nom) override {
-        if (etrangers.count(nom)) return TPresence::Etranger;
-        return fichiers.count(nom) ? TPresence::Fichier : TPresence::Absent;
-    }
-    bool Ecarter(const std::string& nom) override {
-        const bool etranger = etrangers.erase(nom) > 0;
-        const auto it = fichiers.find(nom);
-        if (etranger) etrangers.insert(nom + ".abime");
-        if (it != fichiers.end()) {
-            fichiers[nom + ".abime"] = it->second;
-            fichiers.erase(nom);
-            return true;
-        }
-        return etranger;
-    }
 
     std::map<std::string, std::string> fichiers;
-    std::set<std::string> etrangers;  // tests: names where a link or a FIFO stands
-    bool ecrituresRefusees = false;   // tests: a full disc
-    int ecritures = 0;
+    std::set<std::string> speciaux;  // tests: names that are no regular file
+    bool ecrituresRefusees = false;  // tests: a full disc
+    TRaisonEchec raisonEchec = TRaisonEchec::PlusDePlace;
+    int ecritures = 0, ajouts = 0;
+
+private:
+    bool Refuser(TEchecEcriture& echec) const {
+        if (!ecrituresRefusees) return false;
+        echec.raison = raisonEchec;
+        return true;
+    }
 };
 
 // 64-bit FNV-1a: the check sums of the files and the digest of a deal.

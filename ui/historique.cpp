@@ -57,7 +57,7 @@ std::string EcrireLigne(const TDonneJouee& d) {
     s += " " + Cartes(d.chien) + " ";
     for (int p = 1; p <= 4; ++p) s += std::to_string(d.encheres[p]);
     s += " " + std::to_string(d.poignee) + " " + (d.ecart[1] == 0 ? std::string("-") : Cartes(d.ecart)) + " ";
-    for (int t = 1; t <= 18; ++t) s += Cartes(d.plis[t]);
+    for (int t = 1; t <= NB_PLIS; ++t) s += Cartes(d.plis[t]);
     return s + " " + Somme(s);
 }
 
@@ -81,9 +81,9 @@ bool LireLigne(std::string_view ligne, TDonneJouee& d, TDonne& refaite) {
     d.poigneeProposee = offerte == 1;
     for (int p = 1; p <= 4; ++p)
         if (!LireCartes(mains[p], d.mains[p]) || !Chiffre(encheres.substr(p - 1, 1), 4, d.encheres[p])) return false;
-    if (!LireCartes(chien, d.chien) || (ecart != "-" && !LireCartes(ecart, d.ecart)) || plis.size() != 18 * 4 * 2)
+    if (!LireCartes(chien, d.chien) || (ecart != "-" && !LireCartes(ecart, d.ecart)) || plis.size() != NB_PLIS * 4 * 2)
         return false;
-    for (int t = 1; t <= 18; ++t)
+    for (int t = 1; t <= NB_PLIS; ++t)
         if (!LireCartes(std::string_view(plis).substr(8 * (t - 1), 8), d.plis[t])) return false;
     return RefaireDonne(d, refaite);
 }

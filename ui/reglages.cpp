@@ -66,7 +66,10 @@ std::vector<TValeurStockee> Construire() {
     TValeurStockee verif = Octet("verif", &TOptions::verif, 0);
     verif.marqueur = true;
     t.push_back(std::move(verif));
-    t.push_back(Entier("niveau", Membre<&TOptions::niveau>, 4, TPlage{1, 5}));  // 5 is Expert
+    // The level belongs to the choices' part of TOptions, which Membre's
+    // template argument cannot name.
+    t.push_back(Entier(
+        "niveau", [](TOptions& o) -> std::int32_t& { return o.niveau; }, 4, TPlage{1, 5}));  // 5 is Expert
     t.push_back(Couleur("optionCouleurFondEcran", &TOptions::optionCouleurFondEcran, 0x00404000));
     t.push_back(Couleur("optionCouleurTableRonde", &TOptions::optionCouleurTableRonde, 0x00008000));
     t.push_back(Couleur("optionCouleurFondEcranPlis", &TOptions::optionCouleurFondEcranPlis, 0x00808080));

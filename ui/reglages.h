@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "game/options.h"
 #include "ui/etat_quarvel.h"
+#include "ui/options.h"
 
 namespace quarvel {
 

@@ -63,8 +63,6 @@ constexpr TTexte messages[] = {
      "The deal in progress could not be restored: a new deal begins !"},
     {"msgStatistiquesAbimees", "Le fichier des statistiques est abîmé : les statistiques repartent de zéro.",
      "The statistics file is damaged: the statistics start again from zero."},
-    {"msgStatistiquesNonEnregistrees", "Les statistiques n'ont pas pu être enregistrées !",
-     "The statistics could not be saved !"},
     {"msgRemettreStatistiques", "Voulez-vous réellement effacer toutes les statistiques ?",
      "Do you really want to clear all the statistics ?"},
     {"msgContratFait", "Réussi", "Made"},
@@ -72,10 +70,6 @@ constexpr TTexte messages[] = {
     {"msgHistoriqueAbime",
      "Le fichier de l'historique des donnes est abîmé : seules les donnes restées intactes ont été gardées.",
      "The file of the deal history is damaged: only the deals that were still whole are kept."},
-    {"msgHistoriqueNonEnregistre", "L'historique des donnes n'a pas pu être enregistré !",
-     "The deal history could not be saved !"},
-    {"msgFichiersNonEnregistres", "Les statistiques et l'historique des donnes n'ont pas pu être enregistrés !",
-     "The statistics and the deal history could not be saved !"},
     // Expert's review in the all-tricks window: each line is composed, as
     // "Pli 5 — L'Expert aurait joué le Roi de cœur : environ +24 points".
     {"msgRevueEnCours", "L'Expert revoit votre jeu...", "Expert is reviewing your play..."},
@@ -277,8 +271,8 @@ constexpr TPaire encheres[] = {{"PASSE", "PASS"},
                                {"GARDE CONTRE", "GUARD AGAINST"}};
 constexpr TPaire conseil = {"Conseil", "Advice"};
 
-std::string Choisir(int langue, std::string_view francais, std::string_view anglais) {
-    return std::string(langue == 1 ? francais : anglais);
+std::string Choisir(TLangue langue, std::string_view francais, std::string_view anglais) {
+    return std::string(langue == TLangue::Francais ? francais : anglais);
 }
 
 std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
@@ -289,9 +283,7 @@ std::string CleFenetre(std::string_view fenetre, std::string_view controle) {
 
 }  // namespace
 
-bool LangueChoisie(int langue) { return langue == 1 || langue == 2; }
-
-void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, int langue) {
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetresSecondaires, TLangue langue) {
     for (const auto& b : bulles)
         if (TControle* c = f.Controle(std::string(b.cle))) c->hint = Choisir(langue, b.francais, b.anglais);
     for (const auto& x : fenetres)
@@ -322,9 +314,9 @@ const std::string& TTextes::Fenetre(std::string_view fenetre, std::string_view c
     return it == fenetres.end() ? vide : it->second;
 }
 
-std::string NomFichierAide(int langue) {
-    if (langue == 1) return "quarvelfr.html";
-    if (langue == 2) return "quarvelus.html";
+std::string NomFichierAide(TLangue langue) {
+    if (langue == TLangue::Francais) return "quarvelfr.html";
+    if (langue == TLangue::Anglais) return "quarvelus.html";
     return {};
 }
 
@@ -337,7 +329,7 @@ std::vector<std::string> PlacesAide(const TTextes& t) {
 
 TTablesTextes TablesTextes() { return {messages, bulles, captions, menus, fenetres}; }
 
-std::string Message(int langue, std::string_view cle) {
+std::string Message(TLangue langue, std::string_view cle) {
     if (!LangueChoisie(langue)) return {};
     for (const auto& m : messages)
         if (m.cle == cle) return Choisir(langue, m.francais, m.anglais);

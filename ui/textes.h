@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/langue.h"
+
 namespace quarvel {
 
 struct TEtatQuarvel;
@@ -39,20 +41,19 @@ struct TTextes {
 
 // The help file of a language, "quarvelfr.html" or "quarvelus.html"; empty
 // for any other value.
-std::string NomFichierAide(int langue);
+std::string NomFichierAide(TLangue langue);
 
 // Where the help file `fichierAide` is looked for, in order: where it was
 // set (beside the program), then under its name where the game is installed.
 std::vector<std::string> PlacesAide(const TTextes& t);
 
-bool LangueChoisie(int langue);
-// The message `cle` ("msgAVousDeJouer" ...) in French for langue 1, in
-// English for 2, nothing for any other value.
-std::string Message(int langue, std::string_view cle);
+// The message `cle` ("msgAVousDeJouer" ...) in the language, nothing before
+// one is chosen.
+std::string Message(TLangue langue, std::string_view cle);
 // Step 5 of ChargerTextes: the hints, captions and menu captions of the main
 // window, the captions of the secondary windows and the text tables, in
 // `langue`.
-void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetres, int langue);
+void ChargerTables(TTextes& t, TEtatQuarvel& f, std::span<TFenetre* const> fenetres, TLangue langue);
 
 // One text in both languages, on one line of a table.
 struct TTexte {

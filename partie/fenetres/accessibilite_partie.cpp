@@ -15,9 +15,9 @@ struct TPaire {
     std::string_view francais, anglais;
 };
 
-std::string Choisir(int langue, const TPaire& p) {
-    if (langue == 1) return std::string(p.francais);
-    if (langue == 2) return std::string(p.anglais);
+std::string Choisir(TLangue langue, const TPaire& p) {
+    if (langue == TLangue::Francais) return std::string(p.francais);
+    if (langue == TLangue::Anglais) return std::string(p.anglais);
     return {};
 }
 
@@ -86,10 +86,10 @@ template <std::size_t N> const TPanneau* Chercher(const TPanneau (&table)[N], st
 const TPanneau* Panneau(std::string_view nom) { return Chercher(panneaux, nom); }
 
 // "Nom : valeur" in French, "Name: value" in English.
-std::string Avec(int langue, const std::string& nom, const std::string& valeur) {
+std::string Avec(TLangue langue, const std::string& nom, const std::string& valeur) {
     if (nom.empty()) return valeur;
     if (valeur.empty()) return nom;
-    return nom + (langue == 1 ? " : " : ": ") + valeur;
+    return nom + (langue == TLangue::Francais ? " : " : ": ") + valeur;
 }
 
 std::string SansEsperluette(std::string s) {
@@ -114,16 +114,16 @@ bool Cliquable(const TControle& c) { return c.surClic || c.surEnfoncer || c.surD
 
 }  // namespace
 
-std::string NomCarte(const TCarte& c, int langue) {
-    if (langue != 1 && langue != 2) return {};
+std::string NomCarte(const TCarte& c, TLangue langue) {
+    if (langue != TLangue::Francais && langue != TLangue::Anglais) return {};
     if (c.couleur == ATOUT) {
-        if (EstExcuse(c)) return langue == 1 ? "Excuse" : "Fool";
-        return (langue == 1 ? "Atout " : "Trump ") + std::to_string(c.rang);
+        if (EstExcuse(c)) return langue == TLangue::Francais ? "Excuse" : "Fool";
+        return (langue == TLangue::Francais ? "Atout " : "Trump ") + std::to_string(c.rang);
     }
     if (c.couleur < PIQUE || c.couleur > CARREAU || c.rang < 1 || c.rang > ROI) return {};
     const std::string rang = c.rang >= 2 && c.rang <= 10 ? std::to_string(c.rang) : Choisir(langue, rangs[c.rang]);
     const std::string couleur = Choisir(langue, couleurs[c.couleur]);
-    if (langue == 2) return rang + " of " + couleur;
+    if (langue == TLangue::Anglais) return rang + " of " + couleur;
     // "As de pique", "Dame de cœur".
     return rang + " de " + couleur;
 }
@@ -159,7 +159,7 @@ TRoleAccessible RoleAccessible(const TControle& c) {
 }
 
 std::string NomAccessible(const TJeu& jeu, const TFenetre& f, const TControle& c) {
-    const int langue = jeu.options.langue;
+    const TLangue langue = jeu.options.langue;
     const auto& positions = jeu.textes.nomsPositions;
     // 1. A card by its name; on the table with the seat that played it.
     if (const TCarte carte = CarteDeImage(c.image); carte.couleur != AUCUNE) {
@@ -168,7 +168,8 @@ std::string NomAccessible(const TJeu& jeu, const TFenetre& f, const TControle& c
         if (Numero(c.nom, "CarteChien") >= 1) return Avec(langue, Choisir(langue, chien), nom);
         // What the eye sees of the advice: the card raised, the discard's mark.
         const int k = jeu.fenetre.carteConseillee;
-        const bool conseil = c.conseil || (&f == &jeu.fenetre && k >= 1 && k <= 18 && &c == &jeu.fenetre.Carte3D[k]);
+        const bool conseil =
+            c.conseil || (&f == &jeu.fenetre && k >= 1 && k <= NB_CARTES_MAIN && &c == &jeu.fenetre.Carte3D[k]);
         return conseil ? nom + Choisir(langue, conseillee) : nom;
     }
     // 2. The panels that hold others, by what they show.

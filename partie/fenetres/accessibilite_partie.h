@@ -8,6 +8,7 @@
 
 #include "game/cartes.h"
 #include "ui/controles.h"
+#include "ui/langue.h"
 #include "ui/noms_accessibles.h"
 
 namespace quarvel {
@@ -17,7 +18,7 @@ struct TJeu;
 enum class TRoleAccessible { Bouton, Texte, Image, Panneau, Groupe, BarreEtat, Graphique };
 
 // The name of a card; empty for no card or before a language is chosen.
-std::string NomCarte(const TCarte& c, int langue);
+std::string NomCarte(const TCarte& c, TLangue langue);
 // The card a picture name ("COEUR14", "ATOUT22") shows; no card for others.
 TCarte CarteDeImage(const std::string& image);
 

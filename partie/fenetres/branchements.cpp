@@ -72,8 +72,8 @@ void BrancherFenetre(TJeu& jeu) {
     // The card play
     f.TimerEntreCarte.surTick = Lier(jeu, TourDeJeu);
     f.TimerTransition.surTick = Lier(jeu, TimerTransitionTimer);
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].surClic = [&jeu, k] { JeuHumain(jeu, k); };
-    for (int c = 1; c <= 6; ++c) f.CarteChien[c].surClic = Lier(jeu, PasserChien);
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].surClic = [&jeu, k] { JeuHumain(jeu, k); };
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) f.CarteChien[c].surClic = Lier(jeu, PasserChien);
     f.PanelConfirmeEcart.surClic = Lier(jeu, ValiderEcart);
 
     // Auction: the bid bar, the advice and the pace of the computer bids

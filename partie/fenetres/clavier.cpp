@@ -232,7 +232,7 @@ bool JeuAuClavier(TJeu& jeu, TTouche t) {
     const TPosition h = d.positionHumain;
     if (!HumainPeutJouer(jeu)) return false;
     auto jouable = [&](int k) {
-        return k >= 1 && k <= 18 && d.jouables[h][k] == 1 && d.mains[h][k].enMain && Montre(f.Carte3D[k]);
+        return k >= 1 && k <= NB_CARTES_MAIN && d.jouables[h][k] == 1 && d.mains[h][k].enMain && Montre(f.Carte3D[k]);
     };
     if (t == TTouche::Entree) {
         const int k = CarteMarquee(jeu);
@@ -248,7 +248,7 @@ bool JeuAuClavier(TJeu& jeu, TTouche t) {
         return true;
     }
     std::vector<TControle*> cartes;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (jouable(k)) cartes.push_back(&f.Carte3D[k]);
     return DeplacerMarque(CartesMain(f), std::move(cartes), Sens(t));
 }
@@ -256,7 +256,7 @@ bool JeuAuClavier(TJeu& jeu, TTouche t) {
 }  // namespace
 
 int CarteMarquee(const TJeu& jeu) {
-    for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k)
         if (jeu.fenetre.Carte3D[k].marque) return k;
     return 0;
 }
@@ -279,7 +279,7 @@ bool ToucheFenetrePrincipale(TJeu& jeu, TTouche t) {
     // The space bar means continue, whatever holds the focus.
     if (t == TTouche::Espace) return false;
     if (Montre(f.BarreEnchere)) return EnchereAuClavier(jeu, t);
-    if (PhaseDonne(jeu.donne) == TPhase::Ecart) return EcartAuClavier(jeu, t);
+    if (PhaseDonne(jeu.donne, jeu.table) == TPhase::Ecart) return EcartAuClavier(jeu, t);
     if (Montre(f.PanelPoignee)) return PoigneeAuClavier(jeu, t);
     if (Montre(f.PanelResultat)) return ResultatAuClavier(jeu, t);
     // Before the first deal, Enter is the start button's click.

@@ -30,9 +30,9 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     f.menuPreviousTrick.enabled = false;
     // 6. Initial deal state: the first deal of a run is bid first by seat 4.
     d.donneRejouee = false;
-    d.humainPeutJouer = false;
-    d.chienAffiche = false;
-    jeu.contrat.scoresVisibles = false;
+    jeu.table.humainPeutJouer = false;
+    jeu.table.chienAffiche = false;
+    jeu.table.scoresVisibles = false;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
     d.positionHumain = 1;
     d.premierAParler = 3;

@@ -23,11 +23,11 @@ constexpr std::int64_t LIGNE = 0x00F0F0F0, CHOISIE = 0x0080FFFF, TITRE = 0x00E9B
 
 // "14/03/2025 21:05" in French, "14 Mar 2025 21:05" in English, from
 // "2025-03-14T21:05".
-std::string Date(const std::string& date, int langue) {
+std::string Date(const std::string& date, TLangue langue) {
     if (date.size() != 16) return date;
     const std::string annee = date.substr(0, 4), mois = date.substr(5, 2), jour = date.substr(8, 2),
                       heure = date.substr(11, 5);
-    if (langue == 1) return jour + "/" + mois + "/" + annee + " " + heure;
+    if (langue == TLangue::Francais) return jour + "/" + mois + "/" + annee + " " + heure;
     static const char* const noms[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int m = std::atoi(mois.c_str());
@@ -59,7 +59,7 @@ std::vector<int> Ordre(const THistorique& h, TColonneHistorique colonne, bool cr
 
 void Ecrire(TJeu& jeu, const THistorique& h) {
     auto& f = jeu.fHistorique;
-    const int langue = jeu.options.langue;
+    const TLangue langue = jeu.options.langue;
     const int n = static_cast<int>(f.ordre.size());
     // 1. The column titles, the sorted one marked with the order.
     for (int c = 0; c < NB_COLONNES_HISTORIQUE; ++c) {

@@ -15,7 +15,7 @@ namespace quarvel {
 void CreerFenetrePoignee(TJeu& jeu) {
     auto& f = jeu.fPoignee;
     EchelonnerFenetre(jeu.echelle, f);
-    for (int k = 1; k <= 18; ++k) f.CartePoignee[k].surClic = [&jeu, k] { CartePoigneeClick(jeu, k); };
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) f.CartePoignee[k].surClic = [&jeu, k] { CartePoigneeClick(jeu, k); };
     f.PanelBoutonParesseux.surClic = Lier(jeu, PanelBoutonParesseuxClick);
     f.PanelOkPoignee.surClic = Lier(jeu, PanelOkPoigneeClick);
     f.PanelAnnulerPoignee.surClic = Lier(jeu, PanelAnnulerPoigneeClick);

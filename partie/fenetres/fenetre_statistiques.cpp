@@ -14,11 +14,11 @@ namespace quarvel {
 namespace {
 
 // "12,5" in French, "12.5" in English.
-std::string Decimal(double v, int langue) {
+std::string Decimal(double v, TLangue langue) {
     char tampon[32];
     std::snprintf(tampon, sizeof tampon, "%.1f", v);
     std::string s = tampon;
-    if (langue == 1)
+    if (langue == TLangue::Francais)
         for (char& c : s)
             if (c == '.') c = ',';
     return s;
@@ -38,7 +38,7 @@ void CreerFenetreStatistiques(TJeu& jeu) {
 
 void RemplirStatistiques(TJeu& jeu, const TStatistiques& s) {
     auto& f = jeu.fStatistiques;
-    const int langue = jeu.options.langue;
+    const TLangue langue = jeu.options.langue;
     for (int r = 1; r <= NB_NIVEAUX + 1; ++r) {
         const TCompteurs& c = s.parNiveau[r == NB_NIVEAUX + 1 ? 0 : r];
         auto& ligne = f.cellules[r];

@@ -29,7 +29,7 @@ void ChoisirCouleurVue(TJeu& jeu, TFenetre& f, std::uint32_t TOptions::*champ) {
 void ImprimerVue(TJeu& jeu, const TFenetre& f, const TRect& cible, std::string_view document) {
     const TImpression r = jeu.plateforme.ImprimerFenetre(f, cible, Message(jeu, document));
     if (!r.reussie) MessageBoite(jeu, "msgImpressionEchouee");
-    else if (!r.fichier.empty() && (jeu.options.langue == 1 || jeu.options.langue == 2))
+    else if (!r.fichier.empty() && LangueChoisie(jeu.options.langue))
         // The path on a line of its own, so that the box does not break it.
         jeu.plateforme.MessageInfo(titreProduit, Message(jeu, "msgImpressionFichier") + "\n" + r.fichier);
 }

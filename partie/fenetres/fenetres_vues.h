@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "game/options.h"
 #include "ui/controles.h"
+#include "ui/options.h"
 #include "ui/vues.h"
 
 namespace quarvel {

@@ -30,12 +30,13 @@ void CreerFenetreMains(TJeu& jeu) {
         h = static_cast<int>(h * k);
     }
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i)
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i)
             f.carteMain[s][i].geometrie =
                 i <= 9 ? TRect{i * gx + (i - 1) * w, gy, w, h} : TRect{(i - 9) * gx + (i - 10) * w, 2 * gy + h, w, h};
     for (int p = 1; p <= 2; ++p)
-        for (int j = 1; j <= 6; ++j) f.carteChien[p][j].geometrie = {j * gx + (j - 1) * w, gy, w, h};
-    for (int k = 1; k <= 6; ++k) f.cadreEcart[k].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) f.carteChien[p][j].geometrie = {j * gx + (j - 1) * w, gy, w, h};
+    for (int k = 1; k <= NB_CARTES_CHIEN; ++k)
+        f.cadreEcart[k].geometrie = {0, 0, w + Arrondi(4 * ex), h + Arrondi(4 * ey)};
     f.PanelMainsOK.surClic = [&jeu] { jeu.fMains.visible = false; };
     f.buttonImprimerMains.surClic = Lier(jeu, buttonImprimerMainsClick);
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fMains, &TOptions::optionCouleurFondEcranMains); };
@@ -48,7 +49,7 @@ void PreparerQuatreMains(TJeu& jeu, const TDonne& d, const std::array<std::int32
     const TPosition t = d.preneur;
     const int l = Arrondi(5 * jeu.echelle.echelleX);
     // 1. No discard frame until the discard is placed below.
-    for (int k = 1; k <= 6; ++k) f.cadreEcart[k].visible = false;
+    for (int k = 1; k <= NB_CARTES_CHIEN; ++k) f.cadreEcart[k].visible = false;
     // 2. The dog beside the taker's hand, the discard on the other side.
     auto& avant = f.PanelChienAvantEcart.geometrie;
     auto& apres = f.PanelChienApresEcart.geometrie;
@@ -68,19 +69,19 @@ void PreparerQuatreMains(TJeu& jeu, const TDonne& d, const std::array<std::int32
     }
     // 3. The hands as dealt.
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i) f.carteMain[s][i].image = NomImageCarte(d.mainsInitiales[s][i]);
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) f.carteMain[s][i].image = NomImageCarte(d.mainsInitiales[s][i]);
     // 4. The dog as dealt.
-    for (int j = 1; j <= 6; ++j) f.carteChien[1][j].image = NomImageCarte(d.chienInitial[j]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) f.carteChien[1][j].image = NomImageCarte(d.chienInitial[j]);
     f.PanelChienApresEcart.visible = false;
     // 5. The taker took the dog: the discard, and where each card came from.
     if (t < 1 || t > 4 || (d.contrat != PRISE && d.contrat != GARDE)) return;
-    for (int j = 1; j <= 6; ++j) f.carteChien[2][j].image = NomImageCarte(d.chien[j]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) f.carteChien[2][j].image = NomImageCarte(d.chien[j]);
     f.PanelChienApresEcart.visible = true;
     const int marge = Arrondi(2 * jeu.echelle.echelleX);
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= NB_CARTES_CHIEN; ++k) {
         const int o = origineEcart[k];
-        if (o < 1 || o > 24) continue;
-        const TControle& image = o >= 19 ? f.carteChien[1][o - 18] : f.carteMain[t][o];
+        if (o < 1 || o > NB_CARTES_RANGEE) continue;
+        const TControle& image = o > NB_CARTES_MAIN ? f.carteChien[1][o - NB_CARTES_MAIN] : f.carteMain[t][o];
         const TRect& panneau = image.parent->geometrie;
         // The horizontal factor for both margins.
         auto& c = f.cadreEcart[k];

@@ -19,11 +19,11 @@ void menuPreviousTrickClick(TJeu& jeu) {
     const auto& d = jeu.donne;
     // After the 18th trick numeroPli is 19: the 18th is shown.
     const int t = d.numeroPli - 1;
-    if (t < 1 || t > 18) return;
+    if (t < 1 || t > NB_PLIS) return;
     const TPli& pli = d.historiquePlis[t];
     for (int s = 1; s <= 4; ++s) {
         const int k = pli.emplacement[s];
-        f.cardPreviousTrick[s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
+        f.cardPreviousTrick[s].image = k >= 1 && k <= NB_CARTES_MAIN ? NomImageCarte(d.mains[s][k]) : std::string();
     }
     CentrerFenetre(jeu.echelle, f);
     f.focus = &f.ButtonOkPreviousTrick;

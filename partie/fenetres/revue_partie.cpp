@@ -18,10 +18,10 @@ namespace {
 // "the King of hearts". After "de" (`complement`), French contracts it:
 // "du Roi de cœur", "de la Dame de pique", "de l'Excuse".
 std::string AvecArticle(const TJeu& jeu, const TCarte& c, bool complement) {
-    const int langue = jeu.options.langue;
+    const TLangue langue = jeu.options.langue;
     const std::string nom = NomCarte(c, langue);
     if (nom.empty()) return nom;
-    if (langue == 2) return "the " + nom;
+    if (langue == TLangue::Anglais) return "the " + nom;
     const std::string de = complement ? "de " : "";
     if (c.couleur != ATOUT && c.rang == DAME) return de + "la " + nom;
     if (c.couleur == ATOUT || c.rang == 1) return de + "l'" + nom;
@@ -39,9 +39,9 @@ std::string Liste(const TJeu& jeu, const std::vector<TCarte>& cartes, bool compl
 }
 
 // The cards of discard `a` that are not in `b`.
-std::vector<TCarte> Sauf(const std::array<TCarte, 7>& a, const std::array<TCarte, 7>& b) {
+std::vector<TCarte> Sauf(const TChien& a, const TChien& b) {
     std::vector<TCarte> reste;
-    for (int j = 1; j <= 6; ++j)
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
         if (a[j].couleur != AUCUNE && std::find(b.begin() + 1, b.end(), a[j]) == b.end()) reste.push_back(a[j]);
     return reste;
 }
@@ -81,7 +81,7 @@ void AfficherRevue(TJeu& jeu) {
     // 2. The band: the progress, or the decisions that cost most.
     MontrerBande(jeu, calcul || faite);
     f.barreRevue.visible = f.barreRevueFaite.visible = calcul;
-    std::array<bool, 19> marques{};
+    std::array<bool, NB_CARTES_MAIN + 1> marques{};
     if (calcul) {
         f.PanelRevue.caption = Message(jeu, "msgRevueEnCours");
         MontrerAvancement(jeu);
@@ -90,7 +90,7 @@ void AfficherRevue(TJeu& jeu) {
         for (int i : DecisionsCouteuses(r.revue, NB_LIGNES_REVUE)) {
             const TDecision& x = r.revue.decisions[static_cast<size_t>(i)];
             lignes += "\n" + TexteDecision(jeu, x);
-            if (x.genre == TGenreDecision::Carte && x.pli >= 1 && x.pli <= 18) marques[x.pli] = true;
+            if (x.genre == TGenreDecision::Carte && x.pli >= 1 && x.pli <= NB_PLIS) marques[x.pli] = true;
         }
         f.PanelRevue.caption = lignes.empty()
                                    ? Message(jeu, "msgRevueRien") + std::to_string(static_cast<int>(SEUIL_REVUE)) +
@@ -100,7 +100,7 @@ void AfficherRevue(TJeu& jeu) {
         f.PanelRevue.caption.clear();
     }
     // 3. The cards it tells of, framed as the replay shows them.
-    for (int t = 1; t <= 18; ++t) f.cadreRevue[t].couleurBord = marques[t] ? CADRE_REVUE : SANS_COULEUR;
+    for (int t = 1; t <= NB_PLIS; ++t) f.cadreRevue[t].couleurBord = marques[t] ? CADRE_REVUE : SANS_COULEUR;
     SuivreCadresRevue(jeu);
 }
 
@@ -180,7 +180,7 @@ void AnnulerRevue(TJeu& jeu) {
 
 void SuivreCadresRevue(TJeu& jeu) {
     auto& f = jeu.fTousPlis;
-    for (int t = 1; t <= 18; ++t)
+    for (int t = 1; t <= NB_PLIS; ++t)
         f.cadreRevue[t].visible = f.cadreRevue[t].couleurBord != SANS_COULEUR && f.imagePli[4 * (t - 1) + 1].visible;
 }
 

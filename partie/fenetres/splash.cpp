@@ -15,7 +15,7 @@ namespace {
 
 // Both buttons: the language of the run, its texts on every window and the
 // settings applied, then the main window in place of this one.
-void ChoisirLangue(TJeu& jeu, int langue) {
+void ChoisirLangue(TJeu& jeu, TLangue langue) {
     // 1. The language of the run.
     jeu.options.langue = langue;
     // 2. Its texts on every window.
@@ -44,7 +44,7 @@ void CreerFenetreSplash(TJeu& jeu) {
     s.focus = &s.PanelStartFrench;
 }
 
-void PanelStartFrenchClick(TJeu& jeu) { ChoisirLangue(jeu, 1); }
-void PanelStartEnglishClick(TJeu& jeu) { ChoisirLangue(jeu, 2); }
+void PanelStartFrenchClick(TJeu& jeu) { ChoisirLangue(jeu, TLangue::Francais); }
+void PanelStartEnglishClick(TJeu& jeu) { ChoisirLangue(jeu, TLangue::Anglais); }
 
 }  // namespace quarvel

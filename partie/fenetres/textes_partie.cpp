@@ -9,7 +9,7 @@ namespace quarvel {
 void ChargerTextes(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& t = jeu.textes;
-    const int langue = jeu.options.langue;
+    const TLangue langue = jeu.options.langue;
     const bool choisie = LangueChoisie(langue);
     // 1. The two texts of the quit dialog.
     if (choisie) {

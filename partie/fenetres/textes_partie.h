@@ -12,7 +12,7 @@ namespace quarvel {
 struct TJeu;
 
 // Writes the captions, menu captions, hints and text tables of every window
-// for options.langue. With langue 0 only the language-neutral texts are set.
+// for options.langue. Before a language is chosen only the language-neutral texts are set.
 void ChargerTextes(TJeu& jeu);
 
 // menuSommaire, SBAide: the help of the chosen language in the help viewer,
@@ -21,7 +21,7 @@ void ChargerTextes(TJeu& jeu);
 void AfficherAide(TJeu& jeu);
 
 // The message `cle` ("msgAVousDeJouer" ...) in the language of the moment:
-// French for langue 1, English for 2, nothing for any other value.
+// nothing before a language is chosen.
 std::string Message(const TJeu& jeu, std::string_view cle);
 // Shows a message on the information bar; before a language is chosen the
 // bar keeps its former text.

@@ -17,7 +17,7 @@ namespace {
 void MontrerTout(TJeu& jeu, bool visible) {
     auto& f = jeu.fTousPlis;
     for (int i = 1; i <= 72; ++i) f.imagePli[i].visible = visible;
-    for (int t = 1; t <= 18; ++t) f.cadrePli[t].visible = visible;
+    for (int t = 1; t <= NB_PLIS; ++t) f.cadrePli[t].visible = visible;
     SuivreCadresRevue(jeu);
 }
 
@@ -41,7 +41,7 @@ void CreerFenetreTousPlis(TJeu& jeu) {
         w = static_cast<int>(w * k);
         h = static_cast<int>(h * k);
     }
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         const int rangee = (t - 1) / 6 + 1, colonne = (t - 1) % 6 + 1;
         const int x = m + (colonne - 1) * (3 * w + 6 * gx), y = m + (rangee - 1) * (2 * h + 4 * gy);
         const int milieu = Arrondi((h + gy) * 0.5);
@@ -78,7 +78,7 @@ void PreparerTousPlis(TJeu& jeu, const TDonne& d) {
     auto& f = jeu.fTousPlis;
     // 1. The step-by-step replay starts from the first card.
     f.etapeRejeu = 1;
-    for (int t = 1; t <= 18; ++t) {
+    for (int t = 1; t <= NB_PLIS; ++t) {
         const TPli& pli = d.historiquePlis[t];
         const TPosition chef = pli.entame >= 1 && pli.entame <= 4 ? pli.entame : 1;
         // 2. The seats in the order they played, from the leader.
@@ -92,7 +92,8 @@ void PreparerTousPlis(TJeu& jeu, const TDonne& d) {
         // 4. Each seat's card in the trick.
         for (int s = 1; s <= 4; ++s) {
             const int k = pli.emplacement[s];
-            f.imagePli[4 * (t - 1) + s].image = k >= 1 && k <= 18 ? NomImageCarte(d.mains[s][k]) : std::string();
+            f.imagePli[4 * (t - 1) + s].image =
+                k >= 1 && k <= NB_CARTES_MAIN ? NomImageCarte(d.mains[s][k]) : std::string();
         }
     }
     // 5. The view opens with every trick shown.

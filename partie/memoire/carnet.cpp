@@ -19,6 +19,9 @@ namespace {
 
 // Inputs that change nothing of the deal, or reach outside the game (help,
 // boxes, colour choosers, printing): never replayed.
+// Far above what the game writes: anything larger is not its file.
+constexpr std::size_t TAILLE_MAX_FICHIER = std::size_t{64} << 20;
+
 bool Exclue(const TEntree& e) {
     static const std::set<std::string> noms = {"menuQuit",       "menuSommaire",         "SBAide",
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
@@ -79,26 +82,18 @@ void TCarnet::TReflexionJournal::Relancer() {
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
     auto& s = jeu_.fStatistiques;
-    // 1. The statistics; a damaged file is kept aside, and told once the
-    //    language is known.
+    // 1. The statistics; a damaged file (or anything that is no file of
+    //    the game's) is kept aside whole, and told once the language is known.
     std::string contenu;
-    if (fichiers_.Lire(fichierStatistiques, contenu) && !LireStatistiques(contenu, statistiques_)) {
+    const TEtatFichier etat = fichiers_.Lire(fichierStatistiques, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Abime || (etat == TEtatFichier::Lu && !LireStatistiques(contenu, statistiques_))) {
+        statistiques_ = {};
         statistiquesAbimees_ = true;
-        fichiers_.Ecrire(fichierStatistiques + ".abime", contenu);
+        fichiers_.Garder(fichierStatistiques);
     }
-    // 2. The history. Anything at its name that is not a whole history (a
-    //    damaged or oversized file, a link, a FIFO) goes aside as it is,
-    //    its whole deals written back at once; told once too.
-    if (fichiers_.Presence(fichierHistorique) != TPresence::Absent) {
-        contenu.clear();
-        const bool lu = fichiers_.Lire(fichierHistorique, contenu) && contenu.size() <= TAILLE_MAX_HISTORIQUE;
-        if (!lu || !LireHistorique(contenu, historique_)) {
-            if (!lu) historique_ = {};
-            historiqueAbime_ = true;
-            if (fichiers_.Ecarter(fichierHistorique) && !historique_.donnes.empty())
-                fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_));
-        }
-    }
+    // 2. The history, the same way, but what of it is whole is kept, and
+    //    written back at once beside the damaged file.
+    historiqueAbime_ = LireHistoriqueFichier();
     // 3. The statistics and history windows and what opens them; a deal of
     //    the history played again starts a journal as any deal dealt.
     CreerFenetreStatistiques(jeu_);
@@ -144,6 +139,18 @@ void TCarnet::Brancher() {
     f.menuAnnulerCoup.surClic = [this] { AnnulerCoup(); };
     f.SBAnnulerCoup.surClic = [this] { AnnulerCoup(); };
     MontrerAnnulation();
+}
+
+bool TCarnet::LireHistoriqueFichier() {
+    std::string contenu;
+    const TEtatFichier etat = fichiers_.Lire(fichierHistorique, TAILLE_MAX_HISTORIQUE, contenu);
+    if (etat == TEtatFichier::Absent || (etat == TEtatFichier::Lu && LireHistorique(contenu, historique_)))
+        return false;
+    if (etat == TEtatFichier::Abime) historique_ = {};
+    fichiers_.Garder(fichierHistorique);
+    TEchecEcriture echec;
+    if (!historique_.donnes.empty()) fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_), echec);
+    return true;
 }
 
 void TCarnet::Envelopper(std::function<void()>& h, TEntree e) {
@@ -203,7 +210,7 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const TDepartDonne avant = PrendreDepart(jeu_);
     const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
-    const bool finieAvant = jeu_.donne.numeroPli == 19;
+    const bool finieAvant = DonneFinie(jeu_.donne);
     std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
     const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
@@ -241,7 +248,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
         return;
     }
     if (!ouvert_) return;
-    if (d.numeroPli == 19 && !finieAvant) {
+    if (DonneFinie(d) && !finieAvant) {
         FinDeDonne();
         return;
     }
@@ -259,6 +266,7 @@ void TCarnet::FinDeDonne() {
     const auto& d = jeu_.donne;
     ouvert_ = false;
     fichiers_.Effacer(fichierJournal);
+    MontrerAnnulation();
     // 1. Every deal played to its end goes to the history, counted or not.
     TDonneJouee gardee = GarderDonne(d, jeu_.contrat.poignee);
     gardee.date = horloge_.DateLocale();
@@ -266,37 +274,51 @@ void TCarnet::FinDeDonne() {
     gardee.poigneeProposee = jeu_.options.optionProposePoignee != 0;
     gardee.comptee = !d.donneRejouee && !d.coupRepris;
     GarderDansHistorique(historique_, std::move(gardee));
-    const bool historique =
-        EcrireFichier(fichierHistorique, EcrireHistorique(historique_), ecritureHistoriqueSignalee_);
+    TEchecEcriture echecHistorique;
+    const bool historique = fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_), echecHistorique);
     if (jeu_.fHistorique.visible) RemplirHistorique(jeu_, historique_);
-    MontrerAnnulation();
     // 2. A replay, or a deal with a move taken back, is counted nowhere
     //    else, as in the running scores.
-    bool statistiques = false;
     if (!d.donneRejouee && !d.coupRepris) {
         const int r = jeu_.contrat.score.final;
         const bool prise = d.preneur == d.positionHumain;
         NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
                                    jeu_.options.scoresTotaux[d.positionHumain]});
-        statistiques = EcrireFichier(fichierStatistiques, EcrireStatistiques(statistiques_), ecritureSignalee_);
+        EcrireStatistiquesFichier();
         if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
     }
-    // 3. A file that could not be written is told once, both in one box
-    //    when both failed together (a full disc).
-    if (historique && statistiques) MessageBoite(jeu_, "msgFichiersNonEnregistres");
-    else if (historique) MessageBoite(jeu_, "msgHistoriqueNonEnregistre");
-    else if (statistiques) MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+    // 3. The history's failure is told as the statistics' is, but not twice
+    //    for one cause in one moment (a full disc).
+    const bool dejaDit = !historique && statistiquesSignalees_ && !d.donneRejouee && !d.coupRepris;
+    if (dejaDit) historiqueSignale_ = true;
+    else Signaler(historique, echecHistorique, TFichierCarnet::Historique);
 }
 
 void TCarnet::EcrireJournalFichier() {
     journal_.empreinte = EmpreinteDonne(jeu_);
     // The deal goes on whether or not its journal could be written.
-    fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_));
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_), echec), echec, TFichierCarnet::Journal);
 }
 
-bool TCarnet::EcrireFichier(const std::string& nom, const std::string& texte, bool& signale) {
-    if (fichiers_.Ecrire(nom, texte) || signale) return false;
-    return signale = true;
+void TCarnet::EcrireStatistiquesFichier() {
+    TEchecEcriture echec;
+    Signaler(fichiers_.Ecrire(fichierStatistiques, EcrireStatistiques(statistiques_), echec), echec,
+             TFichierCarnet::Statistiques);
+}
+
+// A failed write is told once, and again only after one has worked since:
+// the game goes on and writes the file again at the next occasion.
+void TCarnet::Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier) {
+    bool& signale = fichier == TFichierCarnet::Journal      ? journalSignale_
+                    : fichier == TFichierCarnet::Historique ? historiqueSignale_
+                                                            : statistiquesSignalees_;
+    if (ecrit || signale) {
+        signale = signale && !ecrit;
+        return;
+    }
+    signale = true;
+    SignalerEcritureFichier(jeu_, echec, fichier);
 }
 
 void TCarnet::ApresLangue() {
@@ -309,12 +331,14 @@ void TCarnet::ApresLangue() {
         historiqueAbime_ = false;
         MessageBoite(jeu_, "msgHistoriqueAbime");
     }
-    // 2. A deal left in progress: offered when whole, else a new deal.
+    // 2. A deal left in progress: offered when whole, else a new deal; a
+    //    damaged journal is kept aside whole.
     std::string contenu;
-    if (!fichiers_.Lire(fichierJournal, contenu)) return;
+    const TEtatFichier etat = fichiers_.Lire(fichierJournal, TAILLE_MAX_FICHIER, contenu);
+    if (etat == TEtatFichier::Absent) return;
     TJournalDonne j;
-    if (!LireJournal(contenu, j)) {
-        fichiers_.Effacer(fichierJournal);
+    if (etat == TEtatFichier::Abime || !LireJournal(contenu, j)) {
+        fichiers_.Garder(fichierJournal);
         MessageBoite(jeu_, "msgRepriseImpossible");
         jeu_.fenetre.PanelLancement.surClic();
         return;
@@ -385,7 +409,7 @@ void TCarnet::Abandonner(const TDepartDonne& depart) {
     // Not the deal it was: a new one from where the run stood.
     reflexion_.Annuler();
     RemettreDepart(jeu_, depart);
-    fichiers_.Effacer(fichierJournal);
+    fichiers_.Garder(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
     jeu_.fenetre.PanelLancement.surClic();
@@ -435,8 +459,7 @@ void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }
 void TCarnet::RemettreAZero() {
     if (!jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgRemettreStatistiques"))) return;
     statistiques_ = {};
-    if (EcrireFichier(fichierStatistiques, EcrireStatistiques(statistiques_), ecritureSignalee_))
-        MessageBoite(jeu_, "msgStatistiquesNonEnregistrees");
+    EcrireStatistiquesFichier();
     RemplirStatistiques(jeu_, statistiques_);
 }
 

@@ -12,6 +12,7 @@
 
 #include "partie/memoire/coups_joueur.h"
 #include "partie/memoire/journal_donne.h"
+#include "partie/memoire/reglages_partie.h"
 #include "partie/sieges/reflexion.h"
 #include "ui/historique.h"
 #include "ui/relais.h"
@@ -20,6 +21,7 @@
 namespace quarvel {
 
 class IFichiers;
+struct TEchecEcriture;
 
 class TCarnet {
 public:
@@ -98,11 +100,13 @@ private:
     void Abandonner(const TDepartDonne& depart);
     // The take-back's menu item and tool button follow what can be taken back.
     void MontrerAnnulation();
+    // The history read at start; true when what stood at its name was not
+    // a whole history (then set aside, its whole deals written back).
+    bool LireHistoriqueFichier();
     void FinDeDonne();
     void EcrireJournalFichier();
-    // True when the write failed for the first time in the run: it is then
-    // to be told.
-    bool EcrireFichier(const std::string& nom, const std::string& texte, bool& signale);
+    void EcrireStatistiquesFichier();
+    void Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier);
 
     TJeu& jeu_;
     IFichiers& fichiers_;
@@ -111,11 +115,10 @@ private:
     TMagasinRelais* magasin_;
 
     TStatistiques statistiques_;
-    bool statistiquesAbimees_ = false;  // found damaged at start, not yet told
-    bool ecritureSignalee_ = false;
+    bool statistiquesAbimees_ = false;                             // found damaged at start, not yet told
+    bool statistiquesSignalees_ = false, journalSignale_ = false;  // a failed write told
     THistorique historique_;
-    bool historiqueAbime_ = false;  // found damaged at start, not yet told
-    bool ecritureHistoriqueSignalee_ = false;
+    bool historiqueAbime_ = false, historiqueSignale_ = false;
     TJournalDonne journal_;
     TCoupsJoueur coups_;
     bool ouvert_ = false;

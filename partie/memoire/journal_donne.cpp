@@ -83,14 +83,14 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
         e.Entier(c.enMain);
     };
     for (int s = 1; s <= 4; ++s) {
-        for (int k = 1; k <= 18; ++k) carte(d.mains[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) carte(d.mains[s][k]);
         carte(d.pliEnCours[s]);
         e.Entier(d.encheres[s]);
     }
-    for (int j = 1; j <= 6; ++j) carte(d.chien[j]);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) carte(d.chien[j]);
     // The tricks of this deal only: the later places still hold those of an
     // earlier deal, which a run started afresh never saw.
-    for (int n = 1; n < d.numeroPli && n <= 18; ++n) {
+    for (int n = 1; n < d.numeroPli && n <= NB_PLIS; ++n) {
         e.Entier(d.historiquePlis[n].entame);
         for (int s = 1; s <= 4; ++s) e.Entier(d.historiquePlis[n].emplacement[s]);
     }
@@ -107,16 +107,16 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
                            std::int64_t{d.demiPointsDefense},
                            std::int64_t{d.boutsPreneur},
                            std::int64_t{d.boutsDefense},
-                           std::int64_t{d.etatSuite},
-                           std::int64_t{d.ecartEnCours},
-                           std::int64_t{d.chienAffiche},
-                           std::int64_t{d.humainPeutJouer},
+                           static_cast<std::int64_t>(jeu.table.suite),
+                           std::int64_t{jeu.table.ecartEnCours},
+                           std::int64_t{jeu.table.chienAffiche},
+                           std::int64_t{jeu.table.humainPeutJouer},
                            std::int64_t{jeu.contrat.poignee},
                            std::int64_t{jeu.contrat.propositionPoignee},
                            std::int64_t{jeu.contrat.nbEncheres},
                            std::int64_t{jeu.hasard.graine}})
         e.Entier(v);
-    if (d.ecartEnCours)
+    if (jeu.table.ecartEnCours)
         for (bool choisie : jeu.contrat.selectionEcart) e.Entier(choisie);
     for (const TMinuterie* m : jeu.fenetre.minuteries) e.Entier(m->actif);
     return e.h;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/cartes.h"
-#include "game/options.h"
 #include "partie/pilote.h"
+#include "ui/options.h"
 
 namespace quarvel {
 

@@ -22,31 +22,71 @@ int Largeur(TGenreValeur g) { return g == TGenreValeur::Binaire1 ? 1 : 4; }
 // before a choice: the store is read before the user picks one).
 
 void Signaler(TJeu& jeu, const std::string& fr, const std::string& en) {
-    const int langue = jeu.options.langue;
-    const std::string texte = langue == 1 ? fr : langue == 2 ? en : fr + "\n\n" + en;
+    const TLangue langue = jeu.options.langue;
+    const std::string texte = langue == TLangue::Francais ? fr : langue == TLangue::Anglais ? en : fr + "\n\n" + en;
     jeu.plateforme.MessageInfo(titreProduit, texte);
 }
 
+// What a failed save says, for the settings and for each file beside them.
+struct TSujetEcriture {
+    const char *fr, *en;                // what could not be saved
+    const char *dossierFr, *dossierEn;  // its folder is read-only
+    const char *fichierFr, *fichierEn;  // its file could not be written
+    const char *suiteFr, *suiteEn;      // the game goes on
+};
+
+constexpr TSujetEcriture sujetReglages{"Les réglages n'ont pas pu être enregistrés : ",
+                                       "The settings could not be saved: ",
+                                       "leur dossier est en lecture seule.",
+                                       "their folder is read-only.",
+                                       "leur fichier n'a pas pu être écrit.",
+                                       "their file could not be written.",
+                                       "Le jeu continue et les enregistrera dès que possible.",
+                                       "The game goes on and will save them as soon as it can."};
+constexpr TSujetEcriture sujetStatistiques{"Les statistiques n'ont pas pu être enregistrées : ",
+                                           "The statistics could not be saved: ",
+                                           sujetReglages.dossierFr,
+                                           sujetReglages.dossierEn,
+                                           sujetReglages.fichierFr,
+                                           sujetReglages.fichierEn,
+                                           sujetReglages.suiteFr,
+                                           sujetReglages.suiteEn};
+constexpr TSujetEcriture sujetJournal{"La donne en cours n'a pas pu être enregistrée : ",
+                                      "The deal in progress could not be saved: ",
+                                      "son dossier est en lecture seule.",
+                                      "its folder is read-only.",
+                                      "son fichier n'a pas pu être écrit.",
+                                      "its file could not be written.",
+                                      "Le jeu continue et l'enregistrera dès que possible.",
+                                      "The game goes on and will save it as soon as it can."};
+constexpr TSujetEcriture sujetHistorique{"L'historique des donnes n'a pas pu être enregistré : ",
+                                         "The deal history could not be saved: ",
+                                         sujetJournal.dossierFr,
+                                         sujetJournal.dossierEn,
+                                         sujetJournal.fichierFr,
+                                         sujetJournal.fichierEn,
+                                         sujetJournal.suiteFr,
+                                         sujetJournal.suiteEn};
+
 // The folder on a line of its own: a path is not to be broken.
-void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec) {
-    std::string fr = "Les réglages n'ont pas pu être enregistrés : ", en = "The settings could not be saved: ";
+void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec, const TSujetEcriture& sujet = sujetReglages) {
+    std::string fr = sujet.fr, en = sujet.en;
     switch (echec.raison) {
         case TRaisonEchec::PlusDePlace:
             fr += "il n'y a plus de place sur le disque.";
             en += "there is no space left on the disk.";
             break;
         case TRaisonEchec::LectureSeule:
-            fr += "leur dossier est en lecture seule.";
-            en += "their folder is read-only.";
+            fr += sujet.dossierFr;
+            en += sujet.dossierEn;
             break;
         case TRaisonEchec::Autre:
-            fr += "leur fichier n'a pas pu être écrit.";
-            en += "their file could not be written.";
+            fr += sujet.fichierFr;
+            en += sujet.fichierEn;
             break;
     }
     const std::string entre = echec.dossier.empty() ? " " : "\n" + echec.dossier + "\n";
-    Signaler(jeu, fr + entre + "Le jeu continue et les enregistrera dès que possible.",
-             en + entre + "The game goes on and will save them as soon as it can.");
+    Signaler(jeu, fr + entre + sujet.suiteFr, en + entre + sujet.suiteEn);
 }
 
 // Control characters of a damaged line are shown as escapes, and a long
@@ -119,10 +159,10 @@ void SignalerTropGrand(TJeu& jeu, std::uint64_t octets) {
     Signaler(jeu,
              "Les réglages enregistrés sont abîmés : leur fichier fait " + Taille(octets, true) +
                  ", bien plus que ce que le jeu écrit. Il n'a pas été lu et le jeu reprend les réglages par défaut. "
-                 "Une copie de son début a été gardée.",
+                 "Le fichier est gardé tel quel à côté.",
              "The stored settings are damaged: their file holds " + Taille(octets, false) +
                  ", far more than the game writes. It was not read and the game starts from the default settings. "
-                 "A copy of its beginning was kept.");
+                 "The file is kept as it was beside them.");
 }
 
 // ---- Reading and writing one value
@@ -325,6 +365,13 @@ void SauverOptions(TJeu& jeu) {
     SignalerEcriture(jeu, echec);
 }
 
+void SignalerEcritureFichier(TJeu& jeu, const TEchecEcriture& echec, TFichierCarnet fichier) {
+    SignalerEcriture(jeu, echec,
+                     fichier == TFichierCarnet::Journal      ? sujetJournal
+                     : fichier == TFichierCarnet::Historique ? sujetHistorique
+                                                             : sujetStatistiques);
+}
+
 void OptionsParDefaut(TJeu& jeu) {
     for (const TValeurStockee& v : ValeursStockees())
         if (!v.marqueur) RemettreDefaut(jeu.options, v);
@@ -361,8 +408,7 @@ void AppliquerOptions(TJeu& jeu) {
 
 void ChangerNiveau(TJeu& jeu, int n) {
     // 1. Not while the tricks are being played: the former mark stays.
-    const int pli = jeu.donne.numeroPli;
-    if (pli != 0 && pli != 19) {
+    if (jeu.donne.numeroPli != 0 && !DonneFinie(jeu.donne)) {
         MessageBoite(jeu, "msgChangementNiveau");
         return;
     }

@@ -9,6 +9,7 @@
 namespace quarvel {
 
 struct TJeu;
+struct TEchecEcriture;
 
 // Reads the store into the record (writing the defaults on a fresh store),
 // then shows it. A damaged value or line costs that value or line alone:
@@ -17,6 +18,11 @@ void ChargerOptions(TJeu& jeu);
 // Writes every stored value, whatever changed. A failure is told once,
 // then again only after a save that worked.
 void SauverOptions(TJeu& jeu);
+// The game's files beside the store, as a failed write names them.
+enum class TFichierCarnet { Statistiques, Journal, Historique };
+// A failed write of one of them, told as the store tells its own: why, the
+// folder, and that the game goes on.
+void SignalerEcritureFichier(TJeu& jeu, const TEchecEcriture& echec, TFichierCarnet fichier);
 // Every stored field but the marker to its default, then saves.
 void OptionsParDefaut(TJeu& jeu);
 // Shows the record on the main window; changes no field but attenteAutomatique.

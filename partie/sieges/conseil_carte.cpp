@@ -22,7 +22,8 @@ int Levee(const TJeu& jeu) { return Arrondi(20 * jeu.echelle.echelleY); }
 // The user has a card to play, the handful offer answered or not.
 bool TourDuJoueur(const TJeu& jeu) {
     const auto& d = jeu.donne;
-    return d.humainPeutJouer && d.joueurCourant == d.positionHumain && PhaseDonne(d) == TPhase::PliEnCours;
+    return jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain &&
+           PhaseDonne(d, jeu.table) == TPhase::PliEnCours;
 }
 
 bool ConseilActif(const TJeu& jeu) { return jeu.options.optionConseilCarte != 0; }
@@ -49,7 +50,7 @@ template <class R> void Penser(TJeu& jeu, std::function<R()> calcul, void (*appl
 }
 
 void EffacerMarquesEcart(TJeu& jeu) {
-    for (int p = 1; p <= 24; ++p) jeu.fenetre.Carte3D[p].conseil = false;
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) jeu.fenetre.Carte3D[p].conseil = false;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void MontrerConseilCarte(TJeu& jeu) {
     if (!ConseilActif(jeu)) return;
     Penser<int>(jeu, CalculConseilExpert(jeu, jeu.donne.positionHumain), [](TJeu& j, const int& k) {
         auto& f = j.fenetre;
-        if (!ConseilActif(j) || !TourDuJoueur(j) || k < 1 || k > 18 || f.carteConseillee != 0) return;
+        if (!ConseilActif(j) || !TourDuJoueur(j) || k < 1 || k > NB_CARTES_MAIN || f.carteConseillee != 0) return;
         f.Carte3D[k].geometrie.haut -= Levee(j);
         f.carteConseillee = k;
         MessageInfo(j, "msgConseilCarte");
@@ -73,7 +74,7 @@ void EffacerConseilCarte(TJeu& jeu) {
     jeu.conseil->Annuler();
     auto& f = jeu.fenetre;
     const int k = f.carteConseillee;
-    if (k < 1 || k > 18) return;
+    if (k < 1 || k > NB_CARTES_MAIN) return;
     f.Carte3D[k].geometrie.haut += Levee(jeu);
     f.carteConseillee = 0;
 }
@@ -116,12 +117,12 @@ void MontrerConseilEcart(TJeu& jeu) {
     jeu.conseil->Annuler();
     EffacerMarquesEcart(jeu);
     NoterDemande(jeu);
-    if (!jeu.donne.ecartEnCours) return;
+    if (!jeu.table.ecartEnCours) return;
     MessageInfo(jeu, "msgCliquezSixCartes");
     if (!ConseilActif(jeu)) return;
-    Penser<std::array<TCarte, 7>>(jeu, CalculConseilEcartExpert(jeu), [](TJeu& j, const std::array<TCarte, 7>& ecart) {
-        if (!ConseilActif(j) || !j.donne.ecartEnCours) return;
-        for (int p = 1; p <= 24; ++p)
+    Penser<TChien>(jeu, CalculConseilEcartExpert(jeu), [](TJeu& j, const TChien& ecart) {
+        if (!ConseilActif(j) || !j.table.ecartEnCours) return;
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
             j.fenetre.Carte3D[p].conseil =
                 std::find(ecart.begin() + 1, ecart.end(), CarteDeLaRangee(j, p)) != ecart.end();
         MessageInfo(j, "msgConseilEcart");
@@ -140,7 +141,7 @@ void RafraichirConseils(TJeu& jeu) {
         f.conseilBouton == f.evMaMain.visible)
         return;
     if (f.BarreEnchere.visible) MontrerConseilEnchere(jeu);
-    else if (jeu.donne.ecartEnCours) MontrerConseilEcart(jeu);
+    else if (jeu.table.ecartEnCours) MontrerConseilEcart(jeu);
     else if (TourDuJoueur(jeu)) MontrerConseilCarte(jeu);
     else NoterDemande(jeu);
 }

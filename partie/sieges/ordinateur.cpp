@@ -27,7 +27,7 @@ void ChoisirCarte(TJeu& jeu, TPosition s) {
 int EmplacementExpert(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
     int n = 0, seul = 0;
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         if (d.jouables[s][j] == 1) {
             ++n;
             seul = j;
@@ -46,10 +46,10 @@ std::function<int()> CalculConseilExpert(const TJeu& jeu, TPosition s) {
     std::uint64_t h = 1469598103934665603ull;
     auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
     return [d, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s,
             graine = static_cast<std::uint32_t>(h ^ (h >> 32)), reglages = ReglagesExpert(jeu)] {
@@ -73,7 +73,7 @@ std::uint32_t GraineDuJeu(TJeu& jeu) {
 std::uint32_t GraineVue(const TDonne& d, TPosition s) {
     std::uint64_t h = 1469598103934665603ull;
     const auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (int j = 1; j <= 18; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
     for (int x = 1; x <= 4; ++x) ajouter(static_cast<std::uint64_t>(d.encheres[x] + 2));
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
@@ -88,13 +88,13 @@ TEnchere EnchereExpert(TJeu& jeu, TPosition s) {
                                 ReglagesExpert(jeu));
 }
 
-std::array<TCarte, 7> EcartExpert(TJeu& jeu) {
+TChien EcartExpert(TJeu& jeu) {
     return ChoisirEcartExpert(jeu.donne, jeu.options, GraineDuJeu(jeu), ReglagesExpert(jeu));
 }
 
 TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) { return CalculConseilEnchereExpert(jeu, s)(); }
 
-std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu) { return CalculConseilEcartExpert(jeu)(); }
+TChien ConseilEcartExpert(const TJeu& jeu) { return CalculConseilEcartExpert(jeu)(); }
 
 std::function<TEnchere()> CalculConseilEnchereExpert(const TJeu& jeu, TPosition s) {
     return [d = jeu.donne, options = jeu.options, s, meilleure = jeu.contrat.meilleureEnchere,
@@ -103,7 +103,7 @@ std::function<TEnchere()> CalculConseilEnchereExpert(const TJeu& jeu, TPosition 
     };
 }
 
-std::function<std::array<TCarte, 7>()> CalculConseilEcartExpert(const TJeu& jeu) {
+std::function<TChien()> CalculConseilEcartExpert(const TJeu& jeu) {
     return [d = jeu.donne, options = jeu.options, graine = GraineVue(jeu.donne, jeu.donne.preneur),
             reglages = ReglagesExpert(jeu)] { return ChoisirEcartExpert(d, options, graine, reglages); };
 }
@@ -115,16 +115,16 @@ int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
         if (const int k = EmplacementExpert(jeu, s); k != 0) return k;
     // 1. With a choice to make, the rules narrow the playable slots.
     int n = 0;
-    for (int k = 1; k <= 18 && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
     if (n > 1) ChoisirCarte(jeu, s);
     // 2. One of the slots left, at random.
     for (int tirage = 0; tirage < 10000; ++tirage) {
-        const int k = jeu.hasard.HasardDe(18);
+        const int k = jeu.hasard.HasardDe(NB_CARTES_MAIN);
         if (d.jouables[s][k] == 1) return k;
     }
     // The rules always leave a playable card, so the draws above find it;
     // should they not, the first playable slot keeps the deal whole.
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.jouables[s][k] == 1) return k;
     assert(false && "a seat to play has no playable card");
     return 0;

@@ -39,14 +39,14 @@ TReglagesExpert ReglagesExpert(const TJeu& jeu);
 // In the game: one draw of the game's generator seeds the choice (none when
 // there is nothing to choose).
 TEnchere EnchereExpert(TJeu& jeu, TPosition s);
-std::array<TCarte, 7> EcartExpert(TJeu& jeu);
+TChien EcartExpert(TJeu& jeu);
 // What Expert would bid for seat s now, or discard for the taker (advice):
 // seeded from the deal, the game's generator untouched.
 TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s);
-std::array<TCarte, 7> ConseilEcartExpert(const TJeu& jeu);
+TChien ConseilEcartExpert(const TJeu& jeu);
 // The same, as computations holding copies of all they read.
 std::function<TEnchere()> CalculConseilEnchereExpert(const TJeu& jeu, TPosition s);
-std::function<std::array<TCarte, 7>()> CalculConseilEcartExpert(const TJeu& jeu);
+std::function<TChien()> CalculConseilEcartExpert(const TJeu& jeu);
 
 // The slot JeuOrdinateur plays for seat s (after CartesJouables); 0 when
 // none is playable.

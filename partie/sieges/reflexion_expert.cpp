@@ -51,7 +51,7 @@ bool ReflechirCarte(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
     if (NiveauDuSiege(jeu, s) != NIVEAU_EXPERT) return false;
     int n = 0;
-    for (int j = 1; j <= 18; ++j) n += d.jouables[s][j] == 1 ? 1 : 0;
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[s][j] == 1 ? 1 : 0;
     if (n <= 1) return false;
     const std::uint32_t graine = Graine(jeu);
     Lancer<int>(
@@ -86,14 +86,14 @@ bool ReflechirEcart(TJeu& jeu) {
     const TPosition s = jeu.donne.preneur;
     if (NiveauDuSiege(jeu, s) != NIVEAU_EXPERT) return false;
     const std::uint32_t graine = Graine(jeu);
-    Lancer<std::array<TCarte, 7>>(
+    Lancer<TChien>(
         jeu, s,
         [d = jeu.donne, options = jeu.options, graine, reglages = ReglagesExpert(jeu)] {
             return ChoisirEcartExpert(d, options, graine, reglages);
         },
-        [](TJeu& j, const std::array<TCarte, 7>& ecart) {
+        [](TJeu& j, const TChien& ecart) {
             FaireEcartOrdinateur(j, ecart);
-            j.donne.etatSuite = 1;
+            j.table.suite = TSuite::Attendue;
             Continuer(j);
         });
     return true;

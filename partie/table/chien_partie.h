@@ -18,9 +18,9 @@ void ChoisirCarteEcart(TJeu& jeu, int k);
 void ValiderEcart(TJeu& jeu);  // PanelConfirmeEcart
 void EcartOrdinateur(TJeu& jeu);
 // The computer taker's discard of these six cards [1..6].
-void FaireEcartOrdinateur(TJeu& jeu, const std::array<TCarte, 7>& ecart);
+void FaireEcartOrdinateur(TJeu& jeu, const TChien& ecart);
 // The six cards [1..6] the computer would discard for the taker, in hand
 // order, without making the discard.
-std::array<TCarte, 7> CartesEcartOrdinateur(TJeu& jeu);
+TChien CartesEcartOrdinateur(TJeu& jeu);
 
 }  // namespace quarvel

@@ -55,7 +55,7 @@ void EnchereSuivante(TJeu& jeu, TPosition s) {
         return;
     }
     MessageInfo(jeu, "msgCliquezPourContinuer");
-    jeu.donne.etatSuite = 1;
+    jeu.table.suite = TSuite::Attendue;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
         return;
     }
     // 4. A computer's bid appears one timer tick later.
-    jeu.contrat.enchereEnAttente = s;
+    jeu.table.enchereEnAttente = s;
     jeu.fenetre.TimerEnchere.Demarrer();
 }
 
@@ -89,7 +89,7 @@ void TimerEnchereTimer(TJeu& jeu) {
     // 1. One tick only.
     jeu.fenetre.TimerEnchere.Arreter();
     // 2. Show the pending bid in its seat's bubble.
-    const TPosition s = jeu.contrat.enchereEnAttente;
+    const TPosition s = jeu.table.enchereEnAttente;
     MontrerBulle(jeu, s);
     // 3. The next seat bids, or the auction ends.
     EnchereSuivante(jeu, s);

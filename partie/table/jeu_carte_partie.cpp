@@ -21,7 +21,7 @@ namespace {
 
 // Debug builds check the deal after every card and every trick.
 void VerifierEnDebug([[maybe_unused]] const TJeu& jeu) {
-    assert(!jeu.verifierDonne || VerifierDonne(jeu.donne).empty());
+    assert(!jeu.verifierDonne || VerifierTable(jeu.donne, jeu.table).empty());
 }
 
 }  // namespace
@@ -31,14 +31,14 @@ void CartesJouables(TJeu& jeu, TPosition s) {
     CartesJouables(d, s);
     // 7. The user's card cursors follow the playable row.
     if (s == d.positionHumain)
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
 }
 
 bool HumainPeutJouer(const TJeu& jeu) {
     const auto& d = jeu.donne;
-    return d.humainPeutJouer && d.joueurCourant == d.positionHumain && PhaseDonne(d) == TPhase::PliEnCours &&
-           !jeu.contrat.propositionPoignee;
+    return jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain &&
+           PhaseDonne(d, jeu.table) == TPhase::PliEnCours && !jeu.contrat.propositionPoignee;
 }
 
 void JouerCarte(TJeu& jeu, TPosition s, int k) {
@@ -61,22 +61,22 @@ void AfficherCarteTable(TJeu& jeu, TPosition s, int k) {
 void JeuHumain(TJeu& jeu, int k) {
     auto& d = jeu.donne;
     // 1. A pending continue comes first.
-    if (d.etatSuite == 1) {
+    if (jeu.table.suite == TSuite::Attendue) {
         Continuer(jeu);
         return;
     }
     // 2. During the discard, a click chooses a card for it.
-    if (d.ecartEnCours) {
+    if (jeu.table.ecartEnCours) {
         ChoisirCarteEcart(jeu, k);
         return;
     }
     // 3. Anything else is ignored; the cursor already told.
     const TPosition h = d.positionHumain;
     if (!HumainPeutJouer(jeu)) return;
-    if (k < 1 || k > 18 || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
+    if (k < 1 || k > NB_CARTES_MAIN || d.jouables[h][k] != 1 || !d.mains[h][k].enMain) return;
     // 4. The turn is spent: until the next tick gives it back, a click must
     // not play on with the playable cards of this turn.
-    d.humainPeutJouer = false;
+    jeu.table.humainPeutJouer = false;
     EffacerConseilCarte(jeu);
     JouerCarte(jeu, h, k);
     CompterCarte(jeu);
@@ -96,10 +96,12 @@ void JeuOrdinateur(TJeu& jeu, TPosition s) {
 void FinDuPli(TJeu& jeu) {
     auto& d = jeu.donne;
     auto& f = jeu.fenetre;
-    // 1. The winner takes the trick; the tracking learns of it.
+    // 1. The winner takes the trick; the tracking learns of it. The table
+    //    waits for a continue.
     FermerPliSuivi(d, jeu.suivi);
+    jeu.table.suite = TSuite::Attendue;
     VerifierEnDebug(jeu);
-    const bool dernier = d.numeroPli == 19;
+    const bool dernier = DonneFinie(d);
     // 2. A previous trick now exists.
     if (d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
     // 7. The running points of both sides.
@@ -116,7 +118,7 @@ void FinDuPli(TJeu& jeu) {
     if (!dernier) AfficherDeductions(f, jeu.suivi, d.positionHumain);
     if (dernier) FinDeDonne(jeu);
     // 13. The trick stays on the table, for a click or the pause.
-    d.pliAffiche = true;
+    jeu.table.pliAffiche = true;
     if (jeu.options.attenteAutomatique && !dernier) f.TimerTransition.Demarrer();
 }
 

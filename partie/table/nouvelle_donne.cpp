@@ -47,16 +47,16 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     f.curseur = TCurseur::Sablier;
     jeu.plateforme.Sablier(true);
     // 7. Clear the flags and counts of the abandoned deal.
-    d.chienAffiche = false;
-    d.pliAffiche = false;
-    d.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
+    jeu.table.chienAffiche = false;
+    jeu.table.pliAffiche = false;
+    jeu.table.humainPeutJouer = false;  // the user's turn of the abandoned deal is over
     d.boutsPreneur = 0;
     d.boutsDefense = 0;
     // The whole card of the last trick goes, not its suit only: a run
     // started afresh never saw it, and the journal's digest reads it all.
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = TCarte{};
-    d.etatSuite = 0;
-    d.ecartEnCours = false;
+    jeu.table.suite = TSuite::Aucune;
+    jeu.table.ecartEnCours = false;
     d.atoutMaxPli = 0;
     // 8. A replay keeps the same first seat.
     if (!rejouer) d.premierAParler = PositionSuivante(d.premierAParler);
@@ -104,17 +104,17 @@ void ViderTable(TJeu& jeu) {
     }
     f.menuPreviousTrick.enabled = false;
     f.PanelPreneur.visible = f.PanelEnchere.visible = false;
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].visible = false;
-    for (int c = 1; c <= 6; ++c) f.CarteChien[c].visible = false;
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].visible = false;
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) f.CarteChien[c].visible = false;
     f.BarreEnchere.visible = false;
     f.focus = nullptr;
     f.PanelConfirmeEcart.visible = false;
-    for (int k = 1; k <= 24; ++k) {
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) {
         f.Carte3D[k].curseur = TCurseur::NonAutorise;
         f.Carte3D[k].enabled = false;
         f.Carte3D[k].marque = false;
     }
-    jeu.contrat.scoresVisibles = true;
+    jeu.table.scoresVisibles = true;
     BasculerScoresGlobaux(jeu);
     f.TimerEntreCarte.Arreter();
     f.TimerEnchere.Arreter();

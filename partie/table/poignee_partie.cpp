@@ -14,12 +14,12 @@ int Unite(const TJeu& jeu) { return Arrondi(15 * jeu.echelle.facteur); }
 
 // Selecting raises a card by one unit, releasing lowers it back.
 void Basculer(TJeu& jeu, int k) {
-    auto& c = jeu.contrat;
+    auto& t = jeu.table;
     auto& image = jeu.fPoignee.CartePoignee[k];
     const int u = Unite(jeu);
-    c.selectionPoignee[k] = !c.selectionPoignee[k];
-    image.geometrie.haut += c.selectionPoignee[k] ? -u : u;
-    c.nbCartesPoignee += c.selectionPoignee[k] ? 1 : -1;
+    t.selectionPoignee[k] = !t.selectionPoignee[k];
+    image.geometrie.haut += t.selectionPoignee[k] ? -u : u;
+    t.nbCartesPoignee += t.selectionPoignee[k] ? 1 : -1;
 }
 
 // Closing, whatever the answer: the main window takes the game back.
@@ -28,7 +28,7 @@ void FermerPoignee(TJeu& jeu) {
     jeu.contrat.propositionPoignee = false;
     jeu.fPoignee.visible = false;
     f.enabled = true;
-    for (int k = 1; k <= 18; ++k) f.Carte3D[k].visible = true;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) f.Carte3D[k].visible = true;
     f.Activer();
 }
 
@@ -76,7 +76,7 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
     CentrerFenetre(jeu.echelle, p);
     if (p.geometrie.gauche < 0) p.geometrie.gauche = 0;
     // 4. A slightly jumbled fan: each card up to a quarter unit lower.
-    for (int j = 1; j <= 18; ++j) {
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
         auto& image = p.CartePoignee[j];
         image.visible = j <= n;
         if (j > n) continue;
@@ -88,15 +88,15 @@ void ChoisirNiveauPoignee(TJeu& jeu, std::int32_t niveau) {
     //    earlier opening; show the window.
     for (TControle& image : p.CartePoignee) image.marque = false;
     p.focus = p.marqueCachee = nullptr;
-    c.selectionPoignee.fill(false);
-    c.nbCartesPoignee = 0;
+    jeu.table.selectionPoignee.fill(false);
+    jeu.table.nbCartesPoignee = 0;
     p.PanelOkPoignee.visible = false;
     p.visible = true;
 }
 
 void CartePoigneeClick(TJeu& jeu, int k) {
     auto& c = jeu.contrat;
-    if (k < 1 || k > 18 || c.poignee < 1 || c.poignee > 3 || !jeu.fPoignee.visible) return;
+    if (k < 1 || k > NB_CARTES_MAIN || c.poignee < 1 || c.poignee > 3 || !jeu.fPoignee.visible) return;
     const int aMontrer = cartesPoignee[c.poignee];
     // 1-2. The Excuse only when the trumps alone are one short.
     if (!EstExcuse(jeu.donne.mains[jeu.donne.positionHumain][k])) {
@@ -108,7 +108,7 @@ void CartePoigneeClick(TJeu& jeu, int k) {
         return;
     }
     // 3. Exactly the number to show, no more.
-    jeu.fPoignee.PanelOkPoignee.visible = c.nbCartesPoignee == aMontrer;
+    jeu.fPoignee.PanelOkPoignee.visible = jeu.table.nbCartesPoignee == aMontrer;
 }
 
 // Selected cards beyond the number to show stay raised.
@@ -117,8 +117,8 @@ void PanelBoutonParesseuxClick(TJeu& jeu) {
     if (c.poignee < 1 || c.poignee > 3) return;
     const int aMontrer = cartesPoignee[c.poignee];
     for (int k = 1; k <= aMontrer; ++k)
-        if (!c.selectionPoignee[k]) Basculer(jeu, k);
-    c.nbCartesPoignee = aMontrer;
+        if (!jeu.table.selectionPoignee[k]) Basculer(jeu, k);
+    jeu.table.nbCartesPoignee = aMontrer;
     jeu.fPoignee.PanelOkPoignee.visible = true;
 }
 

@@ -33,7 +33,7 @@ void FinDeDonne(TJeu& jeu) {
     // 3. The result, and what it means for the user's side.
     const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
                                            : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
-    if (o.langue == 1 || o.langue == 2)
+    if (LangueChoisie(o.langue))
         f.PanelTexteResultat.caption = Message(jeu, "msgResultatPreneur") + std::to_string(r) +
                                        Message(jeu, "msgPoints") + "\n" + Message(jeu, conclusion);
     // 4. The result panel, with its new-deal buttons.
@@ -49,13 +49,13 @@ void FinDeDonne(TJeu& jeu) {
     // 6. The running scores and frequencies are stored at once.
     SauverOptions(jeu);
     // 7. The running scores come into view.
-    jeu.contrat.scoresVisibles = false;
+    jeu.table.scoresVisibles = false;
     BasculerScoresGlobaux(jeu);
 }
 
 void BasculerScoresGlobaux(TJeu& jeu) {
     auto& f = jeu.fenetre;
-    const bool visibles = jeu.contrat.scoresVisibles = !jeu.contrat.scoresVisibles;
+    const bool visibles = jeu.table.scoresVisibles = !jeu.table.scoresVisibles;
     f.menuScoresGlobaux.checked = visibles;
     f.SBVoirScoresGlobaux.presse = visibles;
     // SBGameAgain and SBVoirScoresGlobaux latch as one group.
@@ -67,7 +67,7 @@ void BasculerScoresGlobaux(TJeu& jeu) {
 }
 
 void InitialiserScores(TJeu& jeu) {
-    if (jeu.options.langue != 1 && jeu.options.langue != 2) return;
+    if (!LangueChoisie(jeu.options.langue)) return;
     if (!jeu.plateforme.Confirmer(titreProduit, Message(jeu, "msgInitialiserScores"))) return;
     for (int s = 1; s <= 4; ++s) {
         jeu.options.scoresTotaux[s] = 0;

@@ -22,9 +22,9 @@ namespace {
 // result panel).
 void DebarrasserPli(TJeu& jeu) {
     auto& d = jeu.donne;
-    if (!d.pliAffiche) return;
-    d.pliAffiche = false;
-    if (d.numeroPli != 19)
+    if (!jeu.table.pliAffiche) return;
+    jeu.table.pliAffiche = false;
+    if (!DonneFinie(d))
         for (int s = 1; s <= 4; ++s) jeu.fenetre.CarteTable[s].visible = false;
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
 }
@@ -44,7 +44,7 @@ void AnnoncerPreneur(TJeu& jeu) {
     f.PanelPreneur.caption = jeu.textes.nomsPositions[t];
     f.PanelEnchere.caption = jeu.textes.nomsEncheres[d.encheres[t]];
     f.PanelPreneur.visible = f.PanelEnchere.visible = true;
-    for (int k = 1; k <= 24; ++k) f.Carte3D[k].enabled = true;
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].enabled = true;
     MontrerChien(jeu);
 }
 
@@ -56,8 +56,8 @@ void MontrerTable(TJeu& jeu) {
 // Check 2: the continue that a finished auction or trick waits for.
 void Poursuivre(TJeu& jeu) {
     auto& d = jeu.donne;
-    if (d.etatSuite != 1 || d.ecartEnCours) return;
-    d.etatSuite = 0;
+    if (jeu.table.suite != TSuite::Attendue || jeu.table.ecartEnCours) return;
+    jeu.table.suite = TSuite::Aucune;
     if (d.numeroPli == 0) {
         d.numeroPli = 1;
         d.preneur = DeterminerPreneur(jeu);
@@ -67,20 +67,20 @@ void Poursuivre(TJeu& jeu) {
         return;
     }
     // After the last trick the line that says the deal is over stays.
-    if (d.numeroPli != 19) jeu.fenetre.info.caption.clear();
+    if (!DonneFinie(d)) jeu.fenetre.info.caption.clear();
     MontrerTable(jeu);
     LancerJeu(jeu);
 }
 
 // Check 3: the dog leaves the table for the discard.
 void RetirerChien(TJeu& jeu) {
-    if (jeu.donne.chienAffiche && jeu.donne.etatSuite == 2) PasserChien(jeu);
+    if (jeu.table.chienAffiche && jeu.table.suite == TSuite::Chien) PasserChien(jeu);
 }
 
 }  // namespace
 
 void Continuer(TJeu& jeu) {
-    auto& d = jeu.donne;
+    auto& t = jeu.table;
     // 1. A finished trick leaves the table.
     jeu.fenetre.TimerTransition.Arreter();
     DebarrasserPli(jeu);
@@ -89,14 +89,14 @@ void Continuer(TJeu& jeu) {
     // 3. The dog leaves the table for the discard.
     RetirerChien(jeu);
     // 4. The dog just laid out waits for the next continue.
-    if (d.chienAffiche && d.etatSuite == 0) d.etatSuite = 2;
+    if (t.chienAffiche && t.suite == TSuite::Aucune) t.suite = TSuite::Chien;
 }
 
 void LancerJeu(TJeu& jeu) {
     // While the computers play, the information bar says whose turn it is
     // (and who thinks, when that takes longer than the pace).
     const auto& d = jeu.donne;
-    if (d.numeroPli >= 1 && d.numeroPli <= 18 && d.nbCartesPli < 4 && d.joueurCourant != d.positionHumain &&
+    if (d.numeroPli >= 1 && d.numeroPli <= NB_PLIS && d.nbCartesPli < 4 && d.joueurCourant != d.positionHumain &&
         LangueChoisie(jeu.options.langue))
         jeu.fenetre.info.caption = jeu.textes.nomsPositions[d.joueurCourant] + Message(jeu, "msgJoue");
     jeu.fenetre.TimerEntreCarte.Demarrer();
@@ -106,13 +106,13 @@ void TourDeJeu(TJeu& jeu) {
     auto& d = jeu.donne;
     // 1. One card per tick, and none outside the tricks.
     jeu.fenetre.TimerEntreCarte.Arreter();
-    if (d.numeroPli > 18 || d.numeroPli < 1) return;
+    if (d.numeroPli > NB_PLIS || d.numeroPli < 1) return;
     // 2. What the seat to play may play.
     const TPosition s = d.joueurCourant;
     CartesJouables(jeu, s);
     // 3. A computer seat plays, and the next card comes one interval later.
     if (s != d.positionHumain) {
-        d.humainPeutJouer = false;
+        jeu.table.humainPeutJouer = false;
         // Expert's card is played when its thinking comes back.
         if (ReflechirCarte(jeu, s)) return;
         JeuOrdinateur(jeu, s);
@@ -121,7 +121,7 @@ void TourDeJeu(TJeu& jeu) {
     }
     // 4. The user's turn: the deal waits for a click on a playable card.
     MessageInfo(jeu, "msgAVousDeJouer");
-    d.humainPeutJouer = true;
+    jeu.table.humainPeutJouer = true;
     MontrerConseilCarte(jeu);
     ProposerPoignee(jeu);
 }

@@ -19,7 +19,7 @@ void NoterCarteJouee(TJeu& jeu, TPosition s, int k) {
 void FinDePliSuivi(TJeu& jeu) {
     // The panel follows only the tricks that leave cards to play.
     FinDePliSuivi(jeu.donne, jeu.suivi);
-    if (jeu.donne.numeroPli < 19) AfficherDeductions(jeu.fenetre, jeu.suivi, jeu.donne.positionHumain);
+    if (!DonneFinie(jeu.donne)) AfficherDeductions(jeu.fenetre, jeu.suivi, jeu.donne.positionHumain);
 }
 
 }  // namespace quarvel

@@ -18,7 +18,7 @@ namespace quarvel::test {
 inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
     CalculerEchelles(jeu.echelle, TEcran{});
     CreerFenetreBranchee(jeu);
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;
     jeu.options.attenteAutomatique = attente > 0;
     if (attente > 0) jeu.fenetre.TimerTransition.intervalle = attente;
@@ -34,7 +34,7 @@ inline void ForcerContrat(TJeu& jeu, TPosition preneur, TEnchere contrat) {
     for (int s = 1; s <= 4; ++s) d.encheres[s] = s == preneur ? contrat : PASSE;
     jeu.contrat.meilleureEnchere = contrat;
     jeu.contrat.nbEncheres = 4;
-    d.etatSuite = 1;
+    jeu.table.suite = TSuite::Attendue;
 }
 
 // The window's thinking without threads: the choice is computed at once and

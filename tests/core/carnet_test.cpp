@@ -31,7 +31,7 @@ std::int64_t HorlogePreneur() {
         Partie p(f, h);
         p.jeu.fenetre.menuForcePrise.surClic();
         p.jeu.fenetre.PanelLancement.surClic();
-        if (p.JouerJusqua([](const TJeu& j) { return j.donne.chienAffiche; }, 2000) &&
+        if (p.JouerJusqua([](const TJeu& j) { return j.table.chienAffiche; }, 2000) &&
             p.jeu.donne.preneur == p.jeu.donne.positionHumain)
             return h;
     }
@@ -52,15 +52,15 @@ struct Moment {
 // clang-format off
 const Moment moments[] = {
     {"Enchere", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 2; }},
-    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.donne.chienAffiche && j.donne.etatSuite == 2; }},
-    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
+    {"ChienMontre", Avant::Rien, false, [](const TJeu& j) { return j.table.chienAffiche && j.table.suite == TSuite::Chien; }},
+    {"MilieuEcart", Avant::Rien, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 3; }},
     {"MilieuPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 7 && j.donne.nbCartesPli == 2; }},
     {"MilieuPliTue", Avant::Rien, true, [](const TJeu& j) { return j.donne.numeroPli == 9 && j.donne.nbCartesPli == 3; }},
     {"DernierPli", Avant::Rien, false, [](const TJeu& j) { return j.donne.numeroPli == 18 && j.donne.nbCartesPli == 3; }},
     {"DonneRejouee", Avant::Rejouee, false, [](const TJeu& j) { return j.donne.numeroPli == 4 && j.donne.nbCartesPli == 1; }},
     // The last trick of the first deal must leave nothing in the second.
     {"SuivanteEnchere", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 0 && j.contrat.nbEncheres == 3; }},
-    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.donne.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
+    {"SuivanteEcart", Avant::Suivante, false, [](const TJeu& j) { return j.table.ecartEnCours && j.contrat.nbCartesEcart == 2; }},
     {"SuivantePremierPli", Avant::Suivante, true, [](const TJeu& j) { return j.donne.numeroPli == 1 && j.donne.nbCartesPli == 2; }},
 };
 // clang-format on
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Carnet, Reprise, ::testing::ValuesIn(moments),
 bool QuatrePasses(const TJeu& j) {
     for (int s = 1; s <= 4; ++s)
         if (j.donne.encheres[s] != PASSE) return false;
-    return j.donne.numeroPli == 0 && j.donne.etatSuite == 1;
+    return j.donne.numeroPli == 0 && j.table.suite == TSuite::Attendue;
 }
 
 TEST(Reprise, AThrownInDealAndTheNextComeBackAsTheyWere) {
@@ -426,6 +426,7 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 6 && j.donne.nbCartesPli == 1; }));
     quittee.Fermer();
     GetParam().abimer(fichiers.fichiers[fichierJournal]);
+    const std::string abime = fichiers.fichiers[fichierJournal];
     const auto stocke = quittee.magasin.valeurs;
 
     Partie suivante(fichiers, 5151, &quittee.magasin);
@@ -438,6 +439,7 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
     EXPECT_EQ(VerifierInvariants(suivante.jeu), "");
     EXPECT_EQ(suivante.jeu.options.scoresTotaux, quittee.jeu.options.scoresTotaux);
     EXPECT_EQ(suivante.magasin.valeurs, stocke);
+    EXPECT_EQ(fichiers.fichiers[fichierJournal + suffixeAbime], abime) << "kept aside whole";
     ASSERT_NE(suivante.carnet.journal(), nullptr) << "the new deal has its own journal";
     EXPECT_TRUE(suivante.JouerJusqua(Fini));
 }
@@ -581,17 +583,60 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
     ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
     EXPECT_EQ(lu.parNiveau[0].donnes, 1);
 
-    // A write that fails is told once, and the game goes on.
+    // A write that fails is told once for each file, with its reason; the
+    // game goes on and the files keep what they held.
     fichiers.ecrituresRefusees = true;
     for (int donne = 0; donne < 2; ++donne) {
         p.jeu.fenetre.PanelPanelNewPartie.surClic();
         ASSERT_TRUE(p.JouerJusqua(Fini));
     }
     EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);
+    // The history, which could not be written either, is kept: its failure,
+    // of the same cause at the same moment, is not told a second time.
     EXPECT_EQ(p.carnet.historique().donnes.size(), 3u);
-    // The history could not be written either: both in one box.
-    ASSERT_EQ(p.plateforme.messages.size(), 2u);
-    EXPECT_EQ(p.plateforme.messages[1], Message(p.jeu, "msgFichiersNonEnregistres"));
+    ASSERT_EQ(p.plateforme.messages.size(), 3u);
+    EXPECT_EQ(p.plateforme.messages[1].rfind("La donne en cours n'a pas pu être enregistrée : il n'y a plus de "
+                                             "place sur le disque.",
+                                             0),
+              0u)
+        << p.plateforme.messages[1];
+    EXPECT_EQ(p.plateforme.messages[2].rfind("Les statistiques n'ont pas pu être enregistrées : il n'y a plus de "
+                                             "place sur le disque.",
+                                             0),
+              0u)
+        << p.plateforme.messages[2];
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 1);
+    // Once a write has worked again, the next failure is told again.
+    fichiers.ecrituresRefusees = false;
+    p.jeu.fenetre.PanelPanelNewPartie.surClic();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 4);
+    EXPECT_EQ(p.plateforme.messages.size(), 3u);
+    fichiers.ecrituresRefusees = true;
+    fichiers.raisonEchec = TRaisonEchec::LectureSeule;
+    p.jeu.fenetre.PanelPanelNewPartie.surClic();
+    ASSERT_EQ(p.plateforme.messages.size(), 4u);
+    EXPECT_NE(p.plateforme.messages[3].find("son dossier est en lecture seule."), std::string::npos)
+        << p.plateforme.messages[3];
+}
+
+// What is no statistics file of the game's (a FIFO, a device, a file over
+// its limit) is damaged: told, kept aside whole, and the statistics start
+// again from zero.
+TEST(Statistiques, AFileThatIsNoFileOfTheGamesIsToldAndKeptAside) {
+    FichiersMemoire fichiers;
+    fichiers.speciaux.insert(fichierStatistiques);
+    Partie p(fichiers, 9000);
+    ASSERT_EQ(p.plateforme.messages.size(), 1u);
+    EXPECT_EQ(p.plateforme.messages[0], Message(p.jeu, "msgStatistiquesAbimees"));
+    EXPECT_FALSE(fichiers.speciaux.count(fichierStatistiques)) << "moved aside";
+    p.jeu.fenetre.PanelLancement.surClic();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    TStatistiques lu;
+    ASSERT_TRUE(LireStatistiques(fichiers.fichiers[fichierStatistiques], lu));
+    EXPECT_EQ(lu.parNiveau[0].donnes, 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     ChienTest() {
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
-        t.jeu.options.langue = 1;
+        t.jeu.options.langue = TLangue::Francais;
     }
     // The taker's hand and the dog, sorted as dealt.
     void Donner(TPosition preneur, TEnchere contrat, const std::string& main, const std::string& chien) {
@@ -61,9 +61,9 @@ TEST_F(ChienTest, HighContractsKeepTheDogFaceDown) {
         Donner(3, contrat, mainUtilisateur, chienOrdinaire);
         const auto chien = t.jeu.donne.chien;
         MontrerChien(t.jeu);
-        EXPECT_EQ(t.jeu.donne.etatSuite, 1);
+        EXPECT_EQ(t.jeu.table.suite, TSuite::Attendue);
         EXPECT_FALSE(t.jeu.donne.chienMontre);
-        EXPECT_FALSE(t.jeu.donne.chienAffiche);
+        EXPECT_FALSE(t.jeu.table.chienAffiche);
         for (int j = 1; j <= 6; ++j) {
             EXPECT_FALSE(t.jeu.fenetre.CarteChien[j].visible);
             EXPECT_EQ(t.jeu.donne.chien[j], chien[j]);
@@ -77,8 +77,8 @@ TEST_F(ChienTest, PriseShowsTheDogInARow) {
     MontrerChien(t.jeu);
     const auto& f = t.jeu.fenetre;
     EXPECT_TRUE(t.jeu.donne.chienMontre);
-    EXPECT_TRUE(t.jeu.donne.chienAffiche);
-    EXPECT_EQ(t.jeu.donne.etatSuite, 0);
+    EXPECT_TRUE(t.jeu.table.chienAffiche);
+    EXPECT_EQ(t.jeu.table.suite, TSuite::Aucune);
     EXPECT_EQ(f.info.caption, "Et voici le Chien ! A présent, cliquez pour continuer à jouer...");
     for (int j = 1; j <= 6; ++j) {
         EXPECT_TRUE(f.CarteChien[j].visible);
@@ -91,7 +91,7 @@ TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
     Donner(1, GARDE, mainUtilisateur, chienOrdinaire);
     auto& d = t.jeu.donne;
     auto& f = t.jeu.fenetre;
-    d.ecartEnCours = true;
+    t.jeu.table.ecartEnCours = true;
     PreparerEcart(t.jeu);
     EXPECT_EQ(f.info.caption, "Cliquez sur 6 cartes pour constituer l'écart");
     // Row: T21 T15 T10 T7 T5 T2 EX RP 10P 9P 4P RC DC 8C 5C 3C VT 9T 6T 2T RK 7K 4K 1K
@@ -130,7 +130,7 @@ TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
 
     const auto avant = Cartes(d.mains[1], 18);
     ValiderEcart(t.jeu);
-    EXPECT_FALSE(d.ecartEnCours);
+    EXPECT_FALSE(t.jeu.table.ecartEnCours);
     EXPECT_EQ(Ecart(), (std::vector<std::string>{"COEUR13", "COEUR8", "COEUR5", "COEUR3", "TREFLE11", "TREFLE6"}));
     for (int k = 2; k <= 18; ++k) EXPECT_TRUE(VientAvant(d.mains[1][k - 1], d.mains[1][k]));
     for (int k = 1; k <= 18; ++k) EXPECT_TRUE(d.mains[1][k].enMain);
@@ -212,7 +212,7 @@ TEST_F(ChienTest, SelectionNotOfSixCardsChangesNothing) {
         Donner(1, GARDE, mainUtilisateur, chienOrdinaire);
         auto& d = t.jeu.donne;
         auto& e = t.jeu.contrat;
-        d.ecartEnCours = true;
+        t.jeu.table.ecartEnCours = true;
         PreparerEcart(t.jeu);
         e.selectionEcart.fill(false);
         // Rows 9 to 15 are plain cards: 10P 9P 4P RC DC 8C 5C.
@@ -223,7 +223,7 @@ TEST_F(ChienTest, SelectionNotOfSixCardsChangesNothing) {
         EXPECT_DEBUG_DEATH(ValiderEcart(t.jeu), "six cards") << nb;
         EXPECT_TRUE(d.mains == mains) << nb;
         EXPECT_TRUE(d.chien == chien) << nb;
-        EXPECT_TRUE(d.ecartEnCours) << nb;
+        EXPECT_TRUE(t.jeu.table.ecartEnCours) << nb;
         for (int p = 1; p <= 24; ++p) EXPECT_TRUE(t.jeu.fenetre.Carte3D[p].visible) << nb;
     }
 }

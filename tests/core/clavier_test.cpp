@@ -37,6 +37,7 @@ struct Partie {
     TJeu& jeu() { return t.jeu; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     const TDonne& d() { return t.jeu.donne; }
+    const TEtatTable& table() { return t.jeu.table; }
     bool Touche(TTouche k) { return ToucheFenetrePrincipale(t.jeu, k); }
     // The next running timer ticks; false when none runs.
     bool Tick() {
@@ -59,7 +60,7 @@ struct Partie {
         test::ForcerContrat(t.jeu, SUD, PRISE);
         Continuer(t.jeu);
         Continuer(t.jeu);
-        ASSERT_TRUE(d().ecartEnCours);
+        ASSERT_TRUE(table().ecartEnCours);
     }
     test::JeuDeTest t;
 };
@@ -145,7 +146,7 @@ TEST(Clavier, TheDiscardsMarkSelectsReleasesAndTabReachesTheConfirmButton) {
     EXPECT_EQ(CarteMarquee(p.jeu()), marquee == 1 ? 24 : marquee - 1);
     EXPECT_TRUE(p.Touche(TTouche::Tab));
     EXPECT_TRUE(p.Touche(TTouche::Entree));
-    EXPECT_FALSE(p.d().ecartEnCours);
+    EXPECT_FALSE(p.table().ecartEnCours);
     EXPECT_EQ(p.f().focus, nullptr);
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     int chien = 0;
@@ -168,7 +169,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
         EXPECT_FALSE(p.Touche(TTouche::Droite));
         EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     }
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
     std::vector<int> jouables;
     for (int k = 1; k <= 18; ++k)
         if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
@@ -186,7 +187,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
     EXPECT_TRUE(p.Touche(TTouche::Entree));
     EXPECT_FALSE(p.d().mains[SUD][k].enMain);
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);
-    EXPECT_TRUE(p.d().nbCartesPli == joueesAvant + 1 || p.d().pliAffiche);
+    EXPECT_TRUE(p.d().nbCartesPli == joueesAvant + 1 || p.table().pliAffiche);
     // The turn is spent: Enter and the arrows do nothing more.
     EXPECT_FALSE(p.Touche(TTouche::Entree));
     EXPECT_FALSE(p.Touche(TTouche::Droite));
@@ -207,11 +208,11 @@ TEST(Clavier, SpaceIsLeftToContinueAndF11TogglesFullScreen) {
 }
 
 TEST(Clavier, TheStartUpWindowsKeysChooseTheLanguage) {
-    for (const auto& [touches, langue] :
-         std::vector<std::pair<std::vector<TTouche>, int>>{{{TTouche::Entree}, 1},
-                                                           {{TTouche::Droite, TTouche::Entree}, 2},
-                                                           {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, 1},
-                                                           {{TTouche::Gauche, TTouche::Espace}, 2}}) {
+    for (const auto& [touches, langue] : std::vector<std::pair<std::vector<TTouche>, TLangue>>{
+             {{TTouche::Entree}, TLangue::Francais},
+             {{TTouche::Droite, TTouche::Entree}, TLangue::Anglais},
+             {{TTouche::Tab, TTouche::Gauche, TTouche::Entree}, TLangue::Francais},
+             {{TTouche::Gauche, TTouche::Espace}, TLangue::Anglais}}) {
         test::JeuDeTest t;
         CalculerEchelles(t.jeu.echelle, TEcran{});
         CreerFenetreSplash(t.jeu);
@@ -235,7 +236,7 @@ TEST(Clavier, TheMarkStartsOnTheCardTheAdviceRaised) {
     p.jeu().options.optionProposePoignee = false;
     p.jeu().options.optionConseilCarte = 1;
     Continuer(p.jeu());
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
     const int conseillee = p.f().carteConseillee;
     ASSERT_NE(conseillee, 0);
     std::vector<int> jouables;
@@ -264,7 +265,7 @@ struct ClavierFenetres : ::testing::Test {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;
         jeu.options.optionAttenteEntreChaquePli = 0;
@@ -276,6 +277,7 @@ struct ClavierFenetres : ::testing::Test {
         ASSERT_EQ(d().numeroPli, 19);
     }
     TDonne& d() { return t.jeu.donne; }
+    TEtatTable& table() { return t.jeu.table; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     TEtatPoignee& p() { return t.jeu.fPoignee; }
     test::JeuDeTest t;
@@ -291,7 +293,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
     test::DonnerMain(d().mains[1], "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP CP VP 10P 9P 8P 7P");
     d().numeroPli = 1;
     d().joueurCourant = 1;
-    d().humainPeutJouer = true;
+    table().humainPeutJouer = true;
     t.jeu.options.optionProposePoignee = 1;
     ProposerPoignee(t.jeu);
     // The level from the main window's keys.
@@ -335,7 +337,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
         EXPECT_LE(marques, 1);
         EXPECT_EQ(marquee, k.marque);
         EXPECT_STREQ(NomFocus(p()), k.focus);
-        EXPECT_EQ(c.nbCartesPoignee, k.selection);
+        EXPECT_EQ(t.jeu.table.nbCartesPoignee, k.selection);
     }
     // Enter on OK declares the handful and gives the game back.
     EXPECT_TRUE(p().FormKeyDown(TTouche::Entree));
@@ -455,14 +457,15 @@ TEST_F(ClavierFenetres, TheReviewWindowsKeysReachTheirButtonsAndEscapeClosesThem
 // At the deal's end the information bar says so, in both languages, and a
 // continue leaves the line there.
 TEST_F(ClavierFenetres, TheInformationBarSaysTheDealIsOver) {
-    for (const auto& [langue, ligne] : std::vector<std::pair<int, std::string>>{
-             {1, "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."},
-             {2, "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."}}) {
-        SCOPED_TRACE(langue);
+    for (const auto& [langue, ligne] : std::vector<std::pair<TLangue, std::string>>{
+             {TLangue::Francais,
+              "La donne est terminée ! Cliquez sur NOUVELLE DONNE (ou F2) pour continuer à jouer..."},
+             {TLangue::Anglais, "The deal is over ! Click on NEW DEAL (or F2) to go on playing..."}}) {
+        SCOPED_TRACE(static_cast<int>(langue));
         t.jeu.options.langue = langue;
         ChargerTextes(t.jeu);
-        t.jeu.options.optionConseilCarte = langue == 2;  // the advice line gives way too
-        t.jeu.reglagesExpert.budget = 4;                 // the advice's card does not matter here
+        t.jeu.options.optionConseilCarte = langue == TLangue::Anglais;  // the advice line gives way too
+        t.jeu.reglagesExpert.budget = 4;                                // the advice's card does not matter here
         JouerJusquaLaFin();
         EXPECT_EQ(f().info.caption, ligne);
         Continuer(t.jeu);

@@ -37,7 +37,7 @@ struct ConseilCarte : ::testing::Test {
     bool JusquAuTourDuJoueur() {
         auto& d = t.jeu.donne;
         for (int pas = 0; pas < 5000; ++pas) {
-            if (d.humainPeutJouer && d.joueurCourant == d.positionHumain) {
+            if (t.jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain) {
                 int n = 0;
                 for (int k = 1; k <= 18; ++k) n += d.jouables[1][k];
                 if (n > 1) return true;
@@ -256,7 +256,7 @@ struct ConseilEcart : ConseilDiffere {
         test::ForcerContrat(t.jeu, SUD, PRISE);
         Continuer(t.jeu);
         Continuer(t.jeu);
-        ASSERT_TRUE(t.jeu.donne.ecartEnCours);
+        ASSERT_TRUE(t.jeu.table.ecartEnCours);
     }
     std::vector<int> Marquees() const {
         std::vector<int> v;
@@ -318,7 +318,7 @@ TEST_F(ConseilEcart, TheAdviceMarksSixCardsUntilTheDiscardIsConfirmed) {
     ASSERT_EQ(e.nbCartesEcart, 6);
     EXPECT_EQ(Marquees(), marquees);
     ValiderEcart(t.jeu);
-    EXPECT_FALSE(t.jeu.donne.ecartEnCours);
+    EXPECT_FALSE(t.jeu.table.ecartEnCours);
     EXPECT_TRUE(Marquees().empty());
 }
 

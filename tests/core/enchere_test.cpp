@@ -19,7 +19,7 @@ protected:
     EnchereTest() {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         jeu.textes.nomsEncheres = {"PASSE", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
         jeu.textes.motConseil = "Conseil";
     }
@@ -43,7 +43,7 @@ protected:
         auto& f = jeu.fenetre;
         while (jeu.contrat.nbEncheres < 4 && ordre.size() < 5) {
             if (f.TimerEnchere.actif) {
-                ordre.push_back(jeu.contrat.enchereEnAttente);
+                ordre.push_back(jeu.table.enchereEnAttente);
                 f.TimerEnchere.surTick();
             } else if (f.BarreEnchere.visible) {
                 ordre.push_back(SUD);
@@ -73,7 +73,7 @@ protected:
 TEST_F(EnchereTest, FirstDealIsBidFromSeatFourThenTheNextFromSeatOne) {
     NouvelleDonne(jeu, false);
     EXPECT_EQ(Derouler(), (std::vector<TPosition>{4, 1, 2, 3}));
-    EXPECT_EQ(jeu.donne.etatSuite, 1);
+    EXPECT_EQ(jeu.table.suite, TSuite::Attendue);
     EXPECT_EQ(jeu.fenetre.info.caption, "Cliquez n'importe où pour continuer à jouer... !");
     NouvelleDonne(jeu, false);
     EXPECT_EQ(Derouler(), (std::vector<TPosition>{1, 2, 3, 4}));
@@ -118,7 +118,7 @@ TEST_F(EnchereTest, ComputerBidsItsEvaluationOnlyWhenItBeatsTheBest) {
         EXPECT_EQ(bulle.taillePolice, TaillePoints(jeu.echelle, c.points));
         // Seat 3 is asked next.
         EXPECT_EQ(jeu.contrat.nbEncheres, 2);
-        EXPECT_EQ(jeu.contrat.enchereEnAttente, 3);
+        EXPECT_EQ(jeu.table.enchereEnAttente, 3);
         EXPECT_EQ(jeu.donne.encheres[3], GARDE_CONTRE);
     }
 }
@@ -171,7 +171,7 @@ TEST_F(EnchereTest, TheAdviceMakesExactlyTheAdvisedBid) {
         EXPECT_EQ(f.PanelDec[1].caption, jeu.textes.nomsEncheres[c.annonce]);
         EXPECT_EQ(f.PanelDec[1].taillePolice, TaillePoints(jeu.echelle, c.points));
         EXPECT_EQ(jeu.contrat.nbEncheres, 2);
-        EXPECT_EQ(jeu.contrat.enchereEnAttente, 2);
+        EXPECT_EQ(jeu.table.enchereEnAttente, 2);
         EXPECT_TRUE(f.TimerEnchere.actif);
     }
 }

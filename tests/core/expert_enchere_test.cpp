@@ -36,7 +36,8 @@ TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu
         NouvelleDonne(t.jeu, false);
         for (int pas = 0; pas < 2000 && pilote.Pas(); ++pas) {
             const TDonne& d = t.jeu.donne;
-            if (d.numeroPli < 3 || d.numeroPli > 12 || d.etatSuite != 0 || d.ecartEnCours) continue;
+            if (d.numeroPli < 3 || d.numeroPli > 12 || t.jeu.table.suite != TSuite::Aucune || t.jeu.table.ecartEnCours)
+                continue;
             if (voulu(d, d.joueurCourant)) return {d, t.jeu.suivi, d.joueurCourant};
             break;
         }
@@ -230,7 +231,7 @@ TDonne DonneAuChien() {
     for (int n = 0; n < 200; ++n) {
         NouvelleDonne(t.jeu, false);
         for (int pas = 0; pas < 200 && pilote.Pas(); ++pas)
-            if (t.jeu.donne.chienAffiche && t.jeu.donne.preneur >= 1) return t.jeu.donne;
+            if (t.jeu.table.chienAffiche && t.jeu.donne.preneur >= 1) return t.jeu.donne;
     }
     ADD_FAILURE() << "no dog shown";
     return {};

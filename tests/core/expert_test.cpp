@@ -38,7 +38,8 @@ TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu
         test::ForcerContrat(t.jeu, n % 4 + 1, n / 4 % 4 + 1);
         for (int pas = 0; pas < 2000 && pilote.Pas(); ++pas) {
             const TDonne& d = t.jeu.donne;
-            if (d.numeroPli < 1 || d.numeroPli > 18 || d.etatSuite != 0 || d.ecartEnCours) continue;
+            if (d.numeroPli < 1 || d.numeroPli > 18 || t.jeu.table.suite != TSuite::Aucune || t.jeu.table.ecartEnCours)
+                continue;
             TMoment m{d, t.jeu.suivi, d.joueurCourant};
             CartesJouables(m.donne, m.s);
             if (voulu(m.donne, m.s)) return m;

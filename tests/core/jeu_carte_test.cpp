@@ -167,7 +167,7 @@ TEST_P(Decompte, PointsOudlersAndDogOfTheTrick) {
     d.numeroPli = cas.numeroPli;
     d.entame = cas.entame;
     d.nbCartesPli = 4;
-    d.petitAuBout = -1;
+    d.petitAuBout = static_cast<TPetitAuBout>(-1);  // not set yet
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = Carte(cas.cartes[s - 1]);
     const auto mots = Mots(cas.chien);
     for (int j = 1; j <= 6; ++j) d.chien[j] = Carte(mots[j - 1]);
@@ -176,7 +176,7 @@ TEST_P(Decompte, PointsOudlersAndDogOfTheTrick) {
     EXPECT_EQ(d.demiPointsDefense, cas.demiPointsDefense);
     EXPECT_EQ(d.boutsPreneur, cas.boutsPreneur);
     EXPECT_EQ(d.boutsDefense, cas.boutsDefense);
-    EXPECT_EQ(d.petitAuBout, cas.petitAuBout);
+    EXPECT_EQ(d.petitAuBout, static_cast<TPetitAuBout>(cas.petitAuBout));
     EXPECT_EQ(t.jeu.fenetre.nPointsAttaque.caption, std::to_string(cas.demiPointsPreneur / 2));
     EXPECT_EQ(t.jeu.fenetre.nPointsDefense.caption, std::to_string(cas.demiPointsDefense / 2));
 }
@@ -269,8 +269,8 @@ TEST(FinDuPli, TrickGoesToHistoryAndWinnerLeads) {
     EXPECT_EQ(d.numeroPli, 2);
     EXPECT_EQ(d.entame, 4);
     EXPECT_EQ(d.joueurCourant, 4);
-    EXPECT_EQ(d.etatSuite, 1);
-    EXPECT_TRUE(d.pliAffiche);
+    EXPECT_EQ(t.jeu.table.suite, TSuite::Attendue);
+    EXPECT_TRUE(t.jeu.table.pliAffiche);
     EXPECT_TRUE(t.jeu.suivi.couleursJoueesPreneur[COEUR]);
     EXPECT_FALSE(t.jeu.suivi.petitJouePli);  // cleared with the trick
     EXPECT_EQ(t.jeu.fenetre.info.caption, "Cliquez n'importe où pour continuer à jouer... !");

@@ -65,13 +65,12 @@ struct Partie {
 
     // One step of play; the user's discard goes one card per step.
     bool Pas() {
-        auto& d = jeu.donne;
         // A held choice comes back once its seat is shown thinking.
         if (tenue && tenue->EnCours() && !jeu.fenetre.TimerReflexion.actif) {
             tenue->Rendre();
             return true;
         }
-        if (d.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
+        if (jeu.table.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
             // The computer's choice, taken once, drawing nothing, as the
             // user's own choice draws nothing.
             if (ecart.empty()) {

@@ -238,7 +238,7 @@ TEST_P(MagasinAbimeTest, CostsThatValueAloneAndIsToldOnce) {
     const auto abime = t.magasin.valeurs;
 
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 2;
+    autre.options.langue = TLangue::Anglais;
     ChargerOptions(autre);
 
     ExpectMemesValeurs(autre.options, t.jeu.options, c.nom);
@@ -325,7 +325,7 @@ TEST_P(MagasinLignesTest, DamagedLinesAreNamedAndCostTheirValueAlone) {
     t.magasin.dommages.lignes = c.lignes;
     t.magasin.dommages.nbLignes = c.lignes.size();
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 2;
+    autre.options.langue = TLangue::Anglais;
     ChargerOptions(autre);
 
     ExpectMemesValeurs(autre.options, t.jeu.options, c.enleve ? c.enleve : "");
@@ -370,7 +370,7 @@ TEST(Magasin, StoreOfDamagedLinesOnlyStartsFromTheDefaults) {
     test::JeuDeTest t;
     t.magasin.dommages.lignes = {"\x01\x02garbage"};
     t.magasin.dommages.nbLignes = 1;
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     ChargerOptions(t.jeu);
     ExpectDefauts(t.jeu.options);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -395,7 +395,7 @@ TEST(Magasin, TheCardAdviceMissingFromAnOlderStoreIsNoDamage) {
 // A file far too large to be a store: told with its size, kept aside, and
 // the game starts from the defaults, which the first save writes.
 TEST(Magasin, StoreFarTooLargeStartsFromTheDefaults) {
-    for (const int langue : {1, 2}) {
+    for (const TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         test::JeuDeTest t;
         t.magasin.valeurs.clear();
         t.magasin.dommages.tropGrand = std::uint64_t{64} << 30;
@@ -403,7 +403,8 @@ TEST(Magasin, StoreFarTooLargeStartsFromTheDefaults) {
         ChargerOptions(t.jeu);
         ExpectDefauts(t.jeu.options);
         ASSERT_EQ(t.plateforme.messages.size(), 1u);
-        EXPECT_NE(t.plateforme.messages[0].find(langue == 1 ? "leur fichier fait 64 Go" : "their file holds 64 GB"),
+        EXPECT_NE(t.plateforme.messages[0].find(langue == TLangue::Francais ? "leur fichier fait 64 Go"
+                                                                            : "their file holds 64 GB"),
                   std::string::npos)
             << t.plateforme.messages[0];
         EXPECT_EQ(t.magasin.copies, 1);
@@ -432,7 +433,7 @@ TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {
     RemplirMagasin(t);
     for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = std::string("100");
     TJeu autre(t.horloge, t.plateforme, t.magasin);
-    autre.options.langue = 1;
+    autre.options.langue = TLangue::Francais;
     ChargerOptions(autre);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_NE(t.plateforme.messages[0].find("\"fr1\""), std::string::npos);
@@ -444,7 +445,7 @@ TEST(Magasin, ManyDamagedValuesMakeOneShortBox) {
 TEST(Magasin, UnreadableStoreIsToldAndStartsFromTheDefaults) {
     test::JeuDeTest t;
     t.magasin.lisible = false;
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     ChargerOptions(t.jeu);
     ExpectDefauts(t.jeu.options);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -467,7 +468,7 @@ TEST(Magasin, ScoresAtTheLimitSurviveADeal) {
     t.magasin.valeurs["scoreTotal4"] = Quatre(0x80000010u);
     for (int i = 1; i <= 100; ++i) t.magasin.valeurs["fr" + std::to_string(i)] = Quatre(0x7FFFFFFFu);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     TPilote pilote(t.jeu);
     int jouees = 0;
     for (int k = 0; k < 20 && jouees < 3; ++k)
@@ -526,7 +527,7 @@ TEST(AppliquerOptions, UnknownCodesMarkNothingAndLeaveTheTimers) {
 struct CasEchec {
     const char* cas;
     TRaisonEchec raison;
-    int langue;
+    TLangue langue;
     const char* texte;  // what the box must say
 };
 
@@ -572,17 +573,17 @@ TEST_P(EchecEcritureTest, ToldOnceWithItsReasonUntilASaveWorks) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Raisons, EchecEcritureTest,
-    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, 1,
+    ::testing::Values(CasEchec{"DisquePleinFr", TRaisonEchec::PlusDePlace, TLangue::Francais,
                                "Les réglages n'ont pas pu être enregistrés : il n'y a plus de place sur le disque."},
-                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, 2,
+                      CasEchec{"DisquePleinEn", TRaisonEchec::PlusDePlace, TLangue::Anglais,
                                "The settings could not be saved: there is no space left on the disk."},
-                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, 1,
+                      CasEchec{"LectureSeuleFr", TRaisonEchec::LectureSeule, TLangue::Francais,
                                "Les réglages n'ont pas pu être enregistrés : leur dossier est en lecture seule."},
-                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, 2,
+                      CasEchec{"LectureSeuleEn", TRaisonEchec::LectureSeule, TLangue::Anglais,
                                "The settings could not be saved: their folder is read-only."},
-                      CasEchec{"AutreEn", TRaisonEchec::Autre, 2,
+                      CasEchec{"AutreEn", TRaisonEchec::Autre, TLangue::Anglais,
                                "The settings could not be saved: their file could not be written."},
-                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, 0,
+                      CasEchec{"AvantLeChoix", TRaisonEchec::PlusDePlace, TLangue::Aucune,
                                "disque. Le jeu continue et les enregistrera dès que possible.\n\nThe settings could not "
                                "be saved: there is no space left on the disk. The game goes on"}),
     [](const auto& info) { return std::string(info.param.cas); });
@@ -782,7 +783,7 @@ TEST_P(ChangerNiveauTest, OnlyBeforeTheFirstTrickOrAfterTheLast) {
     const CasNiveau c = GetParam();
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.donne.numeroPli = c.numeroPli;
     t.jeu.fenetre.menuDebutant.surClic();
 
@@ -869,7 +870,7 @@ TEST(BarreOutils, RunningScoresFromMenuAndReset) {
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
     auto& f = t.jeu.fenetre;
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.options.scoresTotaux = {0, 30, -10, -10, -10};
     f.menuScoresGlobaux.surClic();
     EXPECT_TRUE(f.menuScoresGlobaux.checked && f.SBVoirScoresGlobaux.presse && f.panelScoreTotal[1].visible);
@@ -893,7 +894,7 @@ TEST(Aide, HelpAndAboutBoxes) {
 TEST(Quitter, NoLeavesTheDealUntouched) {
     test::JeuDeTest t(7000);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     t.jeu.fenetre.menuNewGame.surClic();
     const TDonne avant = t.jeu.donne;
     t.jeu.options.scoresTotaux[1] = 42;  // saved before the question
@@ -913,7 +914,7 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
 TEST(Quitter, YesSaysGoodbyeThenCloses) {
     test::JeuDeTest t;
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     t.plateforme.reponseOui = true;
     t.jeu.fenetre.menuQuit.surClic();
     EXPECT_EQ(t.plateforme.questions, std::vector<std::string>{"Do you really want to quit ?"});
@@ -925,11 +926,11 @@ TEST(Quitter, YesSaysGoodbyeThenCloses) {
 TEST(Quitter, CloseButtonAbandonsTheDealAndSavesLikeQuit) {
     test::JeuDeTest t(7000);
     test::CreerFenetreBranchee(t.jeu);
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     auto& f = t.jeu.fenetre;
     f.menuNewGame.surClic();
     ASSERT_TRUE(f.TimerEnchere.actif || f.TimerEntreCarte.actif || f.TimerTransition.actif ||
-                t.jeu.donne.etatSuite != 0);
+                t.jeu.table.suite != TSuite::Aucune);
     t.jeu.options.scoresTotaux[1] = 42;
     t.jeu.options.frequences[7] = 61;
     // What the window host runs when the window manager closes the window.

@@ -49,7 +49,7 @@ struct RevueVue : ::testing::Test {
         CalculerEchelles(j.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(j);
         BrancherFenetre(j);
-        j.options.langue = 1;
+        j.options.langue = TLangue::Francais;
         ChargerTextes(j);
         j.options.optionVitesseJeuDeLaCarte = 5;
         j.options.niveau = 4;
@@ -279,10 +279,10 @@ TEST(RevueTextes, EachDecisionInBothLanguages) {
         {sansPoignee, "L'Expert n'aurait pas déclaré de poignée : environ +20 points",
          "Expert would not have declared a handful: about +20 points"},
     };
-    for (int langue : {1, 2}) {
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         j.options.langue = langue;
         ChargerTextes(j);
-        for (const Cas& c : cas) EXPECT_EQ(TexteDecision(j, c.x), langue == 1 ? c.francais : c.anglais);
+        for (const Cas& c : cas) EXPECT_EQ(TexteDecision(j, c.x), langue == TLangue::Francais ? c.francais : c.anglais);
     }
 }
 

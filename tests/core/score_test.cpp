@@ -31,7 +31,7 @@ TEST_P(ScorePreneurTest, ComputesTheTakerResult) {
     d.contrat = c.contrat;
     d.demiPointsPreneur = c.demiPoints;
     d.pointsAFaire = c.pointsAFaire;
-    d.petitAuBout = c.petitAuBout;
+    d.petitAuBout = static_cast<TPetitAuBout>(c.petitAuBout);
     t.jeu.contrat.poignee = c.poignee;
     EXPECT_EQ(ScorePreneur(t.jeu), c.attendu);
 }
@@ -61,7 +61,7 @@ protected:
     FinDeDonneTest() {
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         test::CreerFenetreBranchee(t.jeu);
-        t.jeu.options.langue = 1;
+        t.jeu.options.langue = TLangue::Francais;
         auto& d = t.jeu.donne;
         d.preneur = 2;
         d.contrat = GARDE;
@@ -90,7 +90,7 @@ TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     EXPECT_EQ(f.PanelTexteResultat.caption,
               "Résultat du Preneur : 180 points.\nAie, vous n'avez pas pu faire chuter le Preneur...");
     // The running scores are shown, with their new values.
-    EXPECT_TRUE(t.jeu.contrat.scoresVisibles);
+    EXPECT_TRUE(t.jeu.table.scoresVisibles);
     EXPECT_TRUE(f.panelScoreTotal[2].visible);
     EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
     EXPECT_TRUE(f.menuScoresGlobaux.checked);
@@ -116,7 +116,7 @@ TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
         EXPECT_EQ(texte.substr(texte.find('\n') + 1), c.fin);
         EXPECT_EQ(Somme(), 0);
     }
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.fenetre.PanelTexteResultat.caption,
               "Result for the Taker : 180 points.\nOWW, you Defense was not very good...");
@@ -214,7 +214,7 @@ TEST(ScoresGlobaux, WaitForTheFirstDealBehindTheStartButton) {
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     EXPECT_FALSE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "SBVoirScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(f.panelScoreTotal[s].visible);
-    EXPECT_FALSE(t.jeu.contrat.scoresVisibles);
+    EXPECT_FALSE(t.jeu.table.scoresVisibles);
     ASSERT_TRUE(pilote.Appliquer({TGenreEntree::Clic, "frmQuarvel", "PanelLancement", 0}));
     EXPECT_TRUE(pilote.Appliquer({TGenreEntree::Menu, "frmQuarvel", "menuScoresGlobaux", 0}));
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(f.panelScoreTotal[s].visible);

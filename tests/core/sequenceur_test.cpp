@@ -38,6 +38,7 @@ struct Partie {
         return n;
     }
     const TDonne& d() const { return t.jeu.donne; }
+    const TEtatTable& table() const { return t.jeu.table; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     bool AucuneMinuterie() const {
         const auto& f = t.jeu.fenetre;
@@ -88,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Sequenceur, Allure,
 TEST(Sequenceur, ClickObligatoireKeepsTheTrickUntilTheSpaceBar) {
     Partie p;
     p.Donner(3, GARDE_CONTRE);
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().pliAffiche; }));
     EXPECT_TRUE(p.AucuneMinuterie());
     for (char touche : {'a', '\r', '\x1b', 'x', '0'}) p.f().FormKeyPress(touche);
-    EXPECT_TRUE(p.d().pliAffiche);
-    EXPECT_EQ(p.d().etatSuite, 1);
+    EXPECT_TRUE(p.table().pliAffiche);
+    EXPECT_EQ(p.table().suite, TSuite::Attendue);
     for (int s = 1; s <= 4; ++s) EXPECT_TRUE(p.f().CarteTable[s].visible);
     EXPECT_TRUE(p.AucuneMinuterie());
 
     p.f().FormKeyPress(' ');
-    EXPECT_FALSE(p.d().pliAffiche);
+    EXPECT_FALSE(p.table().pliAffiche);
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(p.f().CarteTable[s].visible);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(p.d().pliEnCours[s].couleur, AUCUNE);
     EXPECT_TRUE(p.f().TimerEntreCarte.actif);
@@ -116,9 +117,9 @@ TEST(Sequenceur, EveryContinueInputClearsTheTrick) {
     for (const auto& [nom, entree] : entrees) {
         Partie p;
         p.Donner(4, GARDE_SANS);
-        ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+        ASSERT_TRUE(p.Jusqua([&] { return p.table().pliAffiche; }));
         entree(p.t.jeu);
-        EXPECT_FALSE(p.d().pliAffiche) << nom;
+        EXPECT_FALSE(p.table().pliAffiche) << nom;
         EXPECT_TRUE(p.f().TimerEntreCarte.actif) << nom;
     }
 }
@@ -126,14 +127,14 @@ TEST(Sequenceur, EveryContinueInputClearsTheTrick) {
 TEST(Sequenceur, PauseStartsTheNextTrickAndAClickComesSooner) {
     Partie p(100, 2000);
     p.Donner(2, GARDE_SANS);
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().pliAffiche; }));
+    ASSERT_TRUE(p.Jusqua([&] { return p.table().pliAffiche; }));
     EXPECT_TRUE(p.f().TimerTransition.actif);
     EXPECT_EQ(p.f().TimerTransition.intervalle, 2000);
     EXPECT_FALSE(p.f().TimerEntreCarte.actif);
     p.f().FormClick();
     EXPECT_FALSE(p.f().TimerTransition.actif);
     EXPECT_TRUE(p.f().TimerEntreCarte.actif);
-    EXPECT_FALSE(p.d().pliAffiche);
+    EXPECT_FALSE(p.table().pliAffiche);
 }
 
 TEST(Sequenceur, AfterTheLastTrickNothingMoves) {
@@ -182,7 +183,7 @@ TEST(Sequenceur, GardeSansShowsTheTakerThenPlaysOnTheNextClick) {
     const auto& f = p.f();
     EXPECT_EQ(p.d().preneur, 3);
     EXPECT_EQ(p.d().numeroPli, 1);
-    EXPECT_EQ(p.d().etatSuite, 1);
+    EXPECT_EQ(p.table().suite, TSuite::Attendue);
     EXPECT_TRUE(f.PanelPreneur.visible);
     EXPECT_EQ(f.PanelPreneur.caption, "NORD");
     EXPECT_EQ(f.PanelEnchere.caption, "GARDE SANS");
@@ -204,15 +205,15 @@ TEST(Sequenceur, ComputerTakersDogClickStartsTheFirstTrick) {
         Partie p;
         p.Donner(2, PRISE);
         p.f().FormClick();
-        EXPECT_TRUE(p.d().chienAffiche);
-        EXPECT_EQ(p.d().etatSuite, 2);
+        EXPECT_TRUE(p.table().chienAffiche);
+        EXPECT_EQ(p.table().suite, TSuite::Chien);
         EXPECT_TRUE(p.f().CarteChien[1].visible);
         EXPECT_TRUE(p.AucuneMinuterie());
         if (surLeChien) p.f().CarteChien[4].surClic();
         else p.f().FormClick();
-        EXPECT_FALSE(p.d().chienAffiche);
+        EXPECT_FALSE(p.table().chienAffiche);
         EXPECT_FALSE(p.f().CarteChien[1].visible);
-        EXPECT_EQ(p.d().etatSuite, 0);
+        EXPECT_EQ(p.table().suite, TSuite::Aucune);
         EXPECT_TRUE(p.f().TimerEntreCarte.actif) << surLeChien;
         EXPECT_TRUE(p.f().CadrePreneur[2].visible);
         EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
@@ -224,15 +225,15 @@ TEST(Sequenceur, UsersDiscardWaitsForTheConfirmation) {
     p.Donner(1, GARDE);
     p.f().FormClick();
     p.f().FormClick();
-    EXPECT_TRUE(p.d().ecartEnCours);
+    EXPECT_TRUE(p.table().ecartEnCours);
     EXPECT_TRUE(p.f().Carte3D[24].visible);
     // Continues change nothing while the discard is being chosen.
     p.f().FormClick();
     p.f().FormKeyPress(' ');
-    EXPECT_TRUE(p.d().ecartEnCours);
+    EXPECT_TRUE(p.table().ecartEnCours);
     EXPECT_TRUE(p.AucuneMinuterie());
     ASSERT_TRUE(p.pilote.Pas());  // the driver's discard, confirmed
-    EXPECT_FALSE(p.d().ecartEnCours);
+    EXPECT_FALSE(p.table().ecartEnCours);
     EXPECT_TRUE(p.f().TimerEntreCarte.actif);
     EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
 }
@@ -242,8 +243,8 @@ TEST(Sequenceur, UsersDiscardWaitsForTheConfirmation) {
 TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
     Partie p(400);
     p.Donner(3, GARDE_SANS);
-    ASSERT_TRUE(
-        p.Jusqua([&] { return p.d().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
+    ASSERT_TRUE(p.Jusqua(
+        [&] { return p.table().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
     EXPECT_EQ(p.f().info.caption, "A vous de jouer !");
     int jouable = 0, interdite = 0;
     for (int k = 1; k <= 18; ++k) {
@@ -289,12 +290,12 @@ TEST(SequenceurTourHumain, ACardSpendsTheTurnUntilTheNextTick) {
     Partie p(1, 0);
     p.Donner(2, GARDE_SANS);
     for (int pli = 0; pli < 18 && p.d().numeroPli <= 18; ++pli) {
-        ASSERT_TRUE(p.Jusqua([&] { return p.d().humainPeutJouer || p.d().numeroPli == 19; }));
+        ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer || p.d().numeroPli == 19; }));
         if (p.d().numeroPli == 19) break;
         const int avant = p.CartesJouees();
         ASSERT_TRUE(p.pilote.Pas());  // the driver plays the user's card
         ASSERT_EQ(p.CartesJouees(), avant + 1);
-        EXPECT_FALSE(p.d().humainPeutJouer);
+        EXPECT_FALSE(p.table().humainPeutJouer);
         for (int k = 1; k <= 18; ++k) JeuHumain(p.t.jeu, k);
         EXPECT_EQ(p.CartesJouees(), avant + 1) << "trick " << p.d().numeroPli;
     }

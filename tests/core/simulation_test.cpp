@@ -86,7 +86,7 @@ TEST_P(Simulation, InvariantsHoldOverThousandsOfDeals) {
         for (int pas = 0;; ++pas) {
             ASSERT_LT(pas, 2000) << "deal " << n << " stuck";
             const TDonne avant = t.jeu.donne;
-            const bool enchereFinie = avant.numeroPli == 0 && avant.etatSuite == 1;
+            const bool enchereFinie = avant.numeroPli == 0 && t.jeu.table.suite == TSuite::Attendue;
             if (!pilote.Pas()) break;
             if (enchereFinie && t.jeu.donne.numeroPli == 0) break;  // thrown in
             VerifierCartesJouees(avant, t.jeu.donne);
@@ -225,10 +225,11 @@ TEST(Singe, RandomInputNeverBreaksTheDeal) {
             const TFinDonne fin = pilote.JouerDonne();
             const auto& d = t.jeu.donne;
             ASSERT_NE(fin, TFinDonne::Bloquee)
-                << "input " << n << " pli " << d.numeroPli << " etatSuite " << d.etatSuite << " chien "
-                << d.chienAffiche << " ecart " << d.ecartEnCours << " humain " << d.humainPeutJouer << " joueur "
-                << d.joueurCourant << " cartes " << d.nbCartesPli << " barre " << f.BarreEnchere.visible << " encheres "
-                << t.jeu.contrat.nbEncheres << " pliAffiche " << d.pliAffiche;
+                << "input " << n << " pli " << d.numeroPli << " suite " << static_cast<int>(t.jeu.table.suite)
+                << " chien " << t.jeu.table.chienAffiche << " ecart " << t.jeu.table.ecartEnCours << " humain "
+                << t.jeu.table.humainPeutJouer << " joueur " << d.joueurCourant << " cartes " << d.nbCartesPli
+                << " barre " << f.BarreEnchere.visible << " encheres " << t.jeu.contrat.nbEncheres << " pliAffiche "
+                << t.jeu.table.pliAffiche;
             ASSERT_EQ(VerifierInvariants(t.jeu), "");
             if (fin == TFinDonne::Jouee) {
                 VerifierFinDeDonne(t.jeu);

@@ -73,6 +73,7 @@ public:
 
     TJeu& jeu() { return t_.jeu; }
     TDonne& donne() { return t_.jeu.donne; }
+    TEtatTable& table() { return t_.jeu.table; }
     TSuivi& suivi() { return t_.jeu.suivi; }
     TOptions& options() { return t_.jeu.options; }  // niveau, optionNiveauAdaptatif, frequences
     THasard& hasard() { return t_.jeu.hasard; }     // graine
@@ -115,7 +116,7 @@ private:
     }
     // The continue that takes a finished trick off the table.
     void Debarrasser() {
-        if (donne().pliAffiche && donne().numeroPli <= 18) Continuer(jeu());
+        if (table().pliAffiche && donne().numeroPli <= 18) Continuer(jeu());
     }
 
     JeuDeTest t_;

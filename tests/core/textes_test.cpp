@@ -14,13 +14,13 @@
 namespace quarvel {
 namespace {
 
-std::string Langue(int langue, std::string_view francais, std::string_view anglais) {
-    return std::string(langue == 1 ? francais : anglais);
+std::string Langue(TLangue langue, std::string_view francais, std::string_view anglais) {
+    return std::string(langue == TLangue::Francais ? francais : anglais);
 }
 
 // Every row of every table reaches its control, menu item or window, in the
 // language of the moment; choosing the other language rewrites all of them.
-void VerifierTables(TJeu& jeu, int langue) {
+void VerifierTables(TJeu& jeu, TLangue langue) {
     const TTablesTextes t = TablesTextes();
     for (const auto& b : t.bulles) {
         const TControle* c = jeu.fenetre.Controle(std::string(b.cle));
@@ -46,8 +46,8 @@ TEST(Textes, ChangerDeLangueReecritToutesLesTables) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
     test::CreerFenetreBranchee(jeu);
-    for (int langue : {1, 2, 1}) {
-        SCOPED_TRACE(langue);
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais, TLangue::Francais}) {
+        SCOPED_TRACE(static_cast<int>(langue));
         jeu.options.langue = langue;
         ChargerTextes(jeu);
         VerifierTables(jeu, langue);
@@ -63,7 +63,7 @@ TEST(Textes, TextesDesDeuxLangues) {
     jeu.textes.dossierProgramme = "/opt/quarvel/";
     test::CreerFenetreBranchee(jeu);
 
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     ChargerTextes(jeu);
     EXPECT_EQ(f.celluleCompte[1].hint, "Nombre de piques restant dehors");
     EXPECT_EQ(f.celluleCompte[2].hint, "Nombre de coeurs restant dehors");
@@ -77,7 +77,7 @@ TEST(Textes, TextesDesDeuxLangues) {
     EXPECT_EQ(jeu.textes.Fenetre("TfrmTousPlis"), "Voici les 18 plis de la partie !");
     EXPECT_EQ(jeu.textes.Fenetre("TfrmScoreDetaille", "panelPreneur"), "PRENEUR");
 
-    jeu.options.langue = 2;
+    jeu.options.langue = TLangue::Anglais;
     ChargerTextes(jeu);
     EXPECT_EQ(f.celluleCompte[1].hint, "Number of Spades outside");
     EXPECT_EQ(f.celluleCompte[2].hint, "Number of Hearts outside");
@@ -97,7 +97,7 @@ TEST(Textes, TextesDesDeuxLangues) {
     EXPECT_EQ(f.caption, "QUARVEL 99");
 }
 
-// With langue 0 (before the choice) or any value other than 1 and 2, only
+// Before the choice, or with a code that is neither French nor English, only
 // the language-neutral texts are set and no message reaches the user.
 class AvantLeChoix : public ::testing::TestWithParam<int> {};
 
@@ -105,7 +105,7 @@ TEST_P(AvantLeChoix, RienNeParle) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
     auto& f = jeu.fenetre;
-    jeu.options.langue = GetParam();
+    jeu.options.langue = static_cast<TLangue>(GetParam());
     test::CreerFenetreBranchee(jeu);
     ChargerTextes(jeu);
 
@@ -140,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Langues, AvantLeChoix, ::testing::Values(0, 3, -1),
 TEST(Textes, MessagesDuMomentDansLaLangueChoisie) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
-    for (int langue : {1, 2}) {
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         jeu.options.langue = langue;
         for (const auto& m : TablesTextes().messages)
             EXPECT_EQ(Message(jeu, m.cle), Langue(langue, m.francais, m.anglais));
     }
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     MessageInfo(jeu, "msgAVousDeJouer");
     EXPECT_EQ(jeu.fenetre.info.caption, "A vous de jouer !");
-    jeu.options.langue = 2;
+    jeu.options.langue = TLangue::Anglais;
     MessageBoite(jeu, "msgExcuseInterdite");
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_EQ(t.plateforme.messages[0], "You can't choose the Fool !");
@@ -184,7 +184,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     s.visible = true;
     s.PanelStartEnglish.surClic();
     EXPECT_EQ(jeu.fenetre.couleur, 0x00123456);
-    EXPECT_EQ(jeu.options.langue, 2);
+    EXPECT_EQ(jeu.options.langue, TLangue::Anglais);
     EXPECT_FALSE(s.visible);
     EXPECT_TRUE(jeu.fenetre.visible);
     EXPECT_EQ(jeu.fenetre.PanelLancement.caption, "Click here to start playing !");
@@ -198,7 +198,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
 // language of the game, and no help window opens.
 struct TCasAide {
     const char* nom;
-    int langue;
+    TLangue langue;
     std::vector<std::string> absentes;
     std::string dossierAide;
     std::vector<std::string> ouvertes;
@@ -231,16 +231,16 @@ TEST_P(Aide, TrouveeOuSignalee) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, Aide,
     ::testing::Values(
-        TCasAide{"a_cote", 1, {}, "/usr/share/quarvel/", {"/build/quarvelfr.html"}, ""},
-        TCasAide{"installee", 2, {"/build/quarvelus.html"}, "/usr/share/quarvel/", {"/usr/share/quarvel/quarvelus.html"},
+        TCasAide{"a_cote", TLangue::Francais, {}, "/usr/share/quarvel/", {"/build/quarvelfr.html"}, ""},
+        TCasAide{"installee", TLangue::Anglais, {"/build/quarvelus.html"}, "/usr/share/quarvel/", {"/usr/share/quarvel/quarvelus.html"},
                  ""},
         TCasAide{"nulle_part",
-                 1,
+                 TLangue::Francais,
                  {"/build/quarvelfr.html", "/usr/share/quarvel/quarvelfr.html"},
                  "/usr/share/quarvel/",
                  {},
                  "Le fichier d'aide est introuvable :\n/build/quarvelfr.html\n/usr/share/quarvel/quarvelfr.html"},
-        TCasAide{"sans_dossier_installe", 2, {"/build/quarvelus.html"}, "", {},
+        TCasAide{"sans_dossier_installe", TLangue::Anglais, {"/build/quarvelus.html"}, "", {},
                  "The help file cannot be found:\n/build/quarvelus.html"}),
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on

@@ -36,7 +36,7 @@ struct Vues : ::testing::Test {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(jeu);
         BrancherFenetre(jeu);
-        jeu.options.langue = 1;
+        jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;
         jeu.options.optionAttenteEntreChaquePli = 0;
@@ -51,6 +51,7 @@ struct Vues : ::testing::Test {
         ASSERT_EQ(d().numeroPli, 19);
     }
     TDonne& d() { return t.jeu.donne; }
+    TEtatTable& table() { return t.jeu.table; }
     TEtatTousPlis& plis() { return t.jeu.fTousPlis; }
     int ImagesVisibles() {
         int n = 0;
@@ -90,7 +91,7 @@ TEST_P(FeuilleScore, WritesEveryFigureOfTheScore) {
     d().contrat = c.contrat;
     d().demiPointsPreneur = c.demiPoints;
     d().pointsAFaire = c.pointsAFaire;
-    d().petitAuBout = c.petitAuBout;
+    d().petitAuBout = static_cast<TPetitAuBout>(c.petitAuBout);
     t.jeu.contrat.poignee = c.poignee;
     FinDeDonne(t.jeu);
     PanelScoreDetailleClick(t.jeu);
@@ -358,13 +359,13 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     EXPECT_EQ(p.ciblesImpression[2].hauteur, 1600);
     // Each names its document in the chosen language.
     EXPECT_EQ(p.documents, (std::vector<std::string>{"Tous-les-plis", "Les-quatre-mains", "Score-détaillé"}));
-    t.jeu.options.langue = 2;
+    t.jeu.options.langue = TLangue::Anglais;
     buttonImprimerPlisClick(t.jeu);
     buttonImprimerMainsClick(t.jeu);
     buttonImprimerClick(t.jeu);
     EXPECT_EQ(std::vector<std::string>(p.documents.begin() + 3, p.documents.end()),
               (std::vector<std::string>{"All-tricks", "Four-hands", "Score-sheet"}));
-    t.jeu.options.langue = 1;
+    t.jeu.options.langue = TLangue::Francais;
     EXPECT_TRUE(p.messages.empty());
     // A PDF in place of a printer is told; a failed print too.
     t.plateforme.impression = {true, "/tmp/x/TousPlis.pdf"};
@@ -468,7 +469,7 @@ struct Poignee : Vues {
         DonnerMain(d().mains[1], cartes);
         d().numeroPli = 1;
         d().joueurCourant = 1;
-        d().humainPeutJouer = true;
+        table().humainPeutJouer = true;
         t.jeu.options.optionProposePoignee = 1;
     }
     TEtatPoignee& p() { return t.jeu.fPoignee; }
@@ -548,12 +549,12 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
 
     const int haut = p().CartePoignee[10].geometrie.haut;
     p().CartePoignee[10].surClic();
-    EXPECT_TRUE(t.jeu.contrat.selectionPoignee[10]);
+    EXPECT_TRUE(t.jeu.table.selectionPoignee[10]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);
     EXPECT_TRUE(t.plateforme.messages.empty());
     p().PanelBoutonParesseux.surClic();
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 10);
-    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.contrat.selectionPoignee[k]);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 10);
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(t.jeu.table.selectionPoignee[k]);
     EXPECT_EQ(p().CartePoignee[10].geometrie.haut, haut - 19);  // raised once, not twice
     EXPECT_TRUE(p().PanelOkPoignee.visible);
     p().PanelOkPoignee.surClic();
@@ -570,8 +571,8 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_TRUE(p().CartePoignee[11].visible);
     p().CartePoignee[11].surClic();
-    EXPECT_FALSE(t.jeu.contrat.selectionPoignee[11]);
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 0);
+    EXPECT_FALSE(t.jeu.table.selectionPoignee[11]);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 0);
     ASSERT_EQ(t.plateforme.messages.size(), 1u);
     EXPECT_EQ(t.plateforme.messages[0], "Vous ne pouvez pas sélectionner l'Excuse !");
     // Ten trumps picked one by one show OK; an eleventh card hides it.
@@ -579,7 +580,7 @@ TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {
     EXPECT_TRUE(p().PanelOkPoignee.visible);
     p().CartePoignee[3].surClic();
     EXPECT_FALSE(p().PanelOkPoignee.visible);
-    EXPECT_EQ(t.jeu.contrat.nbCartesPoignee, 9);
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 9);
 }
 
 TEST_F(Poignee, CancelLeavesTheDealWithoutAHandful) {
@@ -634,7 +635,7 @@ namespace {
 // Every text of the secondary windows lands on a window or control of the
 // record that bears its name, in both languages.
 TEST(TextesVues, EveryWindowTextHasItsControl) {
-    for (int langue : {1, 2}) {
+    for (TLangue langue : {TLangue::Francais, TLangue::Anglais}) {
         JeuDeTest t;
         CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
         CreerToutesFenetres(t.jeu);
@@ -646,7 +647,7 @@ TEST(TextesVues, EveryWindowTextHasItsControl) {
             for (TFenetre* f : t.jeu.Fenetres())
                 if ("T" + f->nom == x.fenetre) fenetre = f;
             ASSERT_NE(fenetre, nullptr);
-            const std::string attendu(langue == 1 ? x.francais : x.anglais);
+            const std::string attendu(langue == TLangue::Francais ? x.francais : x.anglais);
             if (x.controle.empty()) {
                 EXPECT_EQ(fenetre->caption, attendu);
             } else {

@@ -56,7 +56,7 @@ void TestClavier::uneDonneAuClavier() {
     QTest::keyClick(splash, Qt::Key_Tab);
     QVERIFY(Focus(b.fenetres.frmSplash->Widget("PanelStartFrench")));
     QTest::keyClick(splash, Qt::Key_Return);
-    QCOMPARE(b.jeu.options.langue, 1);
+    QCOMPARE(b.jeu.options.langue, TLangue::Francais);
     auto* w = b.principale;
     QTRY_VERIFY(w->isVisible());
     // The menus' keys act in the active window.
@@ -75,7 +75,7 @@ void TestClavier::uneDonneAuClavier() {
     for (int essai = 0; essai < 30 && !(ecart && plisApresEcart >= 1); ++essai) {
         // Enter on the start button's screen, F2 for the next deals.
         touche(essai == 0 ? Qt::Key_Return : Qt::Key_F2);
-        QTRY_VERIFY(b.jeu.fenetre.BarreEnchere.visible || d.etatSuite == 1);
+        QTRY_VERIFY(b.jeu.fenetre.BarreEnchere.visible || b.jeu.table.suite == TSuite::Attendue);
         if (f.BarreEnchere.visible) {
             // The advice holds the focus; Right then Left come back to it, Enter bids it.
             QTRY_VERIFY(Focus(w->Widget("evMaMain")));
@@ -86,16 +86,16 @@ void TestClavier::uneDonneAuClavier() {
             touche(Qt::Key_Return);
             QVERIFY(!f.BarreEnchere.visible);
         }
-        QTRY_COMPARE(d.etatSuite, 1);
+        QTRY_COMPARE(b.jeu.table.suite, TSuite::Attendue);
         // Only a deal the user takes with the dog shown is played on.
         if (d.encheres[1] != PRISE && d.encheres[1] != GARDE) continue;
         bool seul = true;
         for (int s = 2; s <= 4; ++s) seul = seul && d.encheres[s] == PASSE;
         if (!seul) continue;
         touche(Qt::Key_Space);  // the dog
-        QVERIFY(d.chienAffiche);
+        QVERIFY(b.jeu.table.chienAffiche);
         touche(Qt::Key_Space);  // the discard
-        QVERIFY(d.ecartEnCours);
+        QVERIFY(b.jeu.table.ecartEnCours);
         ecart = true;
         // Six cards by the mark; the mark is drawn on its card.
         for (int n = 0; n < 48 && b.jeu.contrat.nbCartesEcart < 6; ++n) {
@@ -111,10 +111,11 @@ void TestClavier::uneDonneAuClavier() {
         touche(Qt::Key_Tab);
         QVERIFY(Focus(w->Widget("PanelConfirmeEcart")));
         touche(Qt::Key_Return);
-        QVERIFY(!d.ecartEnCours);
+        QVERIFY(!b.jeu.table.ecartEnCours);
         // The tricks: the mark on a playable card and Enter, the space bar after each.
         for (int n = 0; n < 4000 && plisApresEcart < 18; ++n) {
-            if (d.humainPeutJouer && d.joueurCourant == 1 && d.etatSuite == 0 && !f.TimerEntreCarte.actif) {
+            if (b.jeu.table.humainPeutJouer && d.joueurCourant == 1 && b.jeu.table.suite == TSuite::Aucune &&
+                !f.TimerEntreCarte.actif) {
                 touche(Qt::Key_Left);
                 const int k = CarteMarquee(b.jeu);
                 QVERIFY(k >= 1 && k <= 18);
@@ -122,7 +123,7 @@ void TestClavier::uneDonneAuClavier() {
                 touche(Qt::Key_Return);
                 QVERIFY(!d.mains[1][k].enMain);
                 ++cartesAuClavier;
-            } else if (d.pliAffiche && d.etatSuite == 1) {
+            } else if (b.jeu.table.pliAffiche && b.jeu.table.suite == TSuite::Attendue) {
                 ++plisApresEcart;
                 if (d.numeroPli == 19) break;
                 touche(Qt::Key_Space);
@@ -209,7 +210,7 @@ void TestClavier::unePoigneeAuClavier() {
     Taper(w, Qt::Key_Right);
     const int haut = premiere->y();
     Taper(w, Qt::Key_Return);
-    QVERIFY(jeu.contrat.selectionPoignee[1]);
+    QVERIFY(jeu.table.selectionPoignee[1]);
     QVERIFY(premiere->y() < haut);
     Taper(w, Qt::Key_Right);
     Capturer(w, "poignee-marque.png");

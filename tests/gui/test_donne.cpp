@@ -26,7 +26,7 @@ bool Agir(Banc& b) {
         b.Cliquer(b.Montre("ButtonPrise") ? "ButtonPrise" : "ButtonPasse");
         return true;
     }
-    if (d.ecartEnCours) {
+    if (b.jeu.table.ecartEnCours) {
         // The first six cards of the row that may go to the discard.
         int choisies = 0;
         for (int p = 1; p <= 24 && choisies < 6; ++p)
@@ -38,14 +38,15 @@ bool Agir(Banc& b) {
         b.Cliquer("PanelConfirmeEcart");
         return true;
     }
-    if (d.humainPeutJouer && d.joueurCourant == 1 && d.etatSuite == 0 && !b.jeu.fenetre.TimerEntreCarte.actif) {
+    if (b.jeu.table.humainPeutJouer && d.joueurCourant == 1 && b.jeu.table.suite == TSuite::Aucune &&
+        !b.jeu.fenetre.TimerEntreCarte.actif) {
         for (int k = 1; k <= 18; ++k)
             if (d.jouables[1][k] == 1 && d.mains[1][k].enMain) {
                 b.Cliquer(QString("Carte3D%1").arg(k));
                 return true;
             }
     }
-    if (d.numeroPli < 19 && (d.etatSuite == 1 || d.etatSuite == 2)) {
+    if (d.numeroPli < 19 && (b.jeu.table.suite == TSuite::Attendue || b.jeu.table.suite == TSuite::Chien)) {
         QTest::keyClick(b.fenetre.get(), Qt::Key_Space);
         return true;
     }
@@ -62,7 +63,7 @@ void TestDonne::donneALaSourisEtAuClavier() {
     const auto& d = b.jeu.donne;
     bool ecartFait = false;
     for (int n = 0; n < 20000 && !(ecartFait && d.numeroPli == 19); ++n) {
-        if (d.ecartEnCours) ecartFait = true;
+        if (b.jeu.table.ecartEnCours) ecartFait = true;
         if (!Agir(b)) QTest::qWait(2);
         // Another taker's deal is played out, then the next one dealt.
         if (d.numeroPli == 19 && !ecartFait) b.Cliquer("PanelPanelNewPartie");

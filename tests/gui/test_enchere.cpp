@@ -63,7 +63,7 @@ void TestEnchere::aLExpertLeConseilVientDUnAutreFil() {
     b.jeu.conseil = &conseil;
     b.jeu.reglagesExpert.budget = 16;
     b.jeu.reglagesExpert.fils = 2;
-    b.jeu.options.langue = 1;
+    b.jeu.options.langue = TLangue::Francais;
     ChargerTextes(b.jeu);
     QVERIFY(QTest::qWaitForWindowActive(b.fenetre.get()));
     b.fenetre->Action("menuExpert")->trigger();

@@ -34,6 +34,7 @@ struct Banc : test::BancFenetre {
         fenetre->Action("menuClickObligatoire")->trigger();
     }
     const TDonne& d() const { return jeu.donne; }
+    const TEtatTable& table() const { return jeu.table; }
     // Waits, the timers running, until `fini`.
     bool Attendre(const std::function<bool()>& fini) {
         for (int n = 0; n < 2000 && !fini(); ++n) QTest::qWait(1);
@@ -65,9 +66,9 @@ struct Banc : test::BancFenetre {
         fenetre->Action("menuForceGarde")->trigger();
         for (int essai = 0; essai < 40; ++essai) {
             fenetre->Action("menuNewGame")->trigger();
-            if (!Attendre([&] { return Montre("BarreEnchere") || d().etatSuite == 1; })) return false;
+            if (!Attendre([&] { return Montre("BarreEnchere") || table().suite == TSuite::Attendue; })) return false;
             if (Montre("BarreEnchere")) Cliquer(Montre("ButtonGarde") ? "ButtonGarde" : "ButtonPasse");
-            if (!Attendre([&] { return d().etatSuite == 1; })) return false;
+            if (!Attendre([&] { return table().suite == TSuite::Attendue; })) return false;
             bool seul = d().encheres[1] == GARDE || d().encheres[1] == PRISE;
             for (int s = 2; s <= 4; ++s) seul = seul && d().encheres[s] == PASSE;
             if (seul) return true;
@@ -83,7 +84,7 @@ void TestEntrees::lesControlesInertesGardentLeurClic() {
     b.Cliquer("PanelLancement");
     QVERIFY(b.Attendre([&] { return b.Montre("BarreEnchere"); }));
     b.Cliquer("ButtonPasse");
-    QVERIFY(b.Attendre([&] { return b.d().etatSuite == 1; }));
+    QVERIFY(b.Attendre([&] { return b.table().suite == TSuite::Attendue; }));
     // The table cards and the result panel with its greyed buttons shown too.
     auto& f = b.jeu.fenetre;
     f.CarteTable[3].visible = true;
@@ -96,22 +97,22 @@ void TestEntrees::lesControlesInertesGardentLeurClic() {
                             "PanelResultat", "PanelTexteResultat", "PanelVoirMains"}) {
         QVERIFY2(b.Montre(nom), nom);
         b.CliquerParLaFenetre(b.W(nom), QPoint(2, 2));
-        QVERIFY2(b.d().etatSuite == 1 && b.d().numeroPli == 0, nom);
+        QVERIFY2(b.table().suite == TSuite::Attendue && b.d().numeroPli == 0, nom);
     }
     // The background still means continue.
     f.PanelResultat.visible = false;
     b.fenetre->Rafraichir();
     b.CliquerParLaFenetre(b.fenetre->centralWidget(), b.Fond());
-    QVERIFY(b.d().numeroPli == 1 || b.d().etatSuite == 0);
+    QVERIFY(b.d().numeroPli == 1 || b.table().suite == TSuite::Aucune);
     // So does a hand card, disabled during the auction: the click is the background's.
     Banc c;
     c.Cliquer("PanelLancement");
     QVERIFY(c.Attendre([&] { return c.Montre("BarreEnchere"); }));
     c.Cliquer("ButtonPasse");
-    QVERIFY(c.Attendre([&] { return c.d().etatSuite == 1; }));
+    QVERIFY(c.Attendre([&] { return c.table().suite == TSuite::Attendue; }));
     QVERIFY(!c.jeu.fenetre.Carte3D[1].enabled);
     c.CliquerParLaFenetre(c.W("Carte3D1"), QPoint(5, 20));
-    QVERIFY(c.d().numeroPli == 1 || c.d().etatSuite == 0);
+    QVERIFY(c.d().numeroPli == 1 || c.table().suite == TSuite::Aucune);
 }
 
 void TestEntrees::unDoubleClicEstUnClic() {
@@ -119,12 +120,12 @@ void TestEntrees::unDoubleClicEstUnClic() {
     QVERIFY(b.AuctionPriseParLUtilisateur());
     // The first click shows the dog; the second of the double click does not take it away.
     b.DoubleCliquer(b.fenetre->centralWidget(), b.Fond());
-    QVERIFY(b.d().chienAffiche);
-    QCOMPARE(b.d().etatSuite, 2);
+    QVERIFY(b.table().chienAffiche);
+    QCOMPARE(b.table().suite, TSuite::Chien);
     QVERIFY(b.Montre("CarteChien1"));
     // On the table too, which continues on the press.
     b.DoubleCliquer(b.W("TableRonde"), b.W("TableRonde")->rect().center());
-    QVERIFY(b.d().ecartEnCours);
+    QVERIFY(b.table().ecartEnCours);
     // A double click on a card that may go to the discard selects it.
     int p = 1;
     while (p < 24 && b.jeu.fenetre.Carte3D[p].curseur != TCurseur::Main) ++p;
@@ -180,7 +181,7 @@ void TestEntrees::uneMinuterieArreteeNeBatPlus() {
 
 void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
     Banc b;
-    b.jeu.options.langue = 1;  // the box speaks the chosen language only
+    b.jeu.options.langue = TLangue::Francais;  // the box speaks the chosen language only
     ChargerTextes(b.jeu);
     b.jeu.options.optionProposePoignee = false;
     // Someone takes: the user's hand is worth a GARDE, and the user bids the advice.
@@ -191,18 +192,18 @@ void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
         for (int n = 0; n < 20000 && d.numeroPli < 19; ++n) {
             if (b.Montre("BarreEnchere")) {
                 b.Cliquer("evMaMain");
-            } else if (d.ecartEnCours) {
+            } else if (b.table().ecartEnCours) {
                 for (int p = 1; p <= 24 && b.jeu.contrat.nbCartesEcart < 6; ++p)
                     if (b.jeu.fenetre.Carte3D[p].curseur == TCurseur::Main) b.Cliquer(QString("Carte3D%1").arg(p));
                 b.Cliquer("PanelConfirmeEcart");
-            } else if (d.humainPeutJouer && d.joueurCourant == 1 && d.etatSuite == 0 &&
+            } else if (b.table().humainPeutJouer && d.joueurCourant == 1 && b.table().suite == TSuite::Aucune &&
                        !b.jeu.fenetre.TimerEntreCarte.actif) {
                 for (int k = 1; k <= 18; ++k)
                     if (d.jouables[1][k] == 1 && d.mains[1][k].enMain) {
                         b.Cliquer(QString("Carte3D%1").arg(k));
                         break;
                     }
-            } else if (d.etatSuite == 1 || d.etatSuite == 2) {
+            } else if (b.table().suite == TSuite::Attendue || b.table().suite == TSuite::Chien) {
                 QTest::keyClick(b.fenetre.get(), Qt::Key_Space);
             } else {
                 QTest::qWait(1);

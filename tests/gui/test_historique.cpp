@@ -1,6 +1,7 @@
-// The history as the program keeps it: its file in a real folder, beside
-// things that are not files (a FIFO, links), and its window, sorted by a
-// click on a column title and moved through from the keyboard.
+// The history as the program keeps it: its file in a real folder, things
+// at its name that are no file (a FIFO, a folder, links), a link to it, and
+// its window, sorted by a click on a column title and moved through from
+// the keyboard.
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ class TestHistorique : public QObject {
 private slots:
     void rienQuiNEstPasUnFichier_data();
     void rienQuiNEstPasUnFichier();
+    void unLienVersUnHistoriqueEstSuivi();
     void lesTitresTrientEtLesTouchesDeplacent();
 };
 
@@ -33,45 +35,33 @@ QByteArray LireTout(const QString& chemin) {
 
 void TestHistorique::rienQuiNEstPasUnFichier_data() {
     QTest::addColumn<QString>("genre");
-    QTest::newRow("fifo") << "fifo";
-    QTest::newRow("lien vers un fichier de l'utilisateur") << "lien";
-    QTest::newRow("lien vers /dev/zero") << "zero";
-    QTest::newRow("lien pendant") << "pendant";
-    QTest::newRow("dossier") << "dossier";
+    QTest::addColumn<bool>("abime");
+    QTest::newRow("fifo") << "fifo" << true;
+    QTest::newRow("lien vers /dev/zero") << "zero" << true;
+    QTest::newRow("dossier") << "dossier" << true;
+    QTest::newRow("lien pendant") << "pendant" << false;
 }
 
-// A FIFO would hold the game at its start, /dev/zero never ends, and a link
-// would have the game write over whatever it leads to. None is read or
-// written through: it goes aside as it is, the user is told once, and the
-// first deal's end puts a history in its place.
+// A FIFO would hold the game at its start and /dev/zero never ends: neither
+// is read; it goes aside as it is (a link as a link), the user is told once,
+// and the first deal's end puts a history in its place. A link that leads
+// nowhere is no file: nothing to tell, and the history takes its place.
 void TestHistorique::rienQuiNEstPasUnFichier() {
     QFETCH(QString, genre);
+    QFETCH(bool, abime);
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("QUARVEL 99 historique.txt");
-    const QString autre = dossier.filePath("lettre.txt");
-    const QByteArray lettre = "QUARVEL 99 historique 1\nfin 0\n";  // even one that looks like a history
-    if (genre == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
-    } else if (genre == "lien") {
-        QFile f(autre);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(lettre);
-        f.close();
-        QVERIFY(QFile::link(autre, fichier));
-    } else if (genre == "zero") {
-        QVERIFY(QFile::link("/dev/zero", fichier));
-    } else if (genre == "pendant") {
-        QVERIFY(QFile::link(dossier.filePath("nulle-part"), fichier));
-    } else {
-        QVERIFY(QDir(dossier.path()).mkdir("QUARVEL 99 historique.txt"));
-    }
+    if (genre == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    else if (genre == "zero") QVERIFY(QFile::link("/dev/zero", fichier));
+    else if (genre == "pendant") QVERIFY(QFile::link(dossier.filePath("nulle-part"), fichier));
+    else QVERIFY(QDir(dossier.path()).mkdir("QUARVEL 99 historique.txt"));
     test::BancCarnet b(dossier.path());
-    QCOMPARE(b.plateforme.messages.size(), size_t(1));
-    QCOMPARE(b.plateforme.messages[0], Message(b.jeu, "msgHistoriqueAbime"));
+    QCOMPARE(b.plateforme.messages.size(), size_t(abime ? 1 : 0));
+    if (abime) QCOMPARE(b.plateforme.messages[0], Message(b.jeu, "msgHistoriqueAbime"));
     QVERIFY(b.carnet->historique().donnes.empty());
-    // What stood there is aside, as it was; what a link led to is untouched.
+    // What stood there is aside, as it was.
     const QFileInfo cote(fichier + ".abime");
-    QCOMPARE(cote.isSymLink(), genre == "lien" || genre == "zero" || genre == "pendant");
+    QCOMPARE(cote.isSymLink(), genre == "zero");
     if (genre == "fifo") {
         struct stat s {};
         QCOMPARE(::lstat(QFile::encodeName(cote.filePath()).constData(), &s), 0);
@@ -80,17 +70,38 @@ void TestHistorique::rienQuiNEstPasUnFichier() {
     if (genre == "dossier") QVERIFY(cote.isDir());
     b.JouerUneDonne();
     QCOMPARE(b.jeu.donne.numeroPli, 19);
-    QCOMPARE(b.plateforme.messages.size(), size_t(1));
+    QCOMPARE(b.plateforme.messages.size(), size_t(abime ? 1 : 0));
     const QFileInfo nouveau(fichier);
     QVERIFY(nouveau.isFile() && !nouveau.isSymLink());
     THistorique lu;
     QVERIFY(LireHistorique(LireTout(fichier).toStdString(), lu));
     QCOMPARE(lu.donnes.size(), size_t(1));
-    if (genre == "lien") QCOMPARE(LireTout(autre), lettre);
     // The next start finds the history, and says nothing.
     test::BancCarnet suivant(dossier.path(), 6'000'000);
     QVERIFY(suivant.plateforme.messages.empty());
     QCOMPARE(suivant.carnet->historique().donnes.size(), size_t(1));
+}
+
+// A link to a history elsewhere (the settings' folder kept in another
+// place) is the history: read through it, written through it, the link kept.
+void TestHistorique::unLienVersUnHistoriqueEstSuivi() {
+    QTemporaryDir dossier, ailleurs;
+    const QString fichier = dossier.filePath("QUARVEL 99 historique.txt");
+    const QString cible = ailleurs.filePath("historique.txt");
+    {
+        test::BancCarnet b(dossier.path());
+        b.JouerUneDonne();
+    }
+    QVERIFY(QFile::rename(fichier, cible));
+    QVERIFY(QFile::link(cible, fichier));
+    test::BancCarnet b(dossier.path(), 6'000'000);
+    QVERIFY(b.plateforme.messages.empty());
+    QCOMPARE(b.carnet->historique().donnes.size(), size_t(1));
+    b.JouerUneDonne();
+    QVERIFY(QFileInfo(fichier).isSymLink());
+    THistorique lu;
+    QVERIFY(LireHistorique(LireTout(cible).toStdString(), lu));
+    QCOMPARE(lu.donnes.size(), size_t(2));
 }
 
 // The window as the user meets it: a click on a column title sorts by it,

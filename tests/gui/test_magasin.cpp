@@ -40,7 +40,7 @@ using namespace quarvel;
 namespace {
 
 struct JeuSur {
-    explicit JeuSur(IMagasin& m, int langue = 2) : horloge(1000), jeu(horloge, plateforme, m) {
+    explicit JeuSur(IMagasin& m, TLangue langue = TLangue::Anglais) : horloge(1000), jeu(horloge, plateforme, m) {
         jeu.options.langue = langue;
     }
     HorlogePasAPas horloge;
@@ -551,7 +551,7 @@ void TestMagasin::magasinGeant() {
     ::getrusage(RUSAGE_SELF, &avant);
 
     qt::MagasinQt magasin(fichier);
-    JeuSur j(magasin, 1);
+    JeuSur j(magasin, TLangue::Francais);
     ChargerOptions(j.jeu);
     rusage apres{};
     ::getrusage(RUSAGE_SELF, &apres);
@@ -569,10 +569,12 @@ void TestMagasin::magasinGeant() {
              qPrintable(message));
     QCOMPARE(j.jeu.options.niveau, 4);
     QCOMPARE(j.jeu.options.scoresTotaux[3], 0);
-    // The copy holds the file's beginning, no more than the limit.
-    const QByteArray copie = LireTout(fichier + ".damaged");
-    QCOMPARE(copie.size(), qt::MagasinQt::TAILLE_MAX);
-    QVERIFY(copie.startsWith(debut));
+    // The file is kept whole, moved aside rather than read and copied.
+    QVERIFY(message.contains("gardé tel quel"));
+    QFile copie(fichier + ".damaged");
+    QCOMPARE(copie.size(), taille);
+    QVERIFY(copie.open(QIODevice::ReadOnly));
+    QCOMPARE(copie.read(debut.size()), debut);
     // The defaults took the store's place.
     QVERIFY(QFileInfo(fichier).size() < 16 * 1024);
     qt::MagasinQt relu(fichier);
@@ -614,7 +616,7 @@ void TestMagasin::ecritureImpossible() {
     QVERIFY(j.plateforme.messages.empty());
 
     auto bloquer = [&](bool oui) {
-        if (plein) magasin.ecriture = oui ? DisquePlein : ::write;
+        if (plein) magasin.appels.ecrire = oui ? DisquePlein : ::write;
         else
             QVERIFY(QFile::setPermissions(
                 rep, oui ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
@@ -863,7 +865,7 @@ void TestMagasin::memeFormatQueQSettings() {
 void TestMagasin::boutonFermerSauve() {
     test::BancFenetre banc(7000);
     auto& jeu = banc.jeu;
-    jeu.options.langue = 1;
+    jeu.options.langue = TLangue::Francais;
     jeu.fenetre.menuNewGame.surClic();
     banc.fenetre->Rafraichir();
     jeu.options.scoresTotaux[3] = -42;
@@ -878,16 +880,16 @@ void TestMagasin::boutonFermerSauve() {
 void TestMagasin::traductionsDeQt() {
     const QString anglais = "Select Color";
     QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
-    QVERIFY(qt::SuivreLangue(1));
+    QVERIFY(qt::SuivreLangue(TLangue::Francais));
     QVERIFY(QCoreApplication::translate("QColorDialog", "Select Color") != anglais);
     QVERIFY(QCoreApplication::translate("QColorDialog", "&Basic colors") != "&Basic colors");
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
-    QVERIFY(!qt::SuivreLangue(2));
+    QVERIFY(!qt::SuivreLangue(TLangue::Anglais));
     QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), anglais);
 
     // Through the game's own colour chooser, once French was chosen.
     qt::PlateformeQt plateforme;
-    std::int32_t langue = 1;
+    const TLangue langue = TLangue::Francais;
     plateforme.langue = &langue;
     QString titre;
     QTimer::singleShot(0, [&titre] {
@@ -900,7 +902,7 @@ void TestMagasin::traductionsDeQt() {
     QVERIFY(!plateforme.ChoisirCouleur(0x00008000, choisie));
     QCOMPARE(titre, QCoreApplication::translate("QColorDialog", "Select Color"));
     QVERIFY(titre != anglais);
-    qt::SuivreLangue(2);
+    qt::SuivreLangue(TLangue::Anglais);
 }
 
 QTEST_MAIN(TestMagasin)

@@ -148,7 +148,7 @@ void TestReglages::nombreTapeALaMainEstDuMauvaisType() {
     f.close();
     qt::MagasinQt magasin(fichier);
     JeuSur j(magasin);
-    j.jeu.options.langue = 2;
+    j.jeu.options.langue = TLangue::Anglais;
     ChargerOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(j.plateforme.messages[0]).contains("\"niveau\""));
@@ -164,7 +164,7 @@ void TestReglages::ecritureImpossibleSignalee() {
     f.close();
     qt::MagasinQt magasin(obstacle + "/QUARVEL 99.ini");
     JeuSur j(magasin);
-    j.jeu.options.langue = 1;
+    j.jeu.options.langue = TLangue::Francais;
     ChargerOptions(j.jeu);
     QCOMPARE(j.plateforme.messages.size(), size_t(1));
     const QString message = QString::fromStdString(j.plateforme.messages[0]);

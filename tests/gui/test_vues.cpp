@@ -287,7 +287,7 @@ void TestVues::sansImprimanteUnPdfDansLesDocuments() {
             }
         }
         // In English, an English name.
-        b.jeu.options.langue = 2;
+        b.jeu.options.langue = TLangue::Anglais;
         ChargerTextes(b.jeu);
         b.Cliquer(b.fenetres.frmTousPlis->Widget("buttonImprimerPlis"));
         QCOMPARE(documents.entryList({"All-tricks-*.pdf"}).size(), 1);

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     pilote.premiereJouable = true;
     for (int n = 0; n < 20000; ++n) {
         const auto& d = jeu.donne;
-        if (d.numeroPli == 6 && d.humainPeutJouer && d.joueurCourant == d.positionHumain) break;
+        if (d.numeroPli == 6 && jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain) break;
         if (!pilote.Pas()) break;
     }
     fenetres.hote->Rafraichir();

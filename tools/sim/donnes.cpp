@@ -28,15 +28,15 @@ template <class T> std::string JsonEntiers(const T& valeurs, int premier, int de
 std::string JsonDonne(const TJeu& jeu, const TDonne& d, const TEtatContrat& contrat, int numero, bool jetee) {
     std::string s = "{\"donne\": " + std::to_string(numero) +
                     ", \"premierAParler\": " + std::to_string(d.premierAParler) + ", \"mains\": [";
-    for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + JsonCartes(d.mainsInitiales[p], 18);
+    for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + JsonCartes(d.mainsInitiales[p], NB_CARTES_MAIN);
     s += "], \"chien\": " + JsonCartes(d.chienInitial, 6);
     s += ", \"evaluations\": " + JsonEntiers(contrat.evaluations, 1, 4);
     s += ", \"encheres\": " + JsonEntiers(d.encheres, 1, 4);
     s += ", \"preneur\": " + std::to_string(jetee ? 0 : d.preneur);
     s += ", \"contrat\": " + std::to_string(jetee ? 0 : d.contrat);
-    s += ", \"ecart\": " + JsonCartes(d.chien, 6) + ", \"plis\": [";
+    s += ", \"ecart\": " + JsonCartes(d.chien, NB_CARTES_CHIEN) + ", \"plis\": [";
     if (!jetee)
-        for (int p = 1; p <= 18; ++p) {
+        for (int p = 1; p <= NB_PLIS; ++p) {
             const TPli& pli = d.historiquePlis[p];
             std::array<TCarte, 5> cartes{};
             for (int siege = 1; siege <= 4; ++siege) cartes[siege] = d.mains[siege][pli.emplacement[siege]];
@@ -47,7 +47,7 @@ std::string JsonDonne(const TJeu& jeu, const TDonne& d, const TEtatContrat& cont
     s += ", \"demiPointsDefense\": " + std::to_string(jetee ? 0 : d.demiPointsDefense);
     s += ", \"boutsPreneur\": " + std::to_string(jetee ? 0 : d.boutsPreneur);
     s += ", \"pointsAFaire\": " + std::to_string(jetee ? 0 : d.pointsAFaire);
-    s += ", \"petitAuBout\": " + std::to_string(jetee ? 0 : d.petitAuBout);
+    s += ", \"petitAuBout\": " + std::to_string(jetee ? 0 : static_cast<int>(d.petitAuBout));
     s += ", \"poignee\": " + std::to_string(contrat.poignee);
     s += ", \"score\": " + std::to_string(jetee ? 0 : ScorePreneur(jeu));
     s += ", \"scoresTotaux\": " + JsonEntiers(jeu.options.scoresTotaux, 1, 4) + ", \"regles\": [";

@@ -16,7 +16,7 @@ std::string JsonDonne(const TJeu& jeu, int k, int candidats) {
     const auto& d = jeu.donne;
     std::string s =
         "{\"donne\": " + std::to_string(k) + ", \"candidats\": " + std::to_string(candidats) + ", \"mains\": [";
-    for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + JsonCartes(d.mains[p], 18);
+    for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + JsonCartes(d.mains[p], NB_CARTES_MAIN);
     s += "], \"chien\": " + JsonCartes(d.chien, 6) + ", \"evaluations\": [";
     for (int p = 1; p <= 4; ++p) s += (p > 1 ? "," : "") + std::to_string(jeu.contrat.evaluations[p]);
     return s + "]}";

@@ -1,16 +1,18 @@
-// The settings record: every stored field bears the name of its stored value.
+// The settings record: every stored field bears the name of its stored
+// value. The stored values' table (ui/reglages) says what is stored and in
+// which order; the fields the choices read come first, as their own record.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "ai/options_choix.h"
+#include "ui/langue.h"
+
 namespace quarvel {
 
-inline constexpr int NB_FREQUENCES = 100;
-
-struct TOptions {
-    std::int32_t niveau = 0;
+struct TOptions : TOptionsChoix {
     std::uint32_t optionCouleurFondEcran = 0;
     std::uint32_t optionCouleurTableRonde = 0;
     std::uint32_t optionCouleurFondEcranPlis = 0;
@@ -26,20 +28,18 @@ struct TOptions {
     std::uint8_t optionProposePoignee = 0;
     std::uint8_t optionBarreOutils = 0;
     std::uint8_t optionBarreInfo = 0;
-    std::uint8_t optionNiveauAdaptatif = 0;
     std::uint8_t optionConseilCarte = 0;  // card advice from Expert at the user's turn
     std::int32_t optionNbDonnesChallenge = 0;
     std::int32_t optionRepartitionDonne = 0;
     std::array<std::array<std::int32_t, 5>, 4> highScores{};  // [row 1..3][col 1..4]
     std::array<std::array<std::string, 5>, 4> nomsHighScores{};
-    std::array<std::int32_t, NB_FREQUENCES + 1> frequences{};  // [1..100]
-    std::array<std::int32_t, 5> scoresTotaux{};                // [seat 1..4]
-    std::int32_t langue = 0;                                   // 1 French, 2 English; never stored
-    bool attenteAutomatique = false;                           // derived by AppliquerOptions; never stored
-    std::uint8_t verif = 0;                                    // the store's "initialised" marker
-    bool lue = false;                                          // never stored: the store was read once this run
-    bool lectureSignalee = false;                              // never stored: a damaged store is told once per run
-    bool ecritureSignalee = false;  // never stored: a failed save is told once until one works
+    std::array<std::int32_t, 5> scoresTotaux{};  // [seat 1..4]
+    TLangue langue = TLangue::Aucune;            // never stored
+    bool attenteAutomatique = false;             // derived by AppliquerOptions; never stored
+    std::uint8_t verif = 0;                      // the store's "initialised" marker
+    bool lue = false;                            // never stored: the store was read once this run
+    bool lectureSignalee = false;                // never stored: a damaged store is told once per run
+    bool ecritureSignalee = false;               // never stored: a failed save is told once until one works
 };
 
 }  // namespace quarvel
