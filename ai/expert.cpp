@@ -1,6 +1,7 @@
 #include "ai/expert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "ai/choix.h"
 #include "ai/coup.h"
 #include "ai/expert_enchere.h"
+#include "contract/chien.h"
 #include "contract/poignee.h"
 #include "contract/score.h"
 #include "game/jeu_carte.h"
@@ -282,9 +284,58 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
 
 }  // namespace
 
+namespace {
+
+// Seat x's card in slot k, its playable row set, weighed as x's rules would
+// have chosen it: the rules narrow the row on a copy of the choice's state,
+// and whatever they set for a card x did not play is undone.
+void LireCarte(TDonne& d, TSuivi& su, TEtatChoix& etat, THasard& hasard, TLectureJeu& l, TPosition x, int k) {
+    auto& jouables = d.jouables[x];
+    int n = 0;
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += jouables[j] == 1 ? 1 : 0;
+    if (n <= 1) return;
+    const auto avant = jouables;
+    const bool appel = su.appelAtout;
+    const TPosition impair = su.siegeImpair;
+    TContexteChoix c(d, su, etat, hasard, *l.options, l.poignee, x);
+    c.niveau = l.niveau[x];
+    ChoisirCarte(c);
+    const bool garde = jouables[k] == 1;
+    const double regles = garde ? 1.0 / c.NbJouables() : 0.0;
+    l.logVraisemblance += std::log((1.0 - l.doute[x]) * regles + l.doute[x] / n);
+    ++l.cartesLues;
+    l.abandon = l.logVraisemblance < l.seuil;
+    if (!garde) {
+        su.appelAtout = appel;
+        su.siegeImpair = impair;
+    }
+    jouables = avant;
+}
+
+// The discard of a sample, weighed as the taker's rules would have made it
+// from the sample's 24 cards: each card of it by how often a few draws of
+// the rules put it aside.
+void LireEcart(const TDonne& d, THasard& hasard, TLectureJeu& l) {
+    constexpr int tirages = 4;
+    TRangee r = Fusionner(d, d.preneur);
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) r.cartes[p].enMain = true;
+    std::array<int, NB_CARTES_RANGEE + 1> fois{};
+    for (int t = 0; t < tirages; ++t) {
+        const auto choisi = ChoixEcartOrdinateur(hasard, r);
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p) fois[p] += choisi[p] ? 1 : 0;
+    }
+    const double doute = l.doute[d.preneur];
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
+        if (r.origine[p] > NB_CARTES_MAIN)
+            l.logVraisemblance += std::log((1.0 - doute) * fois[p] / tirages + doute * 0.25);
+    ++l.cartesLues;
+}
+
+}  // namespace
+
 void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
-                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
-                           TSuivi& su) {
+                           const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d, TSuivi& su,
+                           TLectureJeu* lecture) {
     d = reel;
     const TPosition s = k.s;
     // 1. Each hidden hand, its played cards and its sampled ones, sorted as
@@ -326,6 +377,9 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         d.chien = chien;
         if (!ChienVu(d)) d.chienInitial = chien;
     }
+    // The discard s did not see, as the taker's rules would have made it.
+    if (lecture && lecture->lireEcart && ChienVu(d) && k.aDonner[PLACE_CHIEN] > 0 && lecture->niveau[d.preneur] > 0)
+        LireEcart(d, hasard, *lecture);
     // 3. The tracking of the sample, as the game would have kept it: set up
     // on the hands as play began, then every card played so far, in order.
     TDonne depart = d;
@@ -343,14 +397,63 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
     InitialiserSuivi(depart, su, hasard);
     // What s knows of its own hand stays as the game's tracking had it.
     if (k.suiviLu) su.couleurLongue[s] = suiviReel.couleurLongue[s];
-    TEtatChoix etat;
+    TEtatChoix etat, etatLecture;
     for (int t = 1; t <= std::min(reel.numeroPli, NB_PLIS); ++t)
         for (int i = 0; i < CartesDuPli(reel, t); ++i) {
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
             CartesJouables(depart, x);
+            if (lecture && lecture->niveau[x] > 0) {
+                LireCarte(depart, su, etatLecture, hasard, *lecture, x, slot);
+                if (lecture->abandon) return;
+            }
             if (JouerCoup(depart, su, etat, x, slot)) FermerPliSuivi(depart, su);
         }
+}
+
+// A deal whose weight falls this far (in its log) below the total of those
+// met would be kept less than once in 10^5 draws.
+constexpr double ECART_ABANDON = 12.0;
+
+bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k, TLectureJeu lecture,
+                        int candidats, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d,
+                        TSuivi& su) {
+    std::array<std::int8_t, NB_CARTES + 1> essai{};
+    TDonne dEssai;
+    TSuivi suEssai;
+    // The log of the weights met so far: candidate c replaces the one kept
+    // with the odds of its weight in them, so each is kept in proportion to
+    // its weight, in one pass.
+    double total = 0;
+    for (int c = 0; c < std::max(1, candidats); ++c) {
+        if (!TirerEchantillon(k, g, essai)) return c > 0;
+        THasard hasard{static_cast<std::uint32_t>(g.Suivant())};
+        lecture.logVraisemblance = 0;
+        lecture.cartesLues = 0;
+        lecture.abandon = false;
+        if (c == 0) {
+            ConstruireEchantillon(reel, suiviReel, k, essai, hasard, d, su, candidats > 1 ? &lecture : nullptr);
+            lieux = essai;
+            total = lecture.logVraisemblance;
+            // Nothing weighed: every candidate would weigh the same.
+            if (lecture.cartesLues == 0) return true;
+            continue;
+        }
+        // A deal already far less likely than those met cannot be kept: its
+        // building stops there.
+        lecture.seuil = total - ECART_ABANDON;
+        ConstruireEchantillon(reel, suiviReel, k, essai, hasard, dEssai, suEssai, &lecture);
+        if (lecture.abandon) continue;
+        const double w = lecture.logVraisemblance;
+        total = std::max(total, w) + std::log1p(std::exp(-std::abs(total - w)));
+        const double u = static_cast<double>(g.Suivant() >> 11) * 0x1.0p-53;
+        if (u < std::exp(w - total)) {
+            d = dEssai;
+            su = suEssai;
+            lieux = essai;
+        }
+    }
+    return true;
 }
 
 int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
@@ -404,17 +507,16 @@ struct TCumul {
 
 // Samples i, i + pas, i + 2 pas ... below the budget.
 void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
-                       const TConnaissance& k, const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats,
-                       std::uint32_t graine, int debut, int pas, int budget, TCumul& cumul) {
+                       const TConnaissance& k, const TLectureJeu& lecture, int tirages,
+                       const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats, std::uint32_t graine,
+                       int debut, int pas, int budget, TCumul& cumul) {
     const TPosition s = k.s;
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
     TDonne echantillon, partie;
     TSuivi suiviEchantillon, suiviPartie;
     for (int i = debut; i < budget; i += pas) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
-        if (!TirerEchantillon(k, g, lieux)) continue;
-        THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};
-        ConstruireEchantillon(d, suivi, k, lieux, hasardSuivi, echantillon, suiviEchantillon);
+        if (!TirerEchantillonLu(d, suivi, k, lecture, tirages, g, lieux, echantillon, suiviEchantillon)) continue;
         // Every card of a sample meets the same draws of the rules.
         const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
         for (int c = 0; c < nbCandidats; ++c) {
@@ -478,6 +580,24 @@ void OterLesEquivalentes(const TDonne& d, const TConnaissance& k, std::array<int
     nb = garde;
 }
 
+// How s reads the others' play: a computer seat by the rules of its level,
+// surely; Expert, which plays no rule, and the user, who follows none, by
+// the Pro rules, softly.
+TLectureJeu LectureDe(const TOptionsChoix& options, std::int32_t poignee, TPosition s,
+                      const TReglagesExpert& reglages) {
+    constexpr double douteRegles = 0.1, douteExpert = 0.5, doutePersonne = 0.75;
+    TLectureJeu l;
+    l.options = &options;
+    l.poignee = poignee;
+    for (int x = 1; x <= 4; ++x) {
+        if (x == s) continue;
+        const std::int32_t n = reglages.niveaux[x];
+        l.niveau[x] = n >= 1 && n < NIVEAU_EXPERT ? n : 4;
+        l.doute[x] = n == NIVEAU_EXPERT ? douteExpert : n == 0 ? doutePersonne : douteRegles;
+    }
+    return l;
+}
+
 }  // namespace
 
 int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
@@ -503,6 +623,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
         return candidats[0];
     }
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
+    const TLectureJeu lecture = LectureDe(options, poignee, s, reglages);
     const int budget = std::max(1, reglages.budget);
     // Samples [debut, fin) for the first nbJoues candidates, shared out among
     // the threads; whole-number totals add up the same in any order.
@@ -511,8 +632,8 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
         const int fils = std::clamp(reglages.fils, 1, std::max(1, fin - debut));
         std::vector<TCumul> cumuls(static_cast<size_t>(fils));
         const auto travailler = [&](int f) {
-            JouerEchantillons(d, suivi, options, poignee, k, candidats, nbJoues, graine, debut + f, fils, fin,
-                              cumuls[static_cast<size_t>(f)]);
+            JouerEchantillons(d, suivi, options, poignee, k, lecture, reglages.candidats, candidats, nbJoues, graine,
+                              debut + f, fils, fin, cumuls[static_cast<size_t>(f)]);
         };
         SurLesFils(fils, travailler);
         for (const auto& c : cumuls) {

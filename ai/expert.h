@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "ai/options_choix.h"
 #include "ai/suivi.h"
@@ -102,13 +103,40 @@ void SurLesFils(int fils, const std::function<void(int)>& travailler);
 // lets them.
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
 
+// How the cards seen were played, as a sample of the hidden hands tells it:
+// each seat weighed is taken to play by the rules of its level, with some
+// doubt. A seat's card the rules leave among n playable ones gets (1 - doute)
+// / n, and every card doute / (the cards it could play) besides, so that no
+// sample that fits the knowledge is ever ruled out.
+struct TLectureJeu {
+    const TOptionsChoix* options = nullptr;  // the frequencies the rules are drawn by
+    std::int32_t poignee = 0;                // the user's declared handful, 0 none
+    ParSiege<std::int32_t> niveau{};         // the rules' level each seat is weighed by; 0 not weighed
+    ParSiege<double> doute{};
+    bool lireEcart = true;  // the discard s did not see is weighed too
+    // Below this log the sample is given up: the building stops (abandon).
+    double seuil = -std::numeric_limits<double>::infinity();
+    bool abandon = false;
+    double logVraisemblance = 0;  // out: the log of how likely the plays seen were
+    std::int32_t cartesLues = 0;  // out: the cards weighed (a choice among several)
+};
+
 // The deal and tracking of one sample: the real deal with the hidden hands
 // and the dog replaced by `lieux`, each hand sorted as dealt; the tracking
 // set up on it and fed the cards played so far, as the game would have kept
-// it (its draws from `hasard`).
+// it (its draws from `hasard`). With `lecture`, each card played so far by a
+// seat it weighs is weighed as its rules would have chosen it in this sample.
 void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k,
                            const std::array<std::int8_t, NB_CARTES + 1>& lieux, THasard& hasard, TDonne& d,
-                           TSuivi& suivi);
+                           TSuivi& suivi, TLectureJeu* lecture = nullptr);
+
+// Draws `candidats` deals of k's cards, builds each as a sample weighed by
+// `lecture` and keeps one of them in proportion to its weight into d and
+// suivi, `lieux` its places: the samples kept follow what the play showed,
+// yet every one is dealt anew. False when no deal fits the knowledge.
+bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k, TLectureJeu lecture,
+                        int candidats, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d,
+                        TSuivi& suivi);
 
 // Plays the deal to its end from the current trick, seat by seat with the
 // rules of level `niveau`; if `premier` is a slot, the seat to play plays it
@@ -116,11 +144,21 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
 int JouerJusquAuBout(TDonne& d, TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee, THasard& hasard,
                      int premier = 0, std::int32_t niveau = 4);
 
+// Deals drawn for each sample played out of a card choice, once cards were
+// played: the one kept follows the play seen.
+inline constexpr int CANDIDATS_PAR_ECHANTILLON = 4;
+
 struct TReglagesExpert {
     std::int32_t budget = BUDGET_EXPERT_DEFAUT;  // samples per choice
     std::int32_t fils = 1;                       // threads; the choice does not depend on them
     bool lireEncheres = true;                    // the samples fit the auction
     ParSiege<bool> parRecherche{};               // seats that bid by Expert's search, not their evaluation
+    // Deals drawn per sample of a card, 1 none weighed.
+    std::int32_t candidats = CANDIDATS_PAR_ECHANTILLON;
+    // Each seat's level, 5 Expert, 0 a person (the user): the play is read
+    // by the rules of that level, and the less the rules tell of how it
+    // plays, the more softly.
+    ParSiege<std::int32_t> niveaux{4, 4, 4, 4, 4};
 };
 
 // What a choice weighed, for tests, the bench and card advice.

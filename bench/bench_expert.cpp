@@ -83,13 +83,15 @@ void Centiles(benchmark::State& state, std::vector<double>& ms) {
 }
 
 // One Expert choice per iteration at a budget (the default first), on one
-// thread or on all of them.
+// thread or on all of them, with the deals drawn per sample to read the play
+// (the default first; 1 reads nothing, to tell what the reading costs).
 void BM_ChoixExpert(benchmark::State& state) {
     const auto& moments = Moments();
     TOptions options;
     TReglagesExpert reglages;
     reglages.budget = static_cast<std::int32_t>(state.range(0));
     reglages.fils = static_cast<std::int32_t>(state.range(1));
+    reglages.candidats = static_cast<std::int32_t>(state.range(2));
     std::vector<double> ms;
     std::int64_t echantillons = 0, parties = 0;
     std::size_t i = 0;
@@ -110,10 +112,11 @@ void BM_ChoixExpert(benchmark::State& state) {
     state.counters["parties/s"] = benchmark::Counter(static_cast<double>(parties), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChoixExpert)
-    ->ArgNames({"budget", "fils"})
-    ->Args({BUDGET_EXPERT_DEFAUT, 1})
-    ->Args({BUDGET_EXPERT_DEFAUT, Fils()})
-    ->Args({BUDGET_EXPERT_DEFAUT / 2, Fils()})
+    ->ArgNames({"budget", "fils", "candidats"})
+    ->Args({BUDGET_EXPERT_DEFAUT, 1, CANDIDATS_PAR_ECHANTILLON})
+    ->Args({BUDGET_EXPERT_DEFAUT, 1, 1})
+    ->Args({BUDGET_EXPERT_DEFAUT, Fils(), CANDIDATS_PAR_ECHANTILLON})
+    ->Args({BUDGET_EXPERT_DEFAUT / 2, Fils(), CANDIDATS_PAR_ECHANTILLON})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(400)
     ->UseRealTime();

@@ -1,5 +1,6 @@
 #include "qt/hote.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include "qt/dessin.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
+#include "ui/glissements.h"
 #include "ui/textes.h"
 
 namespace quarvel::qt {
@@ -205,8 +207,9 @@ void SurfaceFenetre::MettreAEchelle() {
     for (WidgetControle* w : widgets_) w->Rafraichir();
 }
 
-QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
-    const TRect& g = c.geometrie;
+QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const { return Placer(c, c.geometrie, parent); }
+
+QRect SurfaceFenetre::Placer(const TControle& c, const TRect& g, const QWidget& parent) const {
     const double s = echelle_;
     if (c.alignBas) {
         const int h = qRound(g.hauteur * s);
@@ -219,6 +222,28 @@ QRect SurfaceFenetre::Placer(const TControle& c, const QWidget& parent) const {
     const int gauche = qRound(g.gauche * s), haut = qRound(g.haut * s);
     return QRect(x + gauche, haut, qRound((g.gauche + g.largeur) * s) - gauche,
                  qRound((g.haut + g.hauteur) * s) - haut);
+}
+
+QPoint SurfaceFenetre::VersRecord(QPoint p) const {
+    return QPoint(qRound((p.x() - decalage_) / echelle_), qRound(p.y() / echelle_));
+}
+
+void SurfaceFenetre::Animer() {
+    if (!animation_) {
+        animation_ = new QTimer(this);
+        animation_->setObjectName("animation");
+        animation_->setInterval(15);
+        connect(animation_, &QTimer::timeout, this, [this] {
+            bool encore = false;
+            for (WidgetControle* w : widgets_) encore = w->AvancerGlissement() || encore;
+            if (encore) return;
+            animation_->stop();
+            // Raised while they glided: the record's order again, later
+            // controls above earlier ones.
+            for (WidgetControle* w : widgets_) w->raise();
+        });
+    }
+    if (!animation_->isActive()) animation_->start();
 }
 
 void SurfaceFenetre::mousePressEvent(QMouseEvent* e) {
@@ -349,13 +374,41 @@ WidgetControle::WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fe
     if (c.genre == TGenre::Cadre) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void WidgetControle::Rafraichir() {
-    const TRect& g = c_.geometrie;
+void WidgetControle::PoserGeometrie() {
+    // Carried by the mouse, it stays where the mouse holds it.
+    if (traine_) return;
+    const TRect g = glisse_ ? PositionGlissement(c_, static_cast<int>(chrono_.elapsed())) : c_.geometrie;
     const QRect r =
-        parentWidget() ? surface_.Placer(c_, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
+        parentWidget() ? surface_.Placer(c_, g, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
     // The size it was laid out at: across the whole window for a bar.
     logique_ = c_.alignBas ? QSize(qRound(r.width() / surface_.echelle()), g.hauteur) : QSize(g.largeur, g.hauteur);
     if (geometry() != r) setGeometry(r);
+}
+
+bool WidgetControle::AvancerGlissement() {
+    if (!glisse_) return false;
+    if (!c_.visible || chrono_.elapsed() >= c_.glissement.duree) {
+        glisse_ = false;
+        if (c_.genre != TGenre::Cadre) setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+    PoserGeometrie();
+    return glisse_;
+}
+
+void WidgetControle::Rafraichir() {
+    // A glide the record has started: drawn from where it comes, above the
+    // others, and letting clicks through to what the record has below.
+    if (c_.glissement.numero != glissementVu_) {
+        glissementVu_ = c_.glissement.numero;
+        if (c_.glissement.duree > 0 && c_.visible) {
+            glisse_ = true;
+            chrono_.start();
+            raise();
+            setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            surface_.Animer();
+        }
+    }
+    PoserGeometrie();
     const Qt::CursorShape curseur = VersCurseur(c_.curseur);
     if (cursor().shape() != curseur) setCursor(curseur);
     const QString hint = QString::fromStdString(c_.hint);
@@ -414,11 +467,38 @@ void WidgetControle::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton) return;
     appuye_ = true;
+    prise_ = e->globalPosition().toPoint();
+    depart_ = pos();
     update();
     if (c_.surEnfoncer) hote_.Executer(c_.surEnfoncer);
 }
 
+void WidgetControle::mouseMoveEvent(QMouseEvent* e) {
+    // A card that may be dragged follows the mouse once it has moved a
+    // drag's distance; short of it, the press is still a click's.
+    if (!appuye_ || !c_.glissable || !c_.surDeposer || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint ecart = e->globalPosition().toPoint() - prise_;
+    if (!traine_ && ecart.manhattanLength() < QApplication::startDragDistance()) return;
+    if (!traine_) {
+        traine_ = true;
+        raise();
+        setCursor(Qt::ClosedHandCursor);
+    }
+    move(depart_ + ecart);
+}
+
 void WidgetControle::mouseReleaseEvent(QMouseEvent* e) {
+    // Let go after a drag: where it lies goes to the record, and it is no
+    // click.
+    if (traine_) {
+        traine_ = false;
+        appuye_ = false;
+        const QPoint coin = surface_.VersRecord(mapTo(&surface_, QPoint(0, 0)));
+        hote_.Executer([this, coin] {
+            if (c_.surDeposer) c_.surDeposer(coin.x(), coin.y());
+        });
+        return;
+    }
     if (!Cliquable()) {
         if (!c_.enabled && c_.traversableInactif) e->ignore();
         else e->accept();
@@ -440,6 +520,16 @@ void WidgetControle::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     hote_.Executer(c_.surDoubleClic);
+}
+
+void WidgetControle::hideEvent(QHideEvent* e) {
+    // Hidden under the mouse (a new deal by a key): the drag is over.
+    if (traine_) {
+        traine_ = false;
+        appuye_ = false;
+        PoserGeometrie();
+    }
+    QWidget::hideEvent(e);
 }
 
 void WidgetControle::keyPressEvent(QKeyEvent* e) {

@@ -3,6 +3,7 @@
 // windows brought in line with their records after each handler.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
 #include <QWidget>
@@ -109,8 +110,15 @@ public:
     double echelle() const { return echelle_; }
     // Fits the scene again to the part of the surface inside its window.
     void MettreAEchelle();
-    // Where the control `g` lies in `parent`, at the surface's scale.
+    // Where the control `g` lies in `parent`, at the surface's scale; or
+    // where it would lie at `geometrie` (along a glide).
     QRect Placer(const TControle& c, const QWidget& parent) const;
+    QRect Placer(const TControle& c, const TRect& geometrie, const QWidget& parent) const;
+    // A point of the surface in the record's frame, undoing the scale.
+    QPoint VersRecord(QPoint p) const;
+    // Moves the gliding controls along, frame after frame, while any glides;
+    // once none does, every control is back in its record's order.
+    void Animer();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -134,6 +142,7 @@ private:
         unsigned long long armements;
     };
     std::vector<Minuterie> minuteries_;
+    QTimer* animation_ = nullptr;
 };
 
 // A key typed in a window, as the record's FormKeyPress sees it; false when
@@ -210,13 +219,18 @@ public:
     WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fenetre, TControle& c, QWidget* parent);
     TControle& controle() { return c_; }
     void Rafraichir();
+    // One frame of its glide; false once it is not gliding.
+    bool AvancerGlissement();
+    bool Glisse() const { return glisse_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // The fields of the record that the painting reads.
@@ -232,6 +246,8 @@ private:
         bool operator==(const Apparence&) const = default;
     };
     bool Cliquable() const;
+    // Its place and size: the record's, or along its glide.
+    void PoserGeometrie();
 
     Hote& hote_;
     SurfaceFenetre& surface_;
@@ -240,6 +256,13 @@ private:
     QSize logique_;  // the size laid out, which the painting fills
     Apparence apparence_;
     bool appuye_ = false;
+    // Its glide: the record's glide last started here, and since when.
+    std::uint64_t glissementVu_ = 0;
+    bool glisse_ = false;
+    QElapsedTimer chrono_;
+    // Carried by the mouse: where it was taken, from where.
+    bool traine_ = false;
+    QPoint prise_, depart_;
 };
 
 }  // namespace quarvel::qt

@@ -44,6 +44,16 @@ struct TRect {
     int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
+// A control gliding to its geometry: it comes from `depuis` (same frame as
+// the geometry) over `duree` ms, from when `numero` last moved, as a timer
+// restarts when its `armements` move. The renderer draws it along the way;
+// the game has already put it where it goes (ui/glissements.h).
+struct TGlissement {
+    TRect depuis;
+    int duree = 0;  // ms
+    std::uint64_t numero = 0;
+};
+
 // One control. Geometry is in screen pixels, relative to its parent, already
 // scaled; `design` keeps the 800 x 600 design geometry it was scaled from.
 struct TControle {
@@ -82,12 +92,18 @@ struct TControle {
     // window's background during the auction).
     bool traversableInactif = false;
     TCurseur curseur = TCurseur::Defaut;
+    TGlissement glissement;
+    // A card that may be dragged: the renderer lets the mouse carry it and,
+    // where it is let go, hands surDeposer the place of its top-left corner
+    // (geometry frame); pressed and let go without moving, it is a click.
+    bool glissable = false;
     std::vector<std::int32_t> points;  // the values of a Courbe, left to right
     // What the control does when used: closures bound by the room that
     // wires the controls, so that a record knows nothing of what it drives.
     std::function<void()> surClic;      // click
     std::function<void()> surEnfoncer;  // mouse down (TableRonde)
     std::function<void()> surDoubleClic;
+    std::function<void(int, int)> surDeposer;  // let go after a drag, at (left, top)
 };
 
 // Names a control of a window, places it in its design geometry and adds it

@@ -90,6 +90,7 @@ void DisposerFenetre(TEtatQuarvel& f, const TEchelle& e) {
 
     // 3. Card images at card size; frames, bubbles and score panels around the table cards.
     for (int s = 1; s <= 4; ++s) tailleCarte(f.CarteTable[s]);
+    for (int s = 1; s <= 4; ++s) tailleCarte(f.CarteRamassee[s]);
     for (int d = 1; d <= NB_CARTES_CHIEN; ++d) tailleCarte(f.CarteChien[d]);
     for (int k = 1; k <= NB_CARTES_RANGEE; ++k) tailleCarte(f.Carte3D[k]);
     for (int s = 1; s <= 4; ++s) {

@@ -26,6 +26,8 @@ TEtatQuarvel::TEtatQuarvel() {
                 {placeTable[s].gauche - 5, placeTable[s].haut - 5, 100, 160})
             .couleur = couleurSiege[s];
     for (int s = 1; s <= 4; ++s) ajouter(CarteTable[s], "CarteTable" + std::to_string(s), TGenre::Image, placeTable[s]);
+    for (int s = 1; s <= 4; ++s)
+        ajouter(CarteRamassee[s], "CarteRamassee" + std::to_string(s), TGenre::Image, placeTable[s]);
     for (int d = 1; d <= NB_CARTES_CHIEN; ++d)
         ajouter(CarteChien[d], "CarteChien" + std::to_string(d), TGenre::Image, {0, 0, 90, 150});
     for (int k = 1; k <= NB_CARTES_RANGEE; ++k) {
@@ -226,7 +228,8 @@ TEtatQuarvel::TEtatQuarvel() {
     TimerEntreCarte.nom = "TimerEntreCarte";
     TimerTransition.nom = "TimerTransition";
     TimerReflexion.nom = "TimerReflexion";
-    minuteries = {&TimerEnchere, &TimerEntreCarte, &TimerTransition, &TimerReflexion};
+    TimerRamassage.nom = "TimerRamassage";
+    minuteries = {&TimerEnchere, &TimerEntreCarte, &TimerTransition, &TimerReflexion, &TimerRamassage};
 
     // Menu bar
     auto item = [](TMenuItem& m, const char* nom, const char* raccourci = "", int groupe = 0) -> TMenuItem& {

@@ -21,8 +21,11 @@ struct TEtatQuarvel : TFenetre {
 
     // The table
     TControle TableRonde;
-    std::array<TControle, 5> CadrePreneur;                  // [1..4]
-    std::array<TControle, 5> CarteTable;                    // [1..4]
+    std::array<TControle, 5> CadrePreneur;  // [1..4]
+    std::array<TControle, 5> CarteTable;    // [1..4]
+    // The cards of a trick gliding to its winner as the table is cleared,
+    // until TimerRamassage says they are gone.
+    std::array<TControle, 5> CarteRamassee;                 // [1..4]
     std::array<TControle, NB_CARTES_CHIEN + 1> CarteChien;  // [1..6]
     std::array<TControle, NB_CARTES_RANGEE + 1> Carte3D;    // [1..24]
     int carteConseillee = 0;                                // the hand slot raised by the card advice, 0 none
@@ -66,6 +69,10 @@ struct TEtatQuarvel : TFenetre {
     // Timers
     TMinuterie TimerEnchere, TimerEntreCarte, TimerTransition;
     TMinuterie TimerReflexion;  // a computer seat thinks longer than the pace's wait
+    TMinuterie TimerRamassage;  // the end of the trick's glide to its winner
+    // Where the card being played was let go when dragged onto the table,
+    // from which it glides to its place; empty for a card clicked.
+    TRect origineDepot;
 
     // Menu bar, in order
     TMenuItem menuQuarvel, menuNewGame, menuGameAgain, menuAnnulerCoup, menuInitScores;

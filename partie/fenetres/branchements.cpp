@@ -14,6 +14,7 @@
 #include "partie/sieges/reflexion_expert.h"
 #include "partie/table/chien_partie.h"
 #include "partie/table/enchere_partie.h"
+#include "partie/table/glissements_partie.h"
 #include "partie/table/jeu_carte_partie.h"
 #include "partie/table/nouvelle_donne.h"
 #include "partie/table/poignee_partie.h"
@@ -72,7 +73,11 @@ void BrancherFenetre(TJeu& jeu) {
     // The card play
     f.TimerEntreCarte.surTick = Lier(jeu, TourDeJeu);
     f.TimerTransition.surTick = Lier(jeu, TimerTransitionTimer);
-    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) f.Carte3D[k].surClic = [&jeu, k] { JeuHumain(jeu, k); };
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k) {
+        f.Carte3D[k].surClic = [&jeu, k] { JeuHumain(jeu, k); };
+        f.Carte3D[k].surDeposer = [&jeu, k](int gauche, int haut) { DeposerCarte(jeu, k, gauche, haut); };
+    }
+    f.TimerRamassage.surTick = Lier(jeu, TimerRamassageTimer);
     for (int c = 1; c <= NB_CARTES_CHIEN; ++c) f.CarteChien[c].surClic = Lier(jeu, PasserChien);
     f.PanelConfirmeEcart.surClic = Lier(jeu, ValiderEcart);
 

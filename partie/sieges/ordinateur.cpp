@@ -59,7 +59,12 @@ std::function<int()> CalculConseilExpert(const TJeu& jeu, TPosition s) {
 
 TReglagesExpert ReglagesExpert(const TJeu& jeu) {
     TReglagesExpert r = jeu.reglagesExpert;
-    for (int x = 1; x <= 4; ++x) r.parRecherche[x] = NiveauDuSiege(jeu, x) == NIVEAU_EXPERT;
+    for (int x = 1; x <= 4; ++x) {
+        r.parRecherche[x] = NiveauDuSiege(jeu, x) == NIVEAU_EXPERT;
+        // The user's seat is a person's, unless the simulator plays it.
+        const bool personne = x == jeu.donne.positionHumain && jeu.niveauxSieges[x] == 0;
+        r.niveaux[x] = personne ? 0 : NiveauDuSiege(jeu, x);
+    }
     return r;
 }
 

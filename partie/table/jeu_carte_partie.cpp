@@ -11,6 +11,7 @@
 #include "partie/sieges/conseil_carte.h"
 #include "partie/sieges/ordinateur.h"
 #include "partie/table/chien_partie.h"
+#include "partie/table/glissements_partie.h"
 #include "partie/table/score_partie.h"
 #include "partie/table/sequenceur.h"
 #include "ui/deductions.h"
@@ -29,10 +30,13 @@ void VerifierEnDebug([[maybe_unused]] const TJeu& jeu) {
 void CartesJouables(TJeu& jeu, TPosition s) {
     auto& d = jeu.donne;
     CartesJouables(d, s);
-    // 7. The user's card cursors follow the playable row.
-    if (s == d.positionHumain)
+    // 7. The user's card cursors follow the playable row; those cards may
+    //    be dragged onto the table too.
+    if (s == d.positionHumain) {
         for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
+        MarquerGlissables(jeu, true);
+    }
 }
 
 bool HumainPeutJouer(const TJeu& jeu) {
@@ -56,6 +60,7 @@ void AfficherCarteTable(TJeu& jeu, TPosition s, int k) {
     auto& image = jeu.fenetre.CarteTable[s];
     image.visible = true;
     image.image = NomImageCarte(jeu.donne.mains[s][k]);
+    GlisserCarteJouee(jeu, s, k);
 }
 
 void JeuHumain(TJeu& jeu, int k) {
@@ -77,6 +82,7 @@ void JeuHumain(TJeu& jeu, int k) {
     // 4. The turn is spent: until the next tick gives it back, a click must
     // not play on with the playable cards of this turn.
     jeu.table.humainPeutJouer = false;
+    MarquerGlissables(jeu, false);
     EffacerConseilCarte(jeu);
     JouerCarte(jeu, h, k);
     CompterCarte(jeu);

@@ -11,6 +11,7 @@
 #include "partie/table/distribution_partie.h"
 #include "partie/table/enchere_partie.h"
 #include "partie/table/generateur.h"
+#include "partie/table/glissements_partie.h"
 #include "partie/table/score_partie.h"
 
 namespace quarvel {
@@ -123,6 +124,7 @@ void ViderTable(TJeu& jeu) {
     f.TimerTransition.Arreter();
     f.PanelResultat.visible = f.PanelPoignee.visible = f.TableRonde.visible = false;
     for (int s = 1; s <= 4; ++s) f.CarteTable[s].visible = false;
+    ArreterGlissements(jeu);
     for (int s = 1; s <= 4; ++s) f.CadrePreneur[s].visible = false;
     for (auto* c : {&f.nPointsAttaque, &f.nPointsDefense, &f.nBoutsPreneur, &f.nBoutsDefense, &f.PanelEnchere,
                     &f.nContrat, &f.PanelPreneur})

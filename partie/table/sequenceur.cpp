@@ -10,6 +10,7 @@
 #include "partie/sieges/reflexion_expert.h"
 #include "partie/table/chien_partie.h"
 #include "partie/table/enchere_partie.h"
+#include "partie/table/glissements_partie.h"
 #include "partie/table/jeu_carte_partie.h"
 #include "partie/table/nouvelle_donne.h"
 #include "partie/table/poignee_partie.h"
@@ -24,8 +25,10 @@ void DebarrasserPli(TJeu& jeu) {
     auto& d = jeu.donne;
     if (!jeu.table.pliAffiche) return;
     jeu.table.pliAffiche = false;
-    if (!DonneFinie(d))
+    if (!DonneFinie(d)) {
+        RamasserPli(jeu);
         for (int s = 1; s <= 4; ++s) jeu.fenetre.CarteTable[s].visible = false;
+    }
     for (int s = 1; s <= 4; ++s) d.pliEnCours[s].couleur = AUCUNE;
 }
 

@@ -28,10 +28,16 @@ struct TMoment {
 };
 
 // The first moment, over deals played from a fixed clock with every contract
-// forced in turn, that `voulu` accepts.
-TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu) {
+// forced in turn, that `voulu` accepts; the seats play by the rules of
+// `niveau` (0, the settings' default) or by those of level 4, learning.
+TMoment TrouverMoment(const std::function<bool(const TDonne&, TPosition)>& voulu, bool pro = false) {
     JeuDeTest t(23'456'789);
     test::PreparerFenetre(t.jeu);
+    if (pro) {
+        t.jeu.options.niveau = 4;
+        t.jeu.options.optionNiveauAdaptatif = 1;
+        t.jeu.options.frequences.fill(100);
+    }
     TPilote pilote(t.jeu);
     for (int n = 0; n < 400; ++n) {
         NouvelleDonne(t.jeu, false);
@@ -464,6 +470,204 @@ TEST(Echantillon, TheUsersHandfulStaysInHisHand) {
     }
     // Without the handful the samples seldom give the user so many.
     EXPECT_GT(moins, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The first trick before the moment at which seat x led a trump above the
+// Petit while it still held a plain card; 0 none.
+int PliOuAtoutEntame(const TDonne& d, TPosition x) {
+    for (int t = 1; t < d.numeroPli; ++t) {
+        if (d.historiquePlis[t].entame != x) continue;
+        const TCarte& c = d.mains[x][d.historiquePlis[t].emplacement[x]];
+        if (!EstAtoutVrai(c) || EstPetit(c)) continue;
+        for (int u = t; u <= 18; ++u) {
+            const int e = u < d.numeroPli ? d.historiquePlis[u].emplacement[x] : 0;
+            if (e >= 1 && d.mains[x][e].couleur != ATOUT) return t;
+        }
+        for (int j = 1; j <= 18; ++j)
+            if (d.mains[x][j].enMain && d.mains[x][j].couleur != ATOUT) return t;
+    }
+    return 0;
+}
+
+// The settings the moments of Pro seats were played with.
+TOptions OptionsPro() {
+    TOptions o;
+    o.niveau = 4;
+    o.optionNiveauAdaptatif = 1;
+    o.frequences.fill(100);
+    return o;
+}
+
+// Every seat but s read by the Pro rules, as surely as a computer seat is.
+TLectureJeu LecturePro(const TOptions& o, TPosition s) {
+    TLectureJeu l;
+    l.options = &o;
+    for (int x = 1; x <= 4; ++x)
+        if (x != s) {
+            l.niveau[x] = 4;
+            l.doute[x] = 0.1;
+        }
+    return l;
+}
+
+// The log of how likely the plays seen were with the cards at `lieux`,
+// averaged over a few draws of the rules.
+double Vraisemblance(const TMoment& m, const TConnaissance& k, const TLectureJeu& lecture,
+                     const std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    double somme = 0;
+    for (std::uint32_t graine = 1; graine <= 8; ++graine) {
+        TLectureJeu l = lecture;
+        TDonne d;
+        TSuivi su;
+        THasard h{graine};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su, &l);
+        somme += l.logVraisemblance;
+    }
+    return somme / 8;
+}
+
+const int kPetit = NumeroCarte(TCarte{1, ATOUT, true});
+
+struct CasLecture {
+    const char* nom;
+    // The moment, and the seat x whose play tells something.
+    std::function<TPosition(const TDonne&, TPosition)> moment;
+    // The true deal changed so that x holds what its play makes unlikely;
+    // false when the knowledge does not let it.
+    std::function<bool(const TConnaissance&, TPosition, std::array<std::int8_t, NB_CARTES + 1>&)> changer;
+};
+
+// Card n to seat x, in exchange for a plain card of x hidden from k.s.
+bool Donner(const TConnaissance& k, TPosition x, int n, std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    const int y = lieux[n];
+    if (k.lieu[n] != PLACE_INCONNUE || y == x || !(k.permis[n] & (1u << x))) return false;
+    for (int autre = 1; autre <= NB_CARTES; ++autre)
+        if (lieux[autre] == x && k.lieu[autre] == PLACE_INCONNUE && jeuDeCartes[autre].couleur != ATOUT &&
+            (k.permis[autre] & (1u << y))) {
+            lieux[autre] = static_cast<std::int8_t>(y);
+            lieux[n] = static_cast<std::int8_t>(x);
+            return true;
+        }
+    return false;
+}
+
+// clang-format off
+const CasLecture casLecture[] = {
+    // A defender holding the Petit leads no trump while it has another card.
+    {"a defender who led a trump while holding a plain card seldom holds the Petit",
+     [](const TDonne& d, TPosition s) -> TPosition {
+         if (d.numeroPli < 4 || d.numeroPli > 12) return 0;
+         TPosition petit = 0;
+         for (int y = 1; y <= 4; ++y)
+             for (int j = 1; j <= 18; ++j)
+                 if (d.mains[y][j].enMain && EstPetit(d.mains[y][j])) petit = y;
+         for (int x = 1; x <= 4; ++x)
+             if (x != s && x != d.preneur && petit != 0 && petit != s && petit != x && PliOuAtoutEntame(d, x) != 0)
+                 return x;
+         return 0;
+     },
+     [](const TConnaissance& k, TPosition x, auto& lieux) { return Donner(k, x, kPetit, lieux); }},
+};
+// clang-format on
+
+class Lecture : public ::testing::TestWithParam<CasLecture> {};
+
+// The true deal, played by the rules, weighs far more than the same deal
+// with a card moved where the play seen makes it unlikely.
+TEST_P(Lecture, AnUnlikelyHoldingWeighsLess) {
+    const auto& cas = GetParam();
+    TPosition x = 0;
+    const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) { return (x = cas.moment(d, s)) != 0; }, true);
+    ASSERT_NE(x, 0);
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+    const TOptions o = OptionsPro();
+    const TLectureJeu lecture = LecturePro(o, m.s);
+    auto change = Lieux(m.donne);
+    ASSERT_TRUE(cas.changer(k, x, change));
+    ASSERT_TRUE(Respecte(k, change));
+    EXPECT_LT(Vraisemblance(m, k, lecture, change), Vraisemblance(m, k, lecture, Lieux(m.donne)) - 1.0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Expert, Lecture, ::testing::ValuesIn(casLecture), [](const auto& info) {
+    std::string nom;
+    for (const char* c = info.param.nom; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) nom += *c;
+    return nom;
+});
+// clang-format on
+
+// Weighed by how likely the plays seen were, the samples still fit what the
+// seat knows, never give a seat a suit it showed out of, and put more of
+// the hidden cards where they truly are than the draw alone.
+TEST(Lecture, WeighedSamplesComeNearerTheTruth) {
+    for (const int pli : {5, 10}) {
+        TPosition coupe = 0;
+        const TMoment m = TrouverMoment(
+            [&](const TDonne& d, TPosition s) {
+                if (d.numeroPli != pli || !PlusieursJouables(d, s)) return false;
+                for (int x = 1; x <= 4; ++x)
+                    if (x != s && ACoupe(d, x, PIQUE)) coupe = x;
+                return coupe != 0;
+            },
+            true);
+        ASSERT_NE(coupe, 0);
+        const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+        const TOptions o = OptionsPro();
+        const TLectureJeu lecture = LecturePro(o, m.s);
+        const auto vrais = Lieux(m.donne);
+        std::array<int, 2> justes{};
+        for (const int candidats : {1, 8}) {
+            TGenerateurExpert g{17};
+            for (int i = 0; i < 200; ++i) {
+                std::array<std::int8_t, NB_CARTES + 1> lieux{};
+                TDonne d;
+                TSuivi su;
+                ASSERT_TRUE(TirerEchantillonLu(m.donne, m.suivi, k, lecture, candidats, g, lieux, d, su));
+                ASSERT_TRUE(Respecte(k, lieux)) << "sample " << i;
+                ASSERT_EQ(Lieux(d), lieux) << "sample " << i;
+                EXPECT_EQ(ContradictionSuivi(su), "") << "sample " << i;
+                for (int r = 1; r <= 14; ++r) EXPECT_NE(lieux[NumeroCarte({r, PIQUE, true})], coupe);
+                for (int n = 1; n <= NB_CARTES; ++n)
+                    justes[candidats > 1] += k.lieu[n] == PLACE_INCONNUE && lieux[n] == vrais[n] ? 1 : 0;
+            }
+        }
+        EXPECT_GT(justes[1], justes[0] * 21 / 20) << "trick " << pli;
+    }
+}
+
+// The weighed draw is the generator's alone: the same seed keeps the same
+// deal; one candidate is the plain draw, its tracking built alike.
+TEST(Lecture, TheWeighedDrawDependsOnTheSeedAlone) {
+    const TMoment m =
+        TrouverMoment([](const TDonne& d, TPosition s) { return d.numeroPli == 8 && PlusieursJouables(d, s); }, true);
+    const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+    const TOptions o = OptionsPro();
+    const TLectureJeu lecture = LecturePro(o, m.s);
+    std::array<std::int8_t, NB_CARTES + 1> a{}, b{}, seul{};
+    TDonne da, db, dseul;
+    TSuivi sa, sb, sseul;
+    TGenerateurExpert ga{5}, gb{5}, gseul{5};
+    ASSERT_TRUE(TirerEchantillonLu(m.donne, m.suivi, k, lecture, 6, ga, a, da, sa));
+    ASSERT_TRUE(TirerEchantillonLu(m.donne, m.suivi, k, lecture, 6, gb, b, db, sb));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(ga.etat, gb.etat);
+    ASSERT_TRUE(TirerEchantillonLu(m.donne, m.suivi, k, lecture, 1, gseul, seul, dseul, sseul));
+    TGenerateurExpert g{5};
+    std::array<std::int8_t, NB_CARTES + 1> lieux{};
+    ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+    EXPECT_EQ(seul, lieux);
+    TDonne d;
+    TSuivi su;
+    THasard h{static_cast<std::uint32_t>(g.Suivant())};
+    ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
+    EXPECT_EQ(Lieux(d), Lieux(dseul));
+    EXPECT_EQ(su.lieuCarte, sseul.lieuCarte);
+    EXPECT_EQ(g.etat, gseul.etat);
 }
 
 }  // namespace

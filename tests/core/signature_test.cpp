@@ -70,7 +70,7 @@ TEST(Signature, WholeDealsAtEachLevelAreExactlyAsPinned) {
 TEST(Signature, ExpertAtASmallBudgetIsExactlyAsPinned) {
     const std::uint64_t premiere = Signature(NIVEAU_EXPERT, 8, 4);
     EXPECT_EQ(premiere, Signature(NIVEAU_EXPERT, 8, 4)) << "Expert is not repeatable";
-    EXPECT_EQ(premiere, 18309840293334197296ull) << "Expert signature " << premiere;
+    EXPECT_EQ(premiere, 1390602791225114224ull) << "Expert signature " << premiere;
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // own thread: the band shows the progress, then the same lines as a review
 // computed at once; a cancel stops the thread and leaves nothing shown.
 #include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +24,7 @@ private slots:
     void calculeeSurSonFil();
     void annuleePendantLeCalcul();
     void enAnglais();
+    void surLaPageImprimee();
 };
 
 namespace {
@@ -119,6 +124,35 @@ void TestRevue::annuleePendantLeCalcul() {
     QVERIFY(!b.jeu.revue.revueFaite);
     QVERIFY(!b.Widget("PanelRevue")->isVisible());
     QCOMPARE(QString::fromStdString(b.jeu.fTousPlis.buttonRevue.caption), QString("REVUE DE L'EXPERT"));
+}
+
+// The printed page holds the review as the window shows it: the band's
+// lines as text, and the frames.
+void TestRevue::surLaPageImprimee() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed: the page would be printed");
+    QTemporaryDir maison;
+    maison.setAutoRemove(qEnvironmentVariableIsEmpty("QUARVEL_CAPTURES"));
+    const QByteArray ancienneMaison = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    {
+        Banc b({8, 2});
+        QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 60000);
+        QTest::mouseClick(b.Widget("buttonImprimerPlis"), Qt::LeftButton);
+        const QDir documents(maison.filePath("Documents"));
+        const QStringList pdf = documents.entryList({"Tous-les-plis-*.pdf"});
+        QCOMPARE(pdf.size(), 1);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (!pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {documents.filePath(pdf[0]), "-"});
+            QVERIFY(p.waitForFinished(20000));
+            const QString texte = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            for (const QString& ligne : QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption).split('\n'))
+                QVERIFY2(texte.contains(ligne.simplified()), qPrintable(texte));
+        }
+    }
+    qputenv("HOME", ancienneMaison);
 }
 
 QTEST_MAIN(TestRevue)
