@@ -58,11 +58,7 @@ int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
     return carte.couleur == c && carte.rang == r && carte.enMain ? k : -1;
 }
 
-int TContexteChoix::NbJouables() const {
-    int n = 0;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += Jouable(k) ? 1 : 0;
-    return n;
-}
+int TContexteChoix::NbJouables() const { return quarvel::NbJouables(jouables); }
 
 bool TContexteChoix::RetenirCarte(int k) {
     if (!Jouable(k)) return false;

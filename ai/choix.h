@@ -62,7 +62,7 @@ struct TContexteChoix {
     const TOptionsChoix& options;
     const std::int32_t poignee;  // the user's handful, 0 none
     const TPosition s;
-    std::array<std::int32_t, NB_CARTES_MAIN + 1>& jouables;  // s's playable row, [1..18]
+    TJouables& jouables;  // s's playable row, [1..18]
 
     // The level the rules are gated by: the settings' level, unless the
     // simulator gives this seat a level of its own.

@@ -19,8 +19,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::uint8_t Bit(int place) { return static_cast<std::uint8_t>(1u << place); }
-
 bool ChienVu(const TDonne& d) { return d.contrat == PRISE || d.contrat == GARDE; }
 
 // The seat that played the i-th card (0..3) of a trick led by `entame`.
@@ -465,8 +463,7 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::i
         premier = 0;
         if (k == 0) {
             CartesJouables(d, x);
-            int n = 0;
-            for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[x][j] == 1 ? 1 : 0;
+            int n = NbJouables(d.jouables[x]);
             if (n > 1) {
                 TContexteChoix c(d, su, etat, hasard, options, poignee, x);
                 c.niveau = niveau;
@@ -500,16 +497,13 @@ std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
 
 namespace {
 
-struct TCumul {
-    std::array<std::int64_t, NB_CARTES_MAIN + 1> somme{};
-    std::int32_t echantillons = 0;
-};
+using TCumulCartes = TCumul<NB_CARTES_MAIN + 1>;
 
 // Samples i, i + pas, i + 2 pas ... below the budget.
 void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
                        const TConnaissance& k, const TLectureJeu& lecture, int tirages,
                        const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats, std::uint32_t graine,
-                       int debut, int pas, int budget, TCumul& cumul) {
+                       int debut, int pas, int budget, TCumulCartes& cumul) {
     const TPosition s = k.s;
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
     TDonne echantillon, partie;
@@ -627,21 +621,18 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
     const int budget = std::max(1, reglages.budget);
     // Samples [debut, fin) for the first nbJoues candidates, shared out among
     // the threads; whole-number totals add up the same in any order.
-    TCumul total;
+    TCumulCartes total;
     const auto jouer = [&](int debut, int fin, int nbJoues) {
         const int fils = std::clamp(reglages.fils, 1, std::max(1, fin - debut));
-        std::vector<TCumul> cumuls(static_cast<size_t>(fils));
+        std::vector<TCumulCartes> cumuls(static_cast<size_t>(fils));
         const auto travailler = [&](int f) {
             JouerEchantillons(d, suivi, options, poignee, k, lecture, reglages.candidats, candidats, nbJoues, graine,
                               debut + f, fils, fin, cumuls[static_cast<size_t>(f)]);
         };
         SurLesFils(fils, travailler);
-        for (const auto& c : cumuls) {
-            total.echantillons += c.echantillons;
-            for (int j = 1; j <= NB_CARTES_MAIN; ++j) total.somme[j] += c.somme[j];
-        }
+        for (const auto& c : cumuls) total.Ajouter(c);
         return std::accumulate(cumuls.begin(), cumuls.end(), 0,
-                               [](int n, const TCumul& c) { return n + c.echantillons; });
+                               [](int n, const TCumulCartes& c) { return n + c.echantillons; });
     };
     // 1. Half the samples for every card; 2. the play-outs left to the
     // better half (two at least), on samples of their own, so that the

@@ -35,6 +35,22 @@ inline constexpr std::int8_t PLACE_INCONNUE = -1;
 inline constexpr std::int8_t PLACE_CHIEN = 0;   // the dog, or the discard made from it
 inline constexpr std::int8_t PLACE_JOUEE = 10;  // played, on the table or in a trick
 
+// The bit of a place in TConnaissance::permis.
+constexpr std::uint8_t Bit(int place) { return static_cast<std::uint8_t>(1u << place); }
+
+// The sums of a search over its samples, by candidate, and the samples
+// played: one per thread, then added up. Whole numbers add up the same in
+// any order, so the choice does not depend on the threads.
+template <std::size_t N> struct TCumul {
+    std::array<std::int64_t, N> somme{};
+    std::int32_t echantillons = 0;
+
+    void Ajouter(const TCumul& c) {
+        echantillons += c.echantillons;
+        for (std::size_t j = 0; j < N; ++j) somme[j] += c.somme[j];
+    }
+};
+
 // What seat s knows of where the 78 cards are.
 struct TConnaissance {
     TPosition s = 0;

@@ -12,8 +12,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::uint8_t Bit(int place) { return static_cast<std::uint8_t>(1u << place); }
-
 // The seat whose hand as dealt holds a card lying at place p in a sample,
 // 0 none: the dog the taker saw went into his hand and his discard came out
 // of it.
@@ -156,27 +154,21 @@ int CandidatsEnchere(TEnchere evaluation, TEnchere meilleure, std::array<TEncher
 
 namespace {
 
-// The sum of each candidate's scores and the samples played, per thread.
-struct TCumul {
-    std::array<std::int64_t, NB_ECARTS_PESES> somme{};
-    std::int32_t echantillons = 0;
-};
+using TCumulCandidats = TCumul<NB_ECARTS_PESES>;
 
 // Samples 0..budget x FACTEUR_BUDGET_CONTRAT - 1 shared out among the threads, sample i to thread
 // i mod fils; whole-number totals add up the same in any order.
-template <class FEchantillon> TCumul PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
+template <class FEchantillon>
+TCumulCandidats PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
     const int budget = std::max(1, reglages.budget) * FACTEUR_BUDGET_CONTRAT;
     const int fils = std::clamp(reglages.fils, 1, budget);
-    std::vector<TCumul> cumuls(static_cast<size_t>(fils));
+    std::vector<TCumulCandidats> cumuls(static_cast<size_t>(fils));
     const auto travailler = [&](int f) {
         for (int i = f; i < budget; i += fils) jouer(i, cumuls[static_cast<size_t>(f)]);
     };
     SurLesFils(fils, travailler);
-    TCumul total;
-    for (const auto& c : cumuls) {
-        total.echantillons += c.echantillons;
-        for (size_t j = 0; j < total.somme.size(); ++j) total.somme[j] += c.somme[j];
-    }
+    TCumulCandidats total;
+    for (const auto& c : cumuls) total.Ajouter(c);
     return total;
 }
 
@@ -203,9 +195,9 @@ void Distribuer(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES 
 // fits what seat k.s knows plays every candidate c out, from the same draws
 // of the rules; `jouer(c, echantillon, hasard)` returns its score for the
 // seat's side.
-template <class FJouer> TCumul PeserCandidats(const TConnaissance& k, const TDonne& d, std::uint32_t graine,
-                                              const TReglagesExpert& reglages, int nb, const FJouer& jouer) {
-    return PartagerEchantillons(reglages, [&](int i, TCumul& cumul) {
+template <class FJouer> TCumulCandidats PeserCandidats(const TConnaissance& k, const TDonne& d, std::uint32_t graine,
+                                                       const TReglagesExpert& reglages, int nb, const FJouer& jouer) {
+    return PartagerEchantillons(reglages, [&](int i, TCumulCandidats& cumul) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         std::array<std::int8_t, NB_CARTES + 1> lieux{};
         if (!TirerEchantillon(k, g, lieux)) return;
@@ -221,7 +213,7 @@ template <class FJouer> TCumul PeserCandidats(const TConnaissance& k, const TDon
 }
 
 // The candidate with the best total; equal ones keep the first.
-int MeilleurCandidat(const TCumul& total, int nb) {
+int MeilleurCandidat(const TCumulCandidats& total, int nb) {
     int meilleur = 0;
     for (int c = 1; c < nb; ++c)
         if (total.somme[static_cast<size_t>(c)] > total.somme[static_cast<size_t>(meilleur)]) meilleur = c;
@@ -231,16 +223,7 @@ int MeilleurCandidat(const TCumul& total, int nb) {
 // The deal as its first trick starts, the tracking set up on it; then played
 // out with the level-4 rules. Returns the taker's score.
 int JouerDepuisLeDebut(TDonne& d, const TOptionsChoix& options, THasard& hasard) {
-    d.numeroPli = 1;
-    d.nbCartesPli = 0;
-    d.entame = d.joueurCourant = d.premierAParler;
-    d.atoutMaxPli = 0;
-    for (auto& c : d.pliEnCours) c = TCarte{};
-    d.historiquePlis = {};
-    d.demiPointsPreneur = d.demiPointsDefense = 0;
-    d.boutsPreneur = d.boutsDefense = 0;
-    d.petitAuBout = TPetitAuBout::Aucun;
-    for (auto& j : d.jouables) j.fill(0);
+    RemettreAuPremierPli(d, d.premierAParler);
     TSuivi suivi;
     NouvelleDonneSuivi(suivi);
     InitialiserSuivi(d, suivi, hasard);
@@ -310,9 +293,10 @@ void PeserEncheresExpert(const TDonne& d, const TOptionsChoix& options, TPositio
     avis.enchere = avis.candidats[0];
     TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
-    const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
-        return JouerEnchere(echantillon, options, s, avis.candidats[static_cast<size_t>(c)], meilleure, h);
-    });
+    const TCumulCandidats total =
+        PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
+            return JouerEnchere(echantillon, options, s, avis.candidats[static_cast<size_t>(c)], meilleure, h);
+        });
     const int meilleur = MeilleurCandidat(total, nb);
     avis.enchere = avis.candidats[static_cast<size_t>(meilleur)];
     avis.echantillons = total.echantillons;
@@ -420,13 +404,14 @@ void PeserEcartsExpert(const TDonne& d, const TOptionsChoix& options, const std:
     if (nb == 0) return;
     TConnaissance k = ConnaissanceDe(d, TSuivi{}, d.preneur);
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
-    const TCumul total = PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
-        // The hands as dealt are the sample's, before the discard.
-        TDonne partie = echantillon;
-        partie.mainsInitiales = partie.mains;
-        FaireEcart(partie, ecarts[static_cast<size_t>(c)]);
-        return JouerDepuisLeDebut(partie, options, h);
-    });
+    const TCumulCandidats total =
+        PeserCandidats(k, d, graine, reglages, nb, [&](int c, const TDonne& echantillon, THasard& h) {
+            // The hands as dealt are the sample's, before the discard.
+            TDonne partie = echantillon;
+            partie.mainsInitiales = partie.mains;
+            FaireEcart(partie, ecarts[static_cast<size_t>(c)]);
+            return JouerDepuisLeDebut(partie, options, h);
+        });
     avis.echantillons = total.echantillons;
     avis.choisi = MeilleurCandidat(total, nb);
     avis.somme = total.somme;

@@ -75,18 +75,7 @@ TDonne AuPremierPli(const TDonne& f) {
     TDonne d = f;
     for (auto& main : d.mains)
         for (auto& c : main) c.enMain = c.couleur != AUCUNE;
-    d.numeroPli = 1;
-    d.nbCartesPli = 0;
-    d.entame = d.joueurCourant = f.historiquePlis[1].entame;
-    d.atoutMaxPli = 0;
-    for (auto& c : d.pliEnCours) c = TCarte{};
-    d.historiquePlis = {};
-    d.demiPointsPreneur = d.demiPointsDefense = 0;
-    d.boutsPreneur = d.boutsDefense = 0;
-    d.pointsAFaire = 0;
-    d.petitAuBout = TPetitAuBout::Aucun;
-    for (auto& j : d.jouables) j.fill(0);
-    d.raisonsJeu = {};
+    RemettreAuPremierPli(d, f.historiquePlis[1].entame);
     return d;
 }
 
@@ -314,9 +303,7 @@ void Parcourir(const TDonneARevoir& r, const TParcours& p) {
                 if (t == 1 && r.poigneeProposee && PoigneeMax(NombreAtoutsPoignee(d.mains[h])) > 0 &&
                     !p.poignee(d, suivi, k))
                     return;
-                int n = 0;
-                for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[h][j] == 1 ? 1 : 0;
-                if (n > 1 && !p.carte(d, suivi, k)) return;
+                if (NbJouables(d.jouables[h]) > 1 && !p.carte(d, suivi, k)) return;
             }
             if (JouerCoup(d, suivi, etat, x, k)) FermerPliSuivi(d, suivi);
         }

@@ -46,9 +46,7 @@ const std::vector<TMoment>& Moments() {
         PlateformeMuette plateforme;
         MagasinMemoire magasin;
         TJeu jeu(horloge, plateforme, magasin);
-        CalculerEchelles(jeu.echelle, TEcran{});
-        CreerFenetrePrincipale(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = 1;
         AppliquerOptions(jeu);
         TPilote pilote(jeu);
@@ -60,9 +58,8 @@ const std::vector<TMoment>& Moments() {
                 !jeu.table.ecartEnCours && jeu.fenetre.TimerEntreCarte.actif) {
                 TMoment m{d, jeu.suivi, d.joueurCourant};
                 CartesJouables(m.donne, m.s);
-                int n = 0;
-                for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += m.donne.jouables[m.s][j];
-                if (n >= 2 && (v.empty() || v.back().donne.numeroPli != d.numeroPli || v.back().s != m.s))
+                if (NbJouables(m.donne.jouables[m.s]) >= 2 &&
+                    (v.empty() || v.back().donne.numeroPli != d.numeroPli || v.back().s != m.s))
                     v.push_back(m);
             }
             if (!pilote.Pas()) NouvelleDonne(jeu, false);
@@ -161,9 +158,7 @@ const std::vector<TMomentContrat>& MomentsContrat(bool ecart) {
     PlateformeMuette plateforme;
     MagasinMemoire magasin;
     TJeu jeu(horloge, plateforme, magasin);
-    CalculerEchelles(jeu.echelle, TEcran{});
-    CreerFenetrePrincipale(jeu);
-    BrancherFenetre(jeu);
+    BrancherJeu(jeu);
     jeu.options.optionAuMoinsUneMainDePrise = 1;
     AppliquerOptions(jeu);
     TPilote pilote(jeu);
@@ -249,9 +244,7 @@ void BM_PetitPerdu(benchmark::State& state) {
                 PlateformeMuette plateforme;
                 MagasinMemoire magasin;
                 TJeu jeu(horloge, plateforme, magasin);
-                CalculerEchelles(jeu.echelle, TEcran{});
-                CreerFenetrePrincipale(jeu);
-                BrancherFenetre(jeu);
+                BrancherJeu(jeu);
                 jeu.options.optionAuMoinsUneMainDePrise = 1;
                 jeu.options.niveau = niveau;
                 AppliquerOptions(jeu);

@@ -28,9 +28,7 @@ using namespace quarvel;
 
 struct Table {
     explicit Table(bool auMoinsUnePrise) : horloge(40'000'000), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu.echelle, TEcran{});
-        CreerFenetrePrincipale(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu);
         jeu.options.optionAuMoinsUneMainDePrise = auMoinsUnePrise ? 1 : 0;
         AppliquerOptions(jeu);
     }
@@ -121,9 +119,7 @@ void BM_ChoisirCarte(benchmark::State& state) {
         TJeu& jeu = e->jeu;
         const TPosition s = jeu.donne.joueurCourant;
         CartesJouables(jeu, s);
-        int n = 0;
-        for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += jeu.donne.jouables[s][k];
-        if (n > 1) choix.push_back({&jeu, jeu.donne.jouables[s], jeu.hasard.graine});
+        if (NbJouables(jeu.donne.jouables[s]) > 1) choix.push_back({&jeu, jeu.donne.jouables[s], jeu.hasard.graine});
     }
     std::vector<double> ns;
     ns.reserve(1 << 20);

@@ -66,6 +66,8 @@ static_assert(4 * NB_CARTES_MAIN + NB_CARTES_CHIEN == NB_CARTES);
 inline constexpr int NB_CARTES_RANGEE = NB_CARTES_MAIN + NB_CARTES_CHIEN;
 
 using TMain = std::array<TCarte, NB_CARTES_MAIN + 1>;  // slots [1..18]
+// A seat's playable row: [slot] 1 when the card may be played now, else 0.
+using TJouables = std::array<std::int32_t, NB_CARTES_MAIN + 1>;
 // The dog's places [1..6]: the dog as dealt, or the discard.
 using TChien = std::array<TCarte, NB_CARTES_CHIEN + 1>;
 

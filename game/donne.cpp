@@ -5,6 +5,21 @@
 
 namespace quarvel {
 
+void RemettreAuPremierPli(TDonne& d, TPosition entame) {
+    d.numeroPli = 1;
+    d.nbCartesPli = 0;
+    d.entame = d.joueurCourant = entame;
+    d.atoutMaxPli = 0;
+    for (auto& c : d.pliEnCours) c = TCarte{};
+    d.historiquePlis = {};
+    d.demiPointsPreneur = d.demiPointsDefense = 0;
+    d.boutsPreneur = d.boutsDefense = 0;
+    d.pointsAFaire = 0;
+    d.petitAuBout = TPetitAuBout::Aucun;
+    for (auto& j : d.jouables) j.fill(0);
+    d.raisonsJeu = {};
+}
+
 namespace {
 
 // The seats that have put a card on the trick in progress.

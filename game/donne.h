@@ -20,6 +20,10 @@ struct TRaisonJeu {
 // those of the simulator's output.
 enum class TPetitAuBout : std::int32_t { Aucun = 0, Preneur = 1, Defense = 2 };
 
+// Two lists name TDonne's fields by hand, the journal's digest of a deal in
+// progress (EmpreinteDonne) and the deal back at its first trick
+// (RemettreAuPremierPli): a field added here must be weighed for both, and
+// tests/core/donne_test.cpp counts the fields to say so.
 struct TDonne {
     // Seats and contract
     TPosition positionHumain = 1;
@@ -59,13 +63,14 @@ struct TDonne {
     TPetitAuBout petitAuBout = TPetitAuBout::Aucun;
 
     // What each seat may play now, and why
-    std::array<std::array<std::int32_t, NB_CARTES_MAIN + 1>, 5> jouables{};
+    std::array<TJouables, 5> jouables{};
     std::array<std::array<TRaisonJeu, NB_CARTES_MAIN + 1>, 5> raisonsJeu{};
-
-    TDonne() {
-        for (auto& c : pliEnCours) c.couleur = AUCUNE;
-    }
 };
+
+// The deal as its first trick starts, led by `entame`: the hands and the
+// dog as they are, nothing of the play left (the trick, the tricks, the
+// counts, the playable rows and their reasons).
+void RemettreAuPremierPli(TDonne& d, TPosition entame);
 
 // After the last trick: numeroPli is then NB_PLIS + 1 until the next deal.
 inline bool DonneFinie(const TDonne& d) { return d.numeroPli > NB_PLIS; }

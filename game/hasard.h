@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace quarvel {
@@ -67,6 +68,11 @@ struct THasard {
         const auto m = static_cast<std::uint32_t>(n);
         premier = static_cast<std::int32_t>((static_cast<std::uint64_t>(g1) * m) >> 32) + 1;
         second = static_cast<std::int32_t>((static_cast<std::uint64_t>(g2) * m) >> 32) + 1;
+    }
+    // The one draw that seeds a search of its own (Expert's samples): the
+    // search then draws from its seed, never from this source.
+    std::uint32_t TirerGraine() {
+        return static_cast<std::uint32_t>(HasardDe(std::numeric_limits<std::int32_t>::max()));
     }
     void InitialiserHasard(IHorloge& horloge) {
         graine = static_cast<std::uint32_t>(horloge.MillisecondesDepuisMinuitUTC());

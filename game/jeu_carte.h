@@ -9,6 +9,12 @@ struct TDonne;
 
 // The playable row of seat s and the reasons.
 void CartesJouables(TDonne& d, TPosition s);
+// How many cards of a playable row may be played.
+inline int NbJouables(const TJouables& jouables) {
+    int n = 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += jouables[k] == 1 ? 1 : 0;
+    return n;
+}
 // Playing slot k of seat s: NoterPliHistorique records it in the trick
 // history, PoserCarte takes it from the hand to the trick. The whole play
 // of a card, the tracking included, is JouerCoup (ai/coup.h).

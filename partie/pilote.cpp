@@ -7,6 +7,8 @@
 #include "ai/expert_enchere.h"
 #include "contract/chien.h"
 #include "contract/poignee.h"
+#include "partie/fenetres/branchements.h"
+#include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/sieges/ordinateur.h"
@@ -16,6 +18,7 @@
 #include "partie/table/nouvelle_donne.h"
 #include "partie/table/poignee_partie.h"
 #include "partie/table/sequenceur.h"
+#include "ui/disposition.h"
 
 namespace quarvel {
 
@@ -242,6 +245,13 @@ TFinDonne TPilote::JouerDonne(int pasMax) {
 TFinDonne TPilote::NouvelleDonneJouee() {
     NouvelleDonne(jeu_, false);
     return JouerDonne();
+}
+
+void BrancherJeu(TJeu& jeu, const TBranchement& b) {
+    if (b.ecran) CalculerEchelles(jeu.echelle, *b.ecran);
+    if (b.toutesLesFenetres) CreerToutesFenetres(jeu);
+    else CreerFenetrePrincipale(jeu);
+    BrancherFenetre(jeu);
 }
 
 std::string VerifierInvariants(const TJeu& jeu) {

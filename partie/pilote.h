@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/plateforme.h"
 
 namespace quarvel {
 
@@ -77,6 +80,19 @@ private:
     TJeu& jeu_;
     std::vector<TEcheance> echeances_;
 };
+
+// How a game made away from the program's windows is wired: the screen its
+// layout is scaled to (none: the design's own scale, as a fresh TEchelle
+// has it), and whether every window's record is made or the main window's
+// alone.
+struct TBranchement {
+    std::optional<TEcran> ecran = TEcran{};
+    bool toutesLesFenetres = false;
+};
+// The one way tests, the simulator and the benchmarks make a game to drive:
+// the layout scaled, the windows' records made and their controls bound to
+// the game, as the program does; the settings are the caller's to apply.
+void BrancherJeu(TJeu& jeu, const TBranchement& b = {});
 
 // Everything that must hold at any moment between two inputs: the 78 cards
 // each in one place, the hand sizes, the half points and oudlers counted so

@@ -1,5 +1,6 @@
 #include "qt/fichiers_qt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +196,21 @@ int RenommerFichier(const QString& de, const QString& vers, const TAppelsFichier
     return appels.renommer(Chemin(de).constData(), Chemin(vers).constData()) == 0 ? 0 : errno;
 }
 
+void EnleverTemporairesOrphelins(const QString& fichier) {
+    const QFileInfo info(fichier);
+    QDir dossier = info.absoluteDir();
+    if (!dossier.exists()) return;
+    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QString prefixe = info.fileName() + ".";
+    for (const QString& nom : dossier.entryList({prefixe + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString suite = nom.mid(prefixe.size());
+        const bool temporaire = suite.size() == 6 && std::all_of(suite.begin(), suite.end(), [](QChar c) {
+                                    return c.unicode() < 128 && c.isLetterOrNumber();
+                                });
+        if (temporaire && QFileInfo(dossier.filePath(nom)).lastModified().toUTC() < avant) dossier.remove(nom);
+    }
+}
+
 TRaisonEchec Raison(int erreur) {
     switch (erreur) {
         case ENOSPC:
@@ -219,6 +235,7 @@ QString FichiersQt::Chemin(const std::string& nom) const {
 }
 
 TEtatFichier FichiersQt::Lire(const std::string& nom, std::size_t limite, std::string& contenu) {
+    if (vus_.insert(nom).second) EnleverTemporairesOrphelins(Chemin(nom));
     const TFichierLu lu = LireFichier(Chemin(nom), static_cast<qsizetype>(limite));
     if (lu.etat == TFichierLu::TEtat::Absent) return TEtatFichier::Absent;
     if (lu.etat != TFichierLu::TEtat::Lu) return TEtatFichier::Abime;

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "ui/fichiers.h"
 #include "ui/magasin.h"
@@ -49,6 +51,10 @@ int EcrireFichier(const QString& fichier, const QByteArray& contenu, bool durabl
 int AjouterAuFichier(const QString& fichier, qint64 taille, const QByteArray& bloc, const TAppelsFichier& appels = {});
 // The name itself moved, whatever it names: 0 or errno.
 int RenommerFichier(const QString& de, const QString& vers, const TAppelsFichier& appels = {});
+// A write killed half-way leaves its temporary file: the file's name, a dot
+// and six letters or digits. One older than a minute is no other run's
+// write in progress, and goes.
+void EnleverTemporairesOrphelins(const QString& fichier);
 // What the user is told of an errno.
 TRaisonEchec Raison(int erreur);
 
@@ -71,6 +77,7 @@ private:
     void Echec(int erreur, TEchecEcriture& echec) const;
 
     QString dossier_, prefixe_;
+    std::set<std::string> vus_;  // names whose orphaned temporaries are gone
 };
 
 }  // namespace quarvel::qt

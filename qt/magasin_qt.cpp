@@ -1,6 +1,5 @@
 #include "qt/magasin_qt.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -288,7 +287,7 @@ template <class E> E Empreinte(const QString& fichier) {
 // The key exists as soon as the file is written. The file is read again
 // only when it changed since it was last read or written here.
 bool MagasinQt::Ouvrir() {
-    if (!luUneFois_) EnleverTemporairesOrphelins();
+    if (!luUneFois_) EnleverTemporairesOrphelins(fichier_);
     const TEmpreinte e = Empreinte<TEmpreinte>(fichier_);
     if (!luUneFois_ || !(e == empreinte_)) {
         empreinte_ = e;
@@ -504,24 +503,6 @@ void MagasinQt::GarderCopieAbimee() {
         return;
     }
     if (lisible_ && !lu_.isEmpty()) EcrireFichier(copie, lu_, true, appels);
-}
-
-// A save killed half-way leaves its temporary file, "QUARVEL 99.ini."
-// followed by six letters or digits. A save lasts far less than a minute:
-// an older one is no other run's save in progress.
-void MagasinQt::EnleverTemporairesOrphelins() {
-    const QFileInfo info(fichier_);
-    QDir dossier = info.absoluteDir();
-    if (!dossier.exists()) return;
-    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QString prefixe = info.fileName() + ".";
-    for (const QString& nom : dossier.entryList({prefixe + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString suite = nom.mid(prefixe.size());
-        const bool temporaire = suite.size() == 6 && std::all_of(suite.begin(), suite.end(), [](QChar c) {
-                                    return c.unicode() < 128 && c.isLetterOrNumber();
-                                });
-        if (temporaire && QFileInfo(dossier.filePath(nom)).lastModified().toUTC() < avant) dossier.remove(nom);
-    }
 }
 
 }  // namespace quarvel::qt

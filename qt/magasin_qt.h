@@ -54,7 +54,6 @@ private:
     void Lire();
     int Ecrire(const QByteArray& contenu);
     QByteArray Contenu(const std::map<QByteArray, QByteArray>& general) const;
-    void EnleverTemporairesOrphelins();
 
     QString fichier_;
     // The [General] section, key to the value's text as it stands in the

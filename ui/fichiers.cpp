@@ -1,4 +1,5 @@
 #include "ui/fichiers.h"
+#include "ui/empreinte.h"
 
 #include <cstdio>
 

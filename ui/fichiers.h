@@ -93,21 +93,6 @@ private:
     }
 };
 
-// 64-bit FNV-1a: the check sums of the files and the digest of a deal.
-struct TEmpreinte {
-    std::uint64_t h = 14695981039346656037ull;
-    void Octet(unsigned char o) {
-        h ^= o;
-        h *= 1099511628211ull;
-    }
-    void Texte(const std::string& s) {
-        for (char c : s) Octet(static_cast<unsigned char>(c));
-    }
-    void Entier(std::int64_t v) {
-        for (int i = 0; i < 8; ++i) Octet(static_cast<unsigned char>(static_cast<std::uint64_t>(v) >> (8 * i)));
-    }
-};
-
 // The game's files are lines of text: a first line naming the file and its
 // version, then the body, then "somme" and the check sum of all above it.
 std::string Signer(const std::string& entete, const std::string& corps);

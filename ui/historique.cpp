@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "contract/score.h"
+#include "ui/empreinte.h"
 #include "ui/fichiers.h"
 
 namespace quarvel {
@@ -16,7 +17,7 @@ constexpr std::string_view kCouleurs = "PCTK";         // PIQUE .. CARREAU
 
 std::string Somme(std::string_view ligne) {
     TEmpreinte e;
-    for (char c : ligne) e.Octet(static_cast<unsigned char>(c));
+    e.Texte(ligne);
     char hex[20];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(e.h));
     return hex;

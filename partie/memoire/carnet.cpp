@@ -208,6 +208,7 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     }
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
+    const std::uint64_t empreinteAvant = ouvert_ ? EmpreinteDonne(jeu_) : 0;
     const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = DonneFinie(jeu_.donne);
@@ -215,12 +216,12 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const bool garder = action();
     const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes);
+    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
     MontrerAnnulation();
 }
 
 void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-                    bool finieAvant, const std::vector<TPosition>& internes) {
+                    bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
     const auto& d = jeu_.donne;
     // The choices applied inside the input, each replayed as its own entry.
     auto noterInternes = [&] {
@@ -244,6 +245,7 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
         noterInternes();
         ouvert_ = true;
         coups_.Commencer(EtatJoueur(jeu_), journal_.entrees.size());
+        fichierSuivi_ = false;
         EcrireJournalFichier();
         return;
     }
@@ -257,14 +259,17 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
     coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size(), 1 + internes.size());
     journal_.entrees.push_back(e);
     noterInternes();
-    // Ticks and choices follow from what came before: the next input writes
-    // them.
-    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion) EcrireJournalFichier();
+    // Ticks and choices follow from what came before, and an input that
+    // changed nothing of the deal leaves it as the file has it: the next
+    // input that changes the deal writes them all.
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && EmpreinteDonne(jeu_) != empreinteAvant)
+        EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
     const auto& d = jeu_.donne;
     ouvert_ = false;
+    fichierSuivi_ = false;
     fichiers_.Effacer(fichierJournal);
     MontrerAnnulation();
     // 1. Every deal played to its end goes to the history, counted or not.
@@ -294,11 +299,36 @@ void TCarnet::FinDeDonne() {
     else Signaler(historique, echecHistorique, TFichierCarnet::Historique);
 }
 
+// The inputs since the last write are added at the end of the file, which
+// a kill at any moment leaves whole but for a last block cut short, that
+// the next read leaves out. The whole text is written again (through a
+// temporary file, without waiting for the disk: the journal is worth a
+// deal, not a stalled click) at a new deal, after a restart, and whenever
+// the file is not known to be as the carnet left it.
 void TCarnet::EcrireJournalFichier() {
+    const auto& entrees = journal_.entrees;
+    if (fichierSuivi_ && entreesFichier_ == entrees.size()) return;
     journal_.empreinte = EmpreinteDonne(jeu_);
-    // The deal goes on whether or not its journal could be written.
     TEchecEcriture echec;
-    Signaler(fichiers_.Ecrire(fichierJournal, EcrireJournal(journal_), echec), echec, TFichierCarnet::Journal);
+    bool ecrit = false;
+    if (fichierSuivi_) {
+        std::uint64_t somme = sommeFichier_;
+        const std::string bloc = BlocJournal(entrees, entreesFichier_, journal_.empreinte, somme);
+        ecrit = fichiers_.Ajouter(fichierJournal, tailleFichier_, bloc, echec);
+        if (ecrit) {
+            tailleFichier_ += bloc.size();
+            sommeFichier_ = somme;
+        }
+    }
+    if (!ecrit) {
+        const std::string texte = EcrireJournal(journal_, &sommeFichier_);
+        ecrit = fichiers_.Ecrire(fichierJournal, texte, echec, false);
+        tailleFichier_ = texte.size();
+    }
+    fichierSuivi_ = ecrit;
+    entreesFichier_ = entrees.size();
+    // The deal goes on whether or not its journal could be written.
+    Signaler(ecrit, echec, TFichierCarnet::Journal);
 }
 
 void TCarnet::EcrireStatistiquesFichier() {
@@ -355,6 +385,9 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     if (Rejouer(j, true)) {
         journal_ = j;
         ouvert_ = true;
+        // Written whole again, without a block a kill may have cut short.
+        fichierSuivi_ = false;
+        EcrireJournalFichier();
         // A choice being thought over when the run stopped is thought again.
         reflexion_.Relancer();
         MontrerAnnulation();
@@ -389,7 +422,7 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
         const bool applique = e.genre == TGenreEntree::Reflexion
                                   ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
                                   : pilote.Appliquer(e);
-        ok = !Exclue(e) && applique && jeu_.donne.numeroPli != 19;
+        ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
         coups_.Suivre(avant, EtatJoueur(jeu_), n);
     }
     jeu_.donne.coupRepris = j.coupRepris;
@@ -415,7 +448,7 @@ void TCarnet::Abandonner(const TDepartDonne& depart) {
     jeu_.fenetre.PanelLancement.surClic();
 }
 
-bool TCarnet::PeutAnnulerCoup() const { return ouvert_ && !rejeu_ && !coups_.Vide() && jeu_.donne.numeroPli != 19; }
+bool TCarnet::PeutAnnulerCoup() const { return ouvert_ && !rejeu_ && !coups_.Vide() && !DonneFinie(jeu_.donne); }
 
 void TCarnet::AnnulerCoup() {
     if (!PeutAnnulerCoup()) return;
@@ -441,6 +474,7 @@ void TCarnet::AnnulerCoup() {
     // 4. The journal as the deal now stands, so that a restart comes back
     //    to it; a choice left waiting (none, as the user is to play) goes on.
     if (repris) journal_ = std::move(j);
+    fichierSuivi_ = false;
     reflexion_.Relancer();
     EcrireJournalFichier();
     MontrerAnnulation();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,12 +92,13 @@ private:
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
     void Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-               bool finieAvant, const std::vector<TPosition>& internes);
+               bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant);
     // The deal of `j` dealt and played again in silence, the user's
     // decisions followed on the way; true when it went as the journal says
     // (and, when asked, came to its digest).
     bool Rejouer(const TJournalDonne& j, bool verifierEmpreinte);
-    // After a replay that failed: a new deal from where the run stood.
+    // After a replay that failed: a new deal from where the run stood, the
+    // journal kept aside.
     void Abandonner(const TDepartDonne& depart);
     // The take-back's menu item and tool button follow what can be taken back.
     void MontrerAnnulation();
@@ -122,6 +124,12 @@ private:
     TJournalDonne journal_;
     TCoupsJoueur coups_;
     bool ouvert_ = false;
+    // The journal's file as last written: true while it is known to hold
+    // the first entreesFichier_ entries in tailleFichier_ bytes, its last
+    // block ending with sommeFichier_.
+    bool fichierSuivi_ = false;
+    std::size_t entreesFichier_ = 0, tailleFichier_ = 0;
+    std::uint64_t sommeFichier_ = 0;
     bool rejeu_ = false;
     int profondeur_ = 0;
     // Choices applied inside the input in progress, as its seat numbers.

@@ -1,9 +1,12 @@
 #include "partie/memoire/journal_donne.h"
 
+#include <charconv>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "partie/jeu.h"
+#include "ui/empreinte.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
 
@@ -11,7 +14,9 @@ namespace quarvel {
 
 namespace {
 
-constexpr const char* kEntete = "QUARVEL 99 donne 1";
+// The file names itself and its version on its first line.
+constexpr const char* kEntete = "QUARVEL 99 donne 2";
+constexpr const char* kEnteteSigne = "QUARVEL 99 donne 1";
 
 constexpr std::pair<TGenreEntree, const char*> genres[] = {
     {TGenreEntree::Clic, "clic"},     {TGenreEntree::Enfoncer, "enfoncer"}, {TGenreEntree::DoubleClic, "double"},
@@ -122,9 +127,11 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
     return e.h;
 }
 
-std::string EcrireJournal(const TJournalDonne& j) {
+namespace {
+
+// What the deal started from, and the clock readings of its dealing.
+void EcrireDepart(std::ostream& o, const TJournalDonne& j) {
     const TDepartDonne& d = j.depart;
-    std::ostringstream o;
     o << "graine " << d.graine << "\npret " << d.paquetPret << "\npaquet";
     for (int k = 1; k <= NB_CARTES; ++k) o << " " << d.paquet[k];
     o << "\nordre";
@@ -137,24 +144,12 @@ std::string EcrireJournal(const TJournalDonne& j) {
     o << "horloge " << j.lectures.size();
     for (std::int64_t v : j.lectures) o << " " << v;
     o << "\n";
-    for (const TEntree& e : j.entrees) {
-        o << "entree";
-        for (auto [g, mot] : genres)
-            if (g == e.genre) o << " " << mot;
-        o << " " << e.fenetre << " " << (e.nom.empty() ? "-" : e.nom) << " " << e.code << "\n";
-    }
+    // A deal with a move taken back, written whole again at each take-back.
     if (j.coupRepris) o << "repris 1\n";
-    o << "empreinte " << std::hex << j.empreinte << "\n";
-    return Signer(kEntete, o.str());
 }
 
-bool LireJournal(const std::string& texte, TJournalDonne& j) {
-    j = {};
-    std::string corps;
-    if (!Verifier(texte, kEntete, corps)) return false;
-    std::istringstream in(corps);
+bool LireDepart(std::istream& in, TJournalDonne& lu) {
     std::string mot;
-    TJournalDonne lu;
     TDepartDonne& d = lu.depart;
     auto cle = [&](const char* attendu) { return in >> mot && mot == attendu; };
     int pret = 0, rejouee = 0;
@@ -176,7 +171,6 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
         d.nbDonnesPasse > 3 || d.echangeDonne < 0 || d.echangeDonne > 4)
         return false;
     // Every stored number, once and within its codes.
-    std::set<std::string> vus;
     for (const TValeurStockee& v : ValeursStockees()) {
         if (!Numerique(v) || EstScore(v.nom)) continue;
         std::string nom;
@@ -192,6 +186,29 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
     lu.lectures.resize(n);
     for (auto& v : lu.lectures)
         if (!(in >> v) || v < 0 || v >= 86'400'000) return false;
+    // Only a deal with a move taken back says so, after its clock.
+    if ((in >> std::ws).peek() == 'r') {
+        int repris = 0;
+        if (!cle("repris") || !(in >> repris) || repris != 1) return false;
+        lu.coupRepris = true;
+    }
+    return true;
+}
+
+void EcrireEntrees(std::ostream& o, const std::vector<TEntree>& entrees, std::size_t depuis, std::uint64_t empreinte) {
+    for (std::size_t k = depuis; k < entrees.size(); ++k) {
+        const TEntree& e = entrees[k];
+        o << "entree";
+        for (auto [g, mot] : genres)
+            if (g == e.genre) o << " " << mot;
+        o << " " << e.fenetre << " " << (e.nom.empty() ? "-" : e.nom) << " " << e.code << "\n";
+    }
+    o << "empreinte " << std::hex << empreinte << "\n";
+}
+
+// The entries, then the digest after the last one, and nothing more.
+bool LireEntrees(std::istream& in, std::vector<TEntree>& entrees, std::uint64_t& empreinte) {
+    std::string mot;
     while (in >> mot && mot == "entree") {
         TEntree e;
         std::string genre;
@@ -204,15 +221,98 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
             }
         if (!connu) return false;
         if (e.nom == "-") e.nom.clear();
-        lu.entrees.push_back(std::move(e));
+        entrees.push_back(std::move(e));
     }
-    // A deal with a move taken back says so before its digest.
-    if (mot == "repris") {
-        int repris = 0;
-        if (!(in >> repris) || repris != 1 || !(in >> mot)) return false;
-        lu.coupRepris = true;
+    return mot == "empreinte" && in >> std::hex >> empreinte && !(in >> mot);
+}
+
+std::uint64_t Somme(std::string_view texte) {
+    TEmpreinte e;
+    for (char c : texte) e.Octet(static_cast<unsigned char>(c));
+    return e.h;
+}
+
+std::string Hexa(std::uint64_t v) {
+    std::ostringstream o;
+    o << std::hex << v;
+    return o.str();
+}
+
+// A block's sum covers the sum before it, so that blocks cannot be
+// dropped, repeated or moved unseen.
+std::uint64_t Chainer(std::uint64_t avant, std::string_view bloc) {
+    return Somme(Hexa(avant) + "\n" + std::string(bloc));
+}
+
+bool LireHexa(std::string_view s, std::uint64_t& v) {
+    const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    return !s.empty() && erreur == std::errc() && fin == s.data() + s.size();
+}
+
+// The first version: one signed text, the entries and the digest inside.
+bool LireJournalSigne(const std::string& texte, TJournalDonne& j) {
+    std::string corps;
+    if (!Verifier(texte, kEnteteSigne, corps)) return false;
+    std::istringstream in(corps);
+    TJournalDonne lu;
+    if (!LireDepart(in, lu) || !LireEntrees(in, lu.entrees, lu.empreinte)) return false;
+    j = std::move(lu);
+    return true;
+}
+
+}  // namespace
+
+std::string EcrireJournal(const TJournalDonne& j, std::uint64_t* somme) {
+    std::ostringstream o;
+    EcrireDepart(o, j);
+    const std::string corps = o.str();
+    std::uint64_t s = Somme(std::string(kEntete) + "\n" + corps);
+    std::string texte = Signer(kEntete, corps) + BlocJournal(j.entrees, 0, j.empreinte, s);
+    if (somme) *somme = s;
+    return texte;
+}
+
+std::string BlocJournal(const std::vector<TEntree>& entrees, std::size_t depuis, std::uint64_t empreinte,
+                        std::uint64_t& somme) {
+    std::ostringstream o;
+    EcrireEntrees(o, entrees, depuis, empreinte);
+    const std::string bloc = o.str();
+    somme = Chainer(somme, bloc);
+    return bloc + "somme " + Hexa(somme) + "\n";
+}
+
+bool LireJournal(const std::string& texte, TJournalDonne& j) {
+    j = {};
+    if (texte.rfind(std::string(kEnteteSigne) + "\n", 0) == 0) return LireJournalSigne(texte, j);
+    // 1. The start, signed as a whole.
+    const std::size_t s = texte.find("\nsomme ");
+    const std::size_t e = s == std::string::npos ? s : texte.find('\n', s + 1);
+    if (e == std::string::npos) return false;
+    std::string corps;
+    if (!Verifier(texte.substr(0, e + 1), kEntete, corps)) return false;
+    std::istringstream in(corps);
+    TJournalDonne lu;
+    std::string reste;
+    if (!LireDepart(in, lu) || in >> reste) return false;
+    std::uint64_t somme = Somme(std::string_view(texte).substr(0, s + 1));
+    // 2. The blocks, each checked against the one before. The last one cut
+    //    short was being added when the game stopped: it is left out.
+    bool bloc = false;
+    for (std::size_t debut = e + 1; debut < texte.size();) {
+        const std::size_t ligneSomme = texte.find("\nsomme ", debut - 1);
+        const std::size_t fin = ligneSomme == std::string::npos ? ligneSomme : texte.find('\n', ligneSomme + 1);
+        if (fin == std::string::npos) break;
+        const std::string_view corpsBloc = std::string_view(texte).substr(debut, ligneSomme + 1 - debut);
+        std::uint64_t lue = 0;
+        somme = Chainer(somme, corpsBloc);
+        if (!LireHexa(std::string_view(texte).substr(ligneSomme + 7, fin - ligneSomme - 7), lue) || lue != somme)
+            return false;
+        std::istringstream b{std::string(corpsBloc)};
+        if (!LireEntrees(b, lu.entrees, lu.empreinte)) return false;
+        bloc = true;
+        debut = fin + 1;
     }
-    if (mot != "empreinte" || !(in >> std::hex >> lu.empreinte) || (in >> mot)) return false;
+    if (!bloc) return false;
     j = std::move(lu);
     return true;
 }

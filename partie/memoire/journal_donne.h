@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,9 +54,28 @@ void RemettreOptions(TOptions& o, const TOptions& depart);
 // tallies, the sequencer's flags, the random source and the running timers.
 std::uint64_t EmpreinteDonne(const TJeu& jeu);
 
-// The file's text, with a check sum; Lire is false for anything damaged or
-// foreign, whatever it could read.
-std::string EcrireJournal(const TJournalDonne& j);
+// The file's text, in lines, added to as the deal goes:
+//   QUARVEL 99 donne 2
+//   graine G / pret 0|1 / paquet 78 numbers / ordre 78 numbers / premier S /
+//   passes N / echange S / rejouee 0|1 / option NAME VALUE (each stored
+//   number but the running scores, in the store's order) /
+//   horloge N and the N clock readings of the dealing /
+//   repris 1 (only when a move was taken back)
+//   somme S0                         the check sum of every line above
+// then one block per write, in order:
+//   entree KIND WINDOW NAME CODE     per input (KIND: clic enfoncer double
+//                                    menu fond caractere touche tick
+//                                    reflexion; NAME "-" when none)
+//   empreinte D                      EmpreinteDonne after the block's inputs
+//   somme Sk                         the sum of the block, chained from S(k-1)
+// Numbers in decimal, D and the sums in hexadecimal. EcrireJournal gives
+// the whole text, every entry in one block, and the last sum in `somme`;
+// BlocJournal the block of entrees[depuis..], chained from `somme`, which
+// it moves on. LireJournal is false for anything damaged or foreign; only a
+// last block cut short (being added when the game stopped) is left out.
+std::string EcrireJournal(const TJournalDonne& j, std::uint64_t* somme = nullptr);
+std::string BlocJournal(const std::vector<TEntree>& entrees, std::size_t depuis, std::uint64_t empreinte,
+                        std::uint64_t& somme);
 bool LireJournal(const std::string& texte, TJournalDonne& j);
 
 }  // namespace quarvel

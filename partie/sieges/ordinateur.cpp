@@ -1,7 +1,6 @@
 #include "partie/sieges/ordinateur.h"
 
 #include <cassert>
-#include <limits>
 
 #include "ai/choix.h"
 #include "ai/expert.h"
@@ -11,6 +10,7 @@
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/table/jeu_carte_partie.h"
+#include "ui/empreinte.h"
 
 namespace quarvel {
 
@@ -33,8 +33,8 @@ int EmplacementExpert(TJeu& jeu, TPosition s) {
             seul = j;
         }
     if (n <= 1) return seul;
-    const auto graine = static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, graine, ReglagesExpert(jeu));
+    return ChoisirCarteExpert(d, jeu.suivi, jeu.options, jeu.contrat.poignee, s, jeu.hasard.TirerGraine(),
+                              ReglagesExpert(jeu));
 }
 
 int ConseilExpert(const TJeu& jeu, TPosition s) { return CalculConseilExpert(jeu, s)(); }
@@ -43,16 +43,15 @@ std::function<int()> CalculConseilExpert(const TJeu& jeu, TPosition s) {
     TDonne d = jeu.donne;
     CartesJouables(d, s);
     // A seed from what s sees, so that the advice stays put while s thinks.
-    std::uint64_t h = 1469598103934665603ull;
-    auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    ajouter(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
+    TEmpreinte e{EMPREINTE_COURTE};
+    e.Mot(static_cast<std::uint64_t>(d.numeroPli * 8 + d.nbCartesPli));
     for (int j = 1; j <= NB_CARTES_MAIN; ++j)
-        ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
+        e.Mot(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j]) * 2 + d.mains[s][j].enMain));
     for (int x = 1; x <= 4; ++x)
         for (int j = 1; j <= NB_CARTES_MAIN; ++j)
-            if (!d.mains[x][j].enMain) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
-    return [d, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s,
-            graine = static_cast<std::uint32_t>(h ^ (h >> 32)), reglages = ReglagesExpert(jeu)] {
+            if (!d.mains[x][j].enMain) e.Mot(static_cast<std::uint64_t>(NumeroCarte(d.mains[x][j])));
+    return [d, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s, graine = e.Graine(),
+            reglages = ReglagesExpert(jeu)] {
         return ChoisirCarteExpert(d, suivi, options, poignee, s, graine, reglages);
     };
 }
@@ -70,17 +69,12 @@ TReglagesExpert ReglagesExpert(const TJeu& jeu) {
 
 namespace {
 
-std::uint32_t GraineDuJeu(TJeu& jeu) {
-    return static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-}
-
 // A seed from what seat s sees of the deal, so that advice stays put.
 std::uint32_t GraineVue(const TDonne& d, TPosition s) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto ajouter = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (int j = 1; j <= NB_CARTES_MAIN; ++j) ajouter(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
-    for (int x = 1; x <= 4; ++x) ajouter(static_cast<std::uint64_t>(d.encheres[x] + 2));
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    TEmpreinte e{EMPREINTE_COURTE};
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) e.Mot(static_cast<std::uint64_t>(NumeroCarte(d.mains[s][j])));
+    for (int x = 1; x <= 4; ++x) e.Mot(static_cast<std::uint64_t>(d.encheres[x] + 2));
+    return e.Graine();
 }
 
 }  // namespace
@@ -89,12 +83,12 @@ TEnchere EnchereExpert(TJeu& jeu, TPosition s) {
     std::array<TEnchere, 5> candidats{};
     if (CandidatsEnchere(EvaluerMain(jeu.donne.mains[s]), jeu.contrat.meilleureEnchere, candidats) == 1)
         return candidats[0];
-    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, GraineDuJeu(jeu),
+    return ChoisirEnchereExpert(jeu.donne, jeu.options, s, jeu.contrat.meilleureEnchere, jeu.hasard.TirerGraine(),
                                 ReglagesExpert(jeu));
 }
 
 TChien EcartExpert(TJeu& jeu) {
-    return ChoisirEcartExpert(jeu.donne, jeu.options, GraineDuJeu(jeu), ReglagesExpert(jeu));
+    return ChoisirEcartExpert(jeu.donne, jeu.options, jeu.hasard.TirerGraine(), ReglagesExpert(jeu));
 }
 
 TEnchere ConseilEnchereExpert(const TJeu& jeu, TPosition s) { return CalculConseilEnchereExpert(jeu, s)(); }
@@ -119,9 +113,7 @@ int EmplacementOrdinateur(TJeu& jeu, TPosition s) {
     if (NiveauDuSiege(jeu, s) == NIVEAU_EXPERT)
         if (const int k = EmplacementExpert(jeu, s); k != 0) return k;
     // 1. With a choice to make, the rules narrow the playable slots.
-    int n = 0;
-    for (int k = 1; k <= NB_CARTES_MAIN && n < 2; ++k) n += d.jouables[s][k] == 1 ? 1 : 0;
-    if (n > 1) ChoisirCarte(jeu, s);
+    if (NbJouables(d.jouables[s]) > 1) ChoisirCarte(jeu, s);
     // 2. One of the slots left, at random.
     for (int tirage = 0; tirage < 10000; ++tirage) {
         const int k = jeu.hasard.HasardDe(NB_CARTES_MAIN);

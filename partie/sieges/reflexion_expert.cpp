@@ -1,7 +1,6 @@
 #include "partie/sieges/reflexion_expert.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "ai/choix.h"
@@ -20,10 +19,6 @@
 namespace quarvel {
 
 namespace {
-
-std::uint32_t Graine(TJeu& jeu) {
-    return static_cast<std::uint32_t>(jeu.hasard.HasardDe(std::numeric_limits<std::int32_t>::max()));
-}
 
 // The choice goes to the IReflexion; while it is away, the seat is known and
 // the thinking timer runs at the pace's wait.
@@ -50,10 +45,8 @@ template <class TResultat> void Lancer(TJeu& jeu, TPosition s, std::function<TRe
 bool ReflechirCarte(TJeu& jeu, TPosition s) {
     const auto& d = jeu.donne;
     if (NiveauDuSiege(jeu, s) != NIVEAU_EXPERT) return false;
-    int n = 0;
-    for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[s][j] == 1 ? 1 : 0;
-    if (n <= 1) return false;
-    const std::uint32_t graine = Graine(jeu);
+    if (NbJouables(d.jouables[s]) <= 1) return false;
+    const std::uint32_t graine = jeu.hasard.TirerGraine();
     Lancer<int>(
         jeu, s,
         [d = jeu.donne, suivi = jeu.suivi, options = jeu.options, poignee = jeu.contrat.poignee, s, graine,
@@ -72,7 +65,7 @@ bool ReflechirEnchere(TJeu& jeu, TPosition s) {
     std::array<TEnchere, 5> candidats{};
     const TEnchere meilleure = jeu.contrat.meilleureEnchere;
     if (CandidatsEnchere(EvaluerMain(jeu.donne.mains[s]), meilleure, candidats) == 1) return false;
-    const std::uint32_t graine = Graine(jeu);
+    const std::uint32_t graine = jeu.hasard.TirerGraine();
     Lancer<TEnchere>(
         jeu, s,
         [d = jeu.donne, options = jeu.options, s, meilleure, graine, reglages = ReglagesExpert(jeu)] {
@@ -85,7 +78,7 @@ bool ReflechirEnchere(TJeu& jeu, TPosition s) {
 bool ReflechirEcart(TJeu& jeu) {
     const TPosition s = jeu.donne.preneur;
     if (NiveauDuSiege(jeu, s) != NIVEAU_EXPERT) return false;
-    const std::uint32_t graine = Graine(jeu);
+    const std::uint32_t graine = jeu.hasard.TirerGraine();
     Lancer<TChien>(
         jeu, s,
         [d = jeu.donne, options = jeu.options, graine, reglages = ReglagesExpert(jeu)] {

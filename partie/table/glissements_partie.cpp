@@ -84,18 +84,18 @@ void ArreterGlissements(TJeu& jeu) {
 void MarquerGlissables(TJeu& jeu, bool tour) {
     const auto& d = jeu.donne;
     const TPosition h = d.positionHumain;
-    for (int k = 1; k <= 24; ++k)
-        jeu.fenetre.Carte3D[k].glissable = tour && k <= 18 && d.jouables[h][k] == 1 && d.mains[h][k].enMain;
+    for (int k = 1; k <= NB_CARTES_RANGEE; ++k)
+        jeu.fenetre.Carte3D[k].glissable = tour && k <= NB_CARTES_MAIN && d.jouables[h][k] == 1 && d.mains[h][k].enMain;
 }
 
 void DeposerCarte(TJeu& jeu, int k, int gauche, int haut) {
     auto& f = jeu.fenetre;
-    if (k < 1 || k > 24) return;
+    if (k < 1 || k > NB_CARTES_RANGEE) return;
     auto& carte = f.Carte3D[k];
     const TRect lachee{gauche, haut, carte.geometrie.largeur, carte.geometrie.hauteur};
     const auto& d = jeu.donne;
     const TPosition h = d.positionHumain;
-    const bool jouable = k <= 18 && HumainPeutJouer(jeu) && d.jouables[h][k] == 1 && d.mains[h][k].enMain;
+    const bool jouable = k <= NB_CARTES_MAIN && HumainPeutJouer(jeu) && d.jouables[h][k] == 1 && d.mains[h][k].enMain;
     if (jouable && SurLaTable(jeu, lachee)) {
         // Played through the card's own click, so that whatever watches the
         // clicks (the journal of the deal) sees it as one.

@@ -16,8 +16,7 @@ namespace quarvel::test {
 
 // A game whose main window exists and is wired, in French, with a pace.
 inline void PreparerFenetre(TJeu& jeu, int intervalleCarte = 1, int attente = 0) {
-    CalculerEchelles(jeu.echelle, TEcran{});
-    CreerFenetreBranchee(jeu);
+    BrancherJeu(jeu);
     jeu.options.langue = TLangue::Francais;
     jeu.fenetre.TimerEntreCarte.intervalle = intervalleCarte;
     jeu.options.attenteAutomatique = attente > 0;

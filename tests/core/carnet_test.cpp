@@ -15,6 +15,7 @@
 #include "partie/memoire/reglages_partie.h"
 #include "partie/pilote.h"
 #include "partie/table/chien_partie.h"
+#include "partie/table/jeu_carte_partie.h"
 #include "partie/table/nouvelle_donne.h"
 #include "partie_carnet.h"
 #include "ui/fichiers.h"
@@ -367,8 +368,7 @@ TEST(Reprise, DecliningTheOfferLeavesTheStartButtonAndNoJournal) {
     MagasinMemoire magasin = quittee.magasin;
     TJeu jeu(ecoute, non, magasin);
     TCarnet carnet(jeu, copie, ecoute);
-    CreerToutesFenetres(jeu);
-    BrancherFenetre(jeu);
+    BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
     carnet.Brancher();
     jeu.splash.PanelStartFrench.surClic();
     TPilote(jeu).Pas();
@@ -385,6 +385,15 @@ struct Abime {
     void (*abimer)(std::string&);
 };
 
+// Where each block of a journal's text begins, after its start, and where
+// the text ends.
+std::vector<std::size_t> Blocs(const std::string& texte) {
+    std::vector<std::size_t> debuts;
+    for (std::size_t p = texte.find("\nsomme "); p != std::string::npos; p = texte.find("\nsomme ", p + 1))
+        debuts.push_back(texte.find('\n', p + 1) + 1);
+    return debuts;
+}
+
 std::string Reecrire(const std::string& texte, void (*changer)(TJournalDonne&)) {
     TJournalDonne j;
     EXPECT_TRUE(LireJournal(texte, j));
@@ -394,10 +403,22 @@ std::string Reecrire(const std::string& texte, void (*changer)(TJournalDonne&)) 
 
 // clang-format off
 const Abime abimes[] = {
-    {"Tronque", [](std::string& s) { s.resize(s.size() / 2); }},
+    {"Tronque", [](std::string& s) { s.resize(s.find("\nsomme ") / 2); }},
+    {"SansBloc", [](std::string& s) { s.resize(s.find('\n', s.find("\nsomme ") + 1) + 1); }},
     {"Vide", [](std::string& s) { s.clear(); }},
     {"OctetChange", [](std::string& s) { s[s.size() / 3] ^= 0x01; }},
-    {"AutreVersion", [](std::string& s) { s.replace(s.find("donne 1"), 7, "donne 9"); }},
+    {"AutreVersion", [](std::string& s) { s.replace(s.find("donne 2"), 7, "donne 9"); }},
+    {"BlocAbime", [](std::string& s) { s[(s.find("\nsomme ") + s.size()) / 2] ^= 0x04; }},
+    {"BlocsEchanges", [](std::string& s) {
+         const auto blocs = Blocs(s);
+         ASSERT_GE(blocs.size(), 3u);
+         const std::size_t a = blocs[blocs.size() - 3], b = blocs[blocs.size() - 2];
+         s = s.substr(0, a) + s.substr(b) + s.substr(a, b - a);
+     }},
+    {"BlocEnDouble", [](std::string& s) {
+         const auto blocs = Blocs(s);
+         s += s.substr(blocs[blocs.size() - 2]);
+     }},
     {"AutreEmpreinte",
      [](std::string& s) { s = Reecrire(s, [](TJournalDonne& j) { j.empreinte ^= 1; }); }},
     {"AutrePaquet",
@@ -448,6 +469,74 @@ TEST_P(JournalAbime, StartsANewDealAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Carnet, JournalAbime, ::testing::ValuesIn(abimes),
                          [](const auto& i) { return std::string(i.param.nom); });
 // clang-format on
+
+// A kill while the journal was being added to leaves its last block cut
+// short: the deal comes back as it was before that block, with no message.
+TEST(Reprise, AJournalCutInItsLastBlockComesBackWithoutIt) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.PanelLancement.surClic();
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 5 && j.donne.nbCartesPli == 2; }));
+    quittee.Fermer();
+    const std::string texte = fichiers.fichiers[fichierJournal];
+    const auto blocs = Blocs(texte);
+    ASSERT_GE(blocs.size(), 3u);
+    TJournalDonne avant, entier;
+    ASSERT_TRUE(LireJournal(texte.substr(0, blocs[blocs.size() - 2]), avant));
+    ASSERT_TRUE(LireJournal(texte, entier));
+    ASSERT_LT(avant.entrees.size(), entier.entrees.size());
+    for (std::size_t fin = blocs[blocs.size() - 2]; fin < texte.size(); fin += 5) {
+        FichiersMemoire coupes;
+        coupes.fichiers[fichierJournal] = texte.substr(0, fin);
+        Partie reprise(coupes, 777, &quittee.magasin);
+        EXPECT_TRUE(reprise.plateforme.messages.empty()) << fin;
+        ASSERT_NE(reprise.carnet.journal(), nullptr) << fin;
+        EXPECT_EQ(reprise.carnet.journal()->entrees, avant.entrees) << fin;
+        EXPECT_EQ(EmpreinteDonne(reprise.jeu), avant.empreinte) << fin;
+        // Written whole again, the cut block gone.
+        TJournalDonne relu;
+        EXPECT_TRUE(LireJournal(coupes.fichiers[fichierJournal], relu));
+        EXPECT_EQ(relu.entrees, avant.entrees);
+        EXPECT_EQ(Blocs(coupes.fichiers[fichierJournal]).size(), 2u);
+    }
+}
+
+// The journal is written whole once per deal, then added to only by the
+// inputs that change the deal; those that change nothing go with the next
+// one that does.
+TEST(Reprise, TheJournalIsAddedToOnlyWhenTheDealChanges) {
+    FichiersMemoire fichiers;
+    Partie p(fichiers, 4242);
+    p.jeu.fenetre.PanelLancement.surClic();
+    EXPECT_EQ(fichiers.ecritures, 1);
+    EXPECT_EQ(fichiers.ajouts, 0);
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 3 && HumainPeutJouer(j); }));
+    EXPECT_EQ(fichiers.ecritures, 1);
+    const int ajouts = fichiers.ajouts;
+    EXPECT_GT(ajouts, 0);
+    // A card that may not be played, the mark moved: nothing of the deal.
+    const auto& d = p.jeu.donne;
+    int interdite = 0;
+    for (int k = 1; k <= 18; ++k)
+        if (d.mains[d.positionHumain][k].enMain && d.jouables[d.positionHumain][k] != 1) interdite = k;
+    const std::size_t entrees = p.carnet.journal()->entrees.size();
+    if (interdite) p.jeu.fenetre.Carte3D[interdite].surClic();
+    EXPECT_TRUE(p.jeu.fenetre.FormKeyDown(TTouche::Droite));
+    EXPECT_TRUE(p.jeu.fenetre.FormKeyDown(TTouche::Gauche));
+    EXPECT_EQ(fichiers.ajouts, ajouts);
+    EXPECT_EQ(p.carnet.journal()->entrees.size(), entrees + (interdite ? 3 : 2));
+    // The card played is added, with them.
+    ASSERT_TRUE(p.Pas());
+    EXPECT_EQ(fichiers.ajouts, ajouts + 1);
+    EXPECT_EQ(fichiers.ecritures, 1);
+    TJournalDonne lu;
+    ASSERT_TRUE(LireJournal(fichiers.fichiers[fichierJournal], lu));
+    EXPECT_EQ(lu.entrees, p.carnet.journal()->entrees);
+    // The rest of the deal writes nothing whole but the history and the
+    // statistics.
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    EXPECT_EQ(fichiers.ecritures, 3) << "the history and the statistics at the end";
+}
 
 // ---------------------------------------------------------------- statistics
 

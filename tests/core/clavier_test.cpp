@@ -262,9 +262,7 @@ namespace {
 struct ClavierFenetres : ::testing::Test {
     ClavierFenetres() : t(5'000'000), pilote(Creer(t.jeu)) {}
     static TJeu& Creer(TJeu& jeu) {
-        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}, .toutesLesFenetres = true});
         jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
-#include "partie/fenetres/demarrage.h"
 #include "ui/disposition.h"
+#include "ui/etat_quarvel.h"
 
 using namespace quarvel;
 
@@ -23,26 +22,26 @@ class EchellesTest : public ::testing::TestWithParam<CasEcran> {};
 
 TEST_P(EchellesTest, FactorsAndCardSizes) {
     const CasEcran c = GetParam();
-    test::JeuDeTest t;
-    CalculerEchelles(t.jeu.echelle, TEcran{c.largeur, c.hauteur, 96});
-    test::CreerFenetreBranchee(t.jeu);
-    EXPECT_DOUBLE_EQ(t.jeu.echelle.echelleX, c.echelleX);
-    EXPECT_DOUBLE_EQ(t.jeu.echelle.echelleY, c.echelleY);
-    EXPECT_EQ(t.jeu.fenetre.largeurCarte, c.largeurCarte);
-    EXPECT_EQ(t.jeu.fenetre.hauteurCarte, c.hauteurCarte);
-    EXPECT_EQ(t.jeu.fenetre.Carte3D[1].geometrie.largeur, c.largeurCarte);
-    EXPECT_EQ(t.jeu.echelle.decalageX, c.decalage);
+    TEchelle e;
+    TEtatQuarvel f;
+    CalculerEchelles(e, TEcran{c.largeur, c.hauteur, 96});
+    DisposerFenetre(f, e);
+    EXPECT_DOUBLE_EQ(e.echelleX, c.echelleX);
+    EXPECT_DOUBLE_EQ(e.echelleY, c.echelleY);
+    EXPECT_EQ(f.largeurCarte, c.largeurCarte);
+    EXPECT_EQ(f.hauteurCarte, c.hauteurCarte);
+    EXPECT_EQ(f.Carte3D[1].geometrie.largeur, c.largeurCarte);
+    EXPECT_EQ(e.decalageX, c.decalage);
     // The whole hand and the information bar stay on the screen.
-    const auto& f = t.jeu.fenetre;
     EXPECT_LE(17 * f.pasMain + f.gaucheMain + f.largeurCarte, c.largeur);
-    EXPECT_LE(f.hautMain + 2 * t.jeu.echelle.echelleY + f.hauteurCarte, c.hauteur - 60);
+    EXPECT_LE(f.hautMain + 2 * e.echelleY + f.hauteurCarte, c.hauteur - 60);
     // The information line centred on its bar, which spans the screen.
     const TRect& info = f.info.geometrie;
     EXPECT_NEAR(info.gauche + info.largeur / 2.0, c.largeur / 2.0, 1.0);
     // The least client area: the laid-out design with its margins.
     EXPECT_EQ(f.geometrie.largeur, c.largeur);
     EXPECT_GE(f.geometrie.hauteur, Arrondi(534 * c.echelleX));
-    EXPECT_LE(f.hautMain + Arrondi(3 * t.jeu.echelle.echelleY) + f.hauteurCarte,
+    EXPECT_LE(f.hautMain + Arrondi(3 * e.echelleY) + f.hauteurCarte,
               f.geometrie.hauteur - f.panelBarreInfo.geometrie.hauteur);
 }
 
@@ -58,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, EchellesTest,
 // clang-format on
 
 TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
-    test::JeuDeTest t;
-    CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-    test::CreerFenetreBranchee(t.jeu);
-    const auto& f = t.jeu.fenetre;
+    TEchelle e;
+    TEtatQuarvel f;
+    CalculerEchelles(e, TEcran{1024, 768, 96});
+    DisposerFenetre(f, e);
     EXPECT_EQ(f.TableRonde.geometrie.gauche, Arrondi(215 * 1.28));
     EXPECT_EQ(f.TableRonde.geometrie.largeur, Arrondi(352 * 1.28));
     EXPECT_EQ(f.CarteTable[2].geometrie.gauche, Arrondi(446 * 1.28));
@@ -72,7 +71,7 @@ TEST(Disposition, TableAndPanelsScaleByTheLayoutFactor) {
     EXPECT_NEAR(bulle.haut + bulle.hauteur / 2.0, carte.haut + carte.hauteur / 2.0, 1.0);
     EXPECT_EQ(f.PanelLancement.taillePolice, Arrondi(21 * 1.28));
     // A high-dpi screen scales positions by 96 / dpi while cards keep the screen's proportion.
-    test::JeuDeTest h;
-    CalculerEchelles(h.jeu.echelle, TEcran{1024, 768, 120});
-    EXPECT_DOUBLE_EQ(h.jeu.echelle.facteur, 819 / 800.0);
+    TEchelle h;
+    CalculerEchelles(h, TEcran{1024, 768, 120});
+    EXPECT_DOUBLE_EQ(h.facteur, 819 / 800.0);
 }

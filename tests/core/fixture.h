@@ -14,6 +14,7 @@
 #include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
+#include "partie/pilote.h"
 #include "ui/magasin.h"
 
 namespace quarvel::test {
@@ -73,10 +74,7 @@ struct JeuDeTest {
 
 // The main window's FormCreate, then its controls wired to the game, as the
 // program does.
-inline void CreerFenetreBranchee(TJeu& jeu) {
-    CreerFenetrePrincipale(jeu);
-    BrancherFenetre(jeu);
-}
+inline void CreerFenetreBranchee(TJeu& jeu) { BrancherJeu(jeu, {.ecran = std::nullopt}); }
 
 inline TCarte Carte(const std::string& s) {
     if (s == "EX") return {0, ATOUT, true};

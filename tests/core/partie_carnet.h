@@ -53,8 +53,7 @@ struct Partie {
           carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
         if (tenue) jeu.reflexion = tenue;
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
         carnet.Brancher();
         pilote = std::make_unique<TPilote>(jeu);
         pilote->premiereJouable = true;

@@ -46,9 +46,7 @@ public:
 struct RevueVue : ::testing::Test {
     RevueVue() : t(52'000'000), pilote(t.jeu) {
         auto& j = t.jeu;
-        CalculerEchelles(j.echelle, TEcran{1024, 768, 96});
-        CreerToutesFenetres(j);
-        BrancherFenetre(j);
+        BrancherJeu(j, {.ecran = TEcran{1024, 768, 96}, .toutesLesFenetres = true});
         j.options.langue = TLangue::Francais;
         ChargerTextes(j);
         j.options.optionVitesseJeuDeLaCarte = 5;

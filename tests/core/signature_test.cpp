@@ -10,21 +10,12 @@
 #include "aides_jeu.h"
 #include "partie/pilote.h"
 #include "partie/table/nouvelle_donne.h"
+#include "ui/empreinte.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
 
 namespace {
-
-struct Empreinte {
-    std::uint64_t h = 1469598103934665603ull;
-    void Ajouter(std::int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-};
 
 std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT_DEFAUT) {
     JeuDeTest t(50'000'000);
@@ -33,23 +24,23 @@ std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT
     t.jeu.reglagesExpert.budget = budgetExpert;
     t.jeu.options.optionAuMoinsUneMainDePrise = 1;
     TPilote pilote(t.jeu);
-    Empreinte e;
+    TEmpreinte e{EMPREINTE_COURTE};
     for (int n = 0; n < donnes; ++n) {
         NouvelleDonne(t.jeu, false);
         // Expert may pass a hand the rules would take: four passes count
         // as such; below it, a deal with a hand to take is never thrown in.
         const TFinDonne fin = pilote.JouerDonne();
         if (fin == TFinDonne::Jetee) {
-            e.Ajouter(-1);
+            e.Entier(-1);
             continue;
         }
         if (fin != TFinDonne::Jouee) return 0;
         const auto& d = t.jeu.donne;
-        e.Ajouter(d.preneur * 10 + d.contrat);
+        e.Entier(d.preneur * 10 + d.contrat);
         for (int p = 1; p <= 18; ++p)
-            for (int s = 1; s <= 4; ++s) e.Ajouter(NumeroCarte(d.mains[s][d.historiquePlis[p].emplacement[s]]));
+            for (int s = 1; s <= 4; ++s) e.Entier(NumeroCarte(d.mains[s][d.historiquePlis[p].emplacement[s]]));
         for (int i = 1; i <= t.jeu.choix.nbJournal; ++i)
-            e.Ajouter(t.jeu.choix.journalRegles[i].regle * 10 + t.jeu.choix.journalRegles[i].siege);
+            e.Entier(t.jeu.choix.journalRegles[i].regle * 10 + t.jeu.choix.journalRegles[i].siege);
     }
     return e.h;
 }

@@ -33,9 +33,7 @@ namespace {
 struct Vues : ::testing::Test {
     explicit Vues(std::int64_t horloge = 3'000'000) : t(horloge), pilote(Creer(t.jeu)) {}
     static TJeu& Creer(TJeu& jeu) {
-        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}, .toutesLesFenetres = true});
         jeu.options.langue = TLangue::Francais;
         ChargerTextes(jeu);
         jeu.options.optionVitesseJeuDeLaCarte = 5;

@@ -10,6 +10,7 @@
 #include "partie/fenetres/demarrage.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
+#include "partie/pilote.h"
 #include "qt/fenetre_quarvel.h"
 #include "qt/plateforme_qt.h"
 #include "ui/disposition.h"
@@ -19,9 +20,7 @@ namespace quarvel::test {
 
 struct BancFenetre {
     explicit BancFenetre(std::int64_t departHorloge) : horloge(departHorloge), jeu(horloge, plateforme, magasin) {
-        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-        CreerFenetrePrincipale(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}});
         fenetre = std::make_unique<qt::TfrmQuarvel>(std::make_unique<qt::Hote>(noms), jeu.fenetre);
         plateforme.fenetrePrincipale = fenetre.get();
         plateforme.hote = &fenetre->hote();

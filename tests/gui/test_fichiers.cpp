@@ -18,12 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/fixture.h"
-#include "partie/fenetres/demarrage.h"
-#include "partie/memoire/carnet.h"
-#include "partie/pilote.h"
+#include "partie_fichiers.h"
 #include "qt/fichiers_qt.h"
-#include "ui/relais.h"
 #include "ui/statistiques.h"
 
 using namespace quarvel;
@@ -95,49 +91,17 @@ int RenommageEchoue(const char*, const char*) {
     return -1;
 }
 
-// One run of the game on the real files of `dossier` and a memory store:
-// every window, the carnet over their inputs, the French button.
-struct PartieFichiers {
-    explicit PartieFichiers(const QString& dossier, std::int64_t depart = 9000)
-        : fichiers(dossier + "/QUARVEL 99.ini"),
-          horloge(depart),
-          ecoute(horloge),
-          jeu(ecoute, plateforme, magasin),
-          carnet(jeu, fichiers, ecoute) {
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
-        carnet.Brancher();
-        pilote = std::make_unique<TPilote>(jeu);
-        pilote->premiereJouable = true;
-        jeu.splash.PanelStartFrench.surClic();
-        pilote->Pas();
-    }
-    bool JouerDonne() {
-        for (int n = 0; n < 20000 && jeu.donne.numeroPli != 19; ++n)
-            if (!pilote->Pas()) break;
-        return jeu.donne.numeroPli == 19;
-    }
-
-    qt::FichiersQt fichiers;
-    HorlogePasAPas horloge;
-    THorlogeJournal ecoute;
-    test::PlateformeFactice plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    TCarnet carnet;
-    std::unique_ptr<TPilote> pilote;
-};
-
 // Puts what `genre` names at `chemin` (a FIFO, a link to a device, a sparse
 // file over the limit), then starts the game in `p`, which must neither
 // block nor read it into memory.
 void DemarrerSur(const QTemporaryDir& dossier, const QString& chemin, const QString& genre,
-                 std::unique_ptr<PartieFichiers>& p) {
+                 std::unique_ptr<test::PartieFichiers>& p) {
     if (genre == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
     else if (genre == "trop grand") QVERIFY(Creux(chemin, TAILLE_TROP_GRANDE));
     else QVERIFY(QFile::link(genre, chemin));
     const long avant = MemoireMax();
-    auto partie = std::async(std::launch::async, [&] { return std::make_unique<PartieFichiers>(dossier.path()); });
+    auto partie =
+        std::async(std::launch::async, [&] { return std::make_unique<test::PartieFichiers>(dossier.path()); });
     if (partie.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
@@ -305,7 +269,7 @@ void TestFichiers::statistiquesSpeciales() {
     QFETCH(QString, genre);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("QUARVEL 99 statistiques.txt");
-    std::unique_ptr<PartieFichiers> p;
+    std::unique_ptr<test::PartieFichiers> p;
     DemarrerSur(dossier, chemin, genre, p);
     if (!p || QTest::currentTestFailed()) return;
     QCOMPARE(p->plateforme.messages.size(), size_t(1));
@@ -326,7 +290,7 @@ void TestFichiers::journalSpecial() {
     QFETCH(QString, genre);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("QUARVEL 99 donne-en-cours.txt");
-    std::unique_ptr<PartieFichiers> p;
+    std::unique_ptr<test::PartieFichiers> p;
     DemarrerSur(dossier, chemin, genre, p);
     if (!p || QTest::currentTestFailed()) return;
     QCOMPARE(p->plateforme.messages.size(), size_t(1));
@@ -351,7 +315,7 @@ void TestFichiers::disquePlein() {
     const QString statistiques = dossier.filePath("QUARVEL 99 statistiques.txt");
     const QString journal = dossier.filePath("QUARVEL 99 donne-en-cours.txt");
     {
-        PartieFichiers p(dossier.path());
+        test::PartieFichiers p(dossier.path());
         p.jeu.fenetre.PanelLancement.surClic();
         QVERIFY(p.JouerDonne());
     }
@@ -364,7 +328,7 @@ void TestFichiers::disquePlein() {
         const QByteArray bloc(4096, 'p');
         while (plein.write(bloc) == bloc.size() && plein.flush()) {}
     }
-    PartieFichiers p(dossier.path());
+    test::PartieFichiers p(dossier.path());
     p.jeu.fenetre.PanelLancement.surClic();
     QVERIFY(p.JouerDonne());
     QCOMPARE(LireTout(statistiques), avant);

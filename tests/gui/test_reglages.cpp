@@ -14,6 +14,7 @@
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
+#include "partie/pilote.h"
 #include "qt/fenetre_quarvel.h"
 #include "qt/magasin_qt.h"
 #include "qt/plateforme_qt.h"
@@ -194,9 +195,7 @@ void TestReglages::menuEtBoutonBasculentPareil() {
     qt::PlateformeQt plateforme;
     MagasinMemoire magasin;
     TJeu jeu(horloge, plateforme, magasin);
-    CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-    CreerFenetrePrincipale(jeu);
-    BrancherFenetre(jeu);
+    BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}});
     TNomsAccessiblesJeu noms(jeu);
     qt::TfrmQuarvel fenetre(std::make_unique<qt::Hote>(noms), jeu.fenetre);
     plateforme.fenetrePrincipale = &fenetre;

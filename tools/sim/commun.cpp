@@ -8,6 +8,7 @@
 #include "partie/fenetres/branchements.h"
 #include "partie/fenetres/demarrage.h"
 #include "partie/memoire/reglages_partie.h"
+#include "partie/pilote.h"
 #include "ui/disposition.h"
 #include "ui/reglages.h"
 
@@ -42,9 +43,7 @@ TSimulation::TSimulation(const TLigneCommande& l) {
 }
 
 void PreparerTable(TJeu& jeu, const TLigneCommande& l) {
-    CalculerEchelles(jeu.echelle, TEcran{});
-    CreerFenetrePrincipale(jeu);
-    BrancherFenetre(jeu);
+    BrancherJeu(jeu);
     jeu.options.optionForceMain = l.force;
     jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
     if (l.niveau != 0) jeu.options.niveau = l.niveau;
