@@ -65,12 +65,12 @@ void JouablesCouleurDemandee(TDonne& d, TPosition s) {
 }
 
 void JouablesAtoutDemande(TDonne& d, TPosition s) {
-    // 4. Trumps led: a trump, above the highest on the table when possible.
+    // Trumps led: a trump, above the highest on the table when possible.
     if (Marquer(d, s, -1, EstAtoutVrai) > 0) {
         Surcouper(d, s, std::max(d.rangDemande, d.atoutMaxPli));
         return;
     }
-    // 5. No trump: any card.
+    // No trump: any card.
     Marquer(d, s, 5, [](const TCarte&) { return true; });
 }
 
@@ -152,16 +152,16 @@ void NoterPliHistorique(TDonne& d, TPosition s, int k) {
 
 void PoserCarte(TDonne& d, TPosition s, int k) {
     TCarte& c = d.mains[s][k];
-    // 2. The card leaves the hand.
+    // 1. The card leaves the hand.
     c.enMain = false;
-    // 4. It goes on the table, in the seat's place.
+    // 2. It goes on the table, in the seat's place.
     d.pliEnCours[s] = TCarte{c.rang, c.couleur, false};
-    // 5. The second card of an Excuse-led trick fixes the suit to follow.
+    // 3. The second card of an Excuse-led trick fixes the suit to follow.
     if (d.nbCartesPli == 0 || EntameExcuse(d)) {
         d.couleurDemandee = c.couleur;
         d.rangDemande = c.rang;
     }
-    // 6. A trump led never enters atoutMaxPli itself.
+    // 4. A trump led never enters atoutMaxPli itself.
     if (d.nbCartesPli != 0 && EstAtoutVrai(c)) {
         const TCarte& entame = d.pliEnCours[d.entame];
         if (entame.couleur != ATOUT && c.rang > d.atoutMaxPli) d.atoutMaxPli = c.rang;
@@ -208,16 +208,16 @@ TPosition FermerPli(TDonne& d) {
         ExcuseAuDernierPli(d);
         CompterChien(d);
     }
-    // 8. The oudlers of the trick.
+    // 7. The oudlers of the trick.
     CompterBoutsDuPli(d, w);
-    // 9. Whether the Petit went to the last trick, and for which side.
+    // 8. Whether the Petit went to the last trick, and for which side.
     if (dernier) {
         d.petitAuBout = TPetitAuBout::Aucun;
         for (int i = 1; i <= 4; ++i)
             if (EstPetit(d.pliEnCours[i]))
                 d.petitAuBout = w == d.preneur ? TPetitAuBout::Preneur : TPetitAuBout::Defense;
     }
-    // 10. The points to make are known once every oudler is.
+    // 9. The points to make are known once every oudler is.
     if (d.boutsPreneur + d.boutsDefense == 3) {
         static constexpr int aFaire[4] = {56, 51, 41, 36};
         d.pointsAFaire = aFaire[std::clamp(d.boutsPreneur, 0, 3)];
