@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <functional>
 #include <utility>
 
 #include "fixture.h"
 #include "partie/fenetres/demarrage.h"
+#include "partie/pilote.h"
 #include "partie/sieges/reflexion.h"
 #include "partie/table/nouvelle_donne.h"
 #include "ui/disposition.h"
@@ -55,6 +58,23 @@ public:
     std::function<void()> enAttente;
     int lancees = 0;
 };
+
+// Steps the driver until `fini` holds; false if nothing is left to do first.
+inline bool PasJusqua(TPilote& pilote, const std::function<bool()>& fini, int pasMax = 5000) {
+    for (int n = 0; n < pasMax; ++n) {
+        if (fini()) return true;
+        if (!pilote.Pas()) return fini();
+    }
+    return false;
+}
+
+// The cards played so far, all seats together.
+inline int CartesJouees(const TDonne& d) {
+    int n = 0;
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += d.mains[s][k].enMain ? 0 : 1;
+    return n;
+}
 
 // The slot of seat s that holds `carte` ("T21", "7C" ...); 0 if none.
 inline int Emplacement(const TJeu& jeu, TPosition s, const std::string& carte) {

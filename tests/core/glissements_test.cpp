@@ -73,19 +73,8 @@ struct Partie {
     }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
     TDonne& d() { return t.jeu.donne; }
-    bool Jusqua(const std::function<bool()>& fini) {
-        for (int n = 0; n < 20000; ++n) {
-            if (fini()) return true;
-            if (!pilote.Pas()) return fini();
-        }
-        return false;
-    }
-    int CartesJouees() const {
-        int n = 0;
-        for (int s = 1; s <= 4; ++s)
-            for (int k = 1; k <= 18; ++k) n += t.jeu.donne.mains[s][k].enMain ? 0 : 1;
-        return n;
-    }
+    bool Jusqua(const std::function<bool()>& fini) { return test::PasJusqua(pilote, fini, 20000); }
+    int CartesJouees() const { return test::CartesJouees(t.jeu.donne); }
     JeuDeTest t;
     TPilote pilote;
 };

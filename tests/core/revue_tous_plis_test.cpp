@@ -62,6 +62,13 @@ struct RevueVue : ::testing::Test {
     void Ouvrir() { t.jeu.fenetre.PanelVoirPlis.surClic(); }
     void Cliquer(TControle& c) { c.surClic(); }
     int HauteurSansBande() const { return Arrondi(t.jeu.fTousPlis.design.hauteur * t.jeu.echelle.facteur); }
+    // The review asked for after a deal, held back by `retenue`.
+    void DemanderRetenue(ReflexionRetenue& retenue) {
+        t.jeu.reflexionRevue = &retenue;
+        JouerJusquaLaFin();
+        Ouvrir();
+        Cliquer(plis().buttonRevue);
+    }
     int CadresRevueVisibles() {
         int n = 0;
         for (int k = 1; k <= 18; ++k) n += plis().cadreRevue[k].visible ? 1 : 0;
@@ -168,10 +175,7 @@ TEST_F(RevueVue, KeptForItsDealOnly) {
 // nothing, even should its thread finish afterwards.
 TEST_F(RevueVue, ProgressWhileComputedAndNothingLeftOfACancel) {
     ReflexionRetenue retenue;
-    t.jeu.reflexionRevue = &retenue;
-    JouerJusquaLaFin();
-    Ouvrir();
-    Cliquer(plis().buttonRevue);
+    DemanderRetenue(retenue);
     ASSERT_EQ(retenue.lancees, 1);
     EXPECT_TRUE(plis().PanelRevue.visible);
     EXPECT_EQ(plis().PanelRevue.caption, "L'Expert revoit votre jeu...");
@@ -201,10 +205,7 @@ TEST_F(RevueVue, ProgressWhileComputedAndNothingLeftOfACancel) {
 // and leaves nothing to apply; a new deal cancels as the button does.
 TEST_F(RevueVue, ACancelStopsTheThreadAndANewDealCancels) {
     ReflexionRetenue retenue;
-    t.jeu.reflexionRevue = &retenue;
-    JouerJusquaLaFin();
-    Ouvrir();
-    Cliquer(plis().buttonRevue);
+    DemanderRetenue(retenue);
     auto avancement = t.jeu.revue.enCours;
     auto calcul = retenue.calcul;
     auto appliquer = retenue.appliquer;

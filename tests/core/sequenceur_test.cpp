@@ -24,19 +24,8 @@ struct Partie {
         test::ForcerContrat(t.jeu, preneur, contrat);
     }
     // Steps the driver until `fini` holds; false if the deal ends first.
-    bool Jusqua(const std::function<bool()>& fini) {
-        for (int n = 0; n < 5000; ++n) {
-            if (fini()) return true;
-            if (!pilote.Pas()) return fini();
-        }
-        return false;
-    }
-    int CartesJouees() const {
-        int n = 0;
-        for (int s = 1; s <= 4; ++s)
-            for (int k = 1; k <= 18; ++k) n += d().mains[s][k].enMain ? 0 : 1;
-        return n;
-    }
+    bool Jusqua(const std::function<bool()>& fini) { return test::PasJusqua(pilote, fini, 5000); }
+    int CartesJouees() const { return test::CartesJouees(t.jeu.donne); }
     const TDonne& d() const { return t.jeu.donne; }
     const TEtatTable& table() const { return t.jeu.table; }
     TEtatQuarvel& f() { return t.jeu.fenetre; }
