@@ -2,15 +2,38 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
+#include <optional>
 
 #include "game/donne.h"
 #include "game/jeu_carte.h"
 
 namespace quarvel {
 
+namespace {
+std::uint32_t EnBits(const TJouables& rangee) {
+    std::uint32_t m = 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
+        if (rangee[static_cast<std::size_t>(k)] == 1) m |= 1u << k;
+    return m;
+}
+}  // namespace
+
 TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
                                std::int32_t poig, TPosition siege)
-    : donne(d), suivi(su), etat(e), hasard(h), options(o), poignee(poig), s(siege), jouables(d.jouables[siege]) {
+    : TContexteChoix(d, su, e, h, o, poig, siege, EnBits(d.jouables[siege])) {}
+
+TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h, const TOptionsChoix& o,
+                               std::int32_t poig, TPosition siege, std::uint32_t jouablesEnBits)
+    : donne(d),
+      suivi(su),
+      etat(e),
+      hasard(h),
+      options(o),
+      poignee(poig),
+      s(siege),
+      jouables(d.jouables[siege]),
+      masqueJouables(jouablesEnBits) {
     niveau = o.niveau;
     preneur = d.preneur;
     entame = d.entame;
@@ -28,20 +51,8 @@ TContexteChoix::TContexteChoix(TDonne& d, TSuivi& su, TEtatChoix& e, THasard& h,
     } else {
         cartePrenante = AUCUNE_PRENANTE;
         const TCarte& gagnante = d.pliEnCours[gagnantProvisoire];
-        for (int k = NB_CARTES_MAIN; k >= 1; --k)
-            if (Jouable(k) && PrendLePli(d.mains[s][k], gagnante)) {
-                cartePrenante = k;
-                break;
-            }
+        cartePrenante = DernierJouable([&](const TCarte& carte) { return PrendLePli(carte, gagnante); });
     }
-}
-
-std::int32_t TContexteChoix::Detenteur(TCouleur c, std::int32_t r) const {
-    if (c >= PIQUE && c <= CARREAU && r >= 1 && r <= 14) return suivi.detenteur[c][r];
-    if (c != ATOUT || r < 0 || r > 21) return -1;
-    if (r == 0) return suivi.siegeExcuse;
-    if (r == 1) return suivi.siegePetit;
-    return suivi.detenteurAtout[r];
 }
 
 int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
@@ -58,44 +69,32 @@ int TContexteChoix::Emplacement(TCouleur c, std::int32_t r) const {
     return carte.couleur == c && carte.rang == r && carte.enMain ? k : -1;
 }
 
-int TContexteChoix::NbJouables() const { return quarvel::NbJouables(jouables); }
-
 bool TContexteChoix::RetenirCarte(int k) {
     if (!Jouable(k)) return false;
-    for (int i = 1; i <= NB_CARTES_MAIN; ++i)
-        if (i != k) jouables[i] = 0;
+    for (std::uint32_t m = masqueJouables & ~(1u << k); m != 0; m &= m - 1) jouables[std::countr_zero(m)] = 0;
+    masqueJouables = 1u << k;
     etat.carteRetenue = true;
     return true;
 }
 
 void TContexteChoix::EviterCouleur(TCouleur c) {
-    bool autre = false;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (Jouable(k) && donne.mains[s][k].couleur != c) autre = true;
-    if (!autre) return;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (Jouable(k) && donne.mains[s][k].couleur == c) jouables[k] = 0;
+    std::uint32_t couleur = 0;
+    for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        if (donne.mains[s][k].couleur == c) couleur |= 1u << k;
+    }
+    // Nothing else playable: the suit stays.
+    if (couleur == masqueJouables) return;
+    for (std::uint32_t m = couleur; m != 0; m &= m - 1) jouables[std::countr_zero(m)] = 0;
+    masqueJouables &= ~couleur;
 }
 
 void TContexteChoix::EviterCarte(TCouleur c, std::int32_t r) {
     // The tracking knows the slot: most cards a rule strikes off are not in the hand.
     const int cible = Emplacement(c, r);
-    if (!Jouable(cible)) return;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (k != cible && Jouable(k)) {
-            jouables[cible] = 0;
-            return;
-        }
-}
-
-bool TContexteChoix::JoueApres(TPosition x) const {
-    if (x == s) return false;
-    switch (rangDansPli) {
-        case 1: return true;
-        case 2: return x != PositionPrecedente(s);
-        case 3: return x == PositionSuivante(s);
-        default: return false;
-    }
+    if (!Jouable(cible) || masqueJouables == 1u << cible) return;
+    jouables[cible] = 0;
+    masqueJouables &= ~(1u << cible);
 }
 
 std::int32_t TContexteChoix::AtoutsMaitres(TPosition o) const {
@@ -114,10 +113,10 @@ std::int32_t TContexteChoix::AtoutsMaitres(TPosition o) const {
 
 int TContexteChoix::PlusPetiteCarte() const {
     int meilleur = -1;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+    for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
         const TCarte& carte = donne.mains[s][k];
-        if (Jouable(k) && carte.couleur != ATOUT && (meilleur == -1 || carte.rang < donne.mains[s][meilleur].rang))
-            meilleur = k;
+        if (carte.couleur != ATOUT && (meilleur == -1 || carte.rang < donne.mains[s][meilleur].rang)) meilleur = k;
     }
     return meilleur;
 }
@@ -125,9 +124,10 @@ int TContexteChoix::PlusPetiteCarte() const {
 namespace {
 template <class F> int PlusPetitAtoutSi(const TContexteChoix& c, F garder) {
     int meilleur = -1;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+    for (std::uint32_t m = c.masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
         const TCarte& carte = c.donne.mains[c.s][k];
-        if (c.Jouable(k) && carte.couleur == ATOUT && garder(carte.rang) &&
+        if (carte.couleur == ATOUT && garder(carte.rang) &&
             (meilleur == -1 || carte.rang < c.donne.mains[c.s][meilleur].rang))
             meilleur = k;
     }
@@ -147,10 +147,10 @@ int TContexteChoix::PlusPetitAtoutPair() const {
 
 int TContexteChoix::PlusGrandHonneur() const {
     int meilleur = -1;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+    for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
         const TCarte& carte = donne.mains[s][k];
-        if (Jouable(k) && carte.couleur != ATOUT && carte.rang > 10 &&
-            (meilleur == -1 || carte.rang > donne.mains[s][meilleur].rang))
+        if (carte.couleur != ATOUT && carte.rang > 10 && (meilleur == -1 || carte.rang > donne.mains[s][meilleur].rang))
             meilleur = k;
     }
     return meilleur;
@@ -158,9 +158,10 @@ int TContexteChoix::PlusGrandHonneur() const {
 
 int TContexteChoix::RoiGarde(TCouleur c) const {
     int roi = -1, dessous = 0;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+    for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
         const TCarte& carte = donne.mains[s][k];
-        if (!Jouable(k) || carte.couleur != c) continue;
+        if (carte.couleur != c) continue;
         if (carte.rang == ROI) roi = k;
         else ++dessous;
     }
@@ -170,9 +171,10 @@ int TContexteChoix::RoiGarde(TCouleur c) const {
 int TContexteChoix::PetiteDeLongue(TCouleur c) const {
     bool honneur = false;
     int n = 0, petite = -1;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+    for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
         const TCarte& carte = donne.mains[s][k];
-        if (!Jouable(k) || carte.couleur != c) continue;
+        if (carte.couleur != c) continue;
         ++n;
         if (carte.rang == ROI || carte.rang == DAME) honneur = true;
         if (carte.rang < 5 && (petite == -1 || carte.rang < donne.mains[s][petite].rang)) petite = k;
@@ -206,43 +208,104 @@ bool NiveauPermet(const TRegle& regle, std::int32_t niveau) {
 }
 
 namespace {
+
 // Every rule may be tried at the start of a choice.
 constexpr auto TOUTES_ESSAYABLES = [] {
     std::array<std::int32_t, NB_ETATS_REGLES + 1> etats{};
     etats.fill(1);
     return etats;
 }();
+
+// One step of a walk: a rule of the table, by its place, and whether it may
+// act here; a rule that cannot act is left in the walk for its adaptive
+// draw alone.
+struct TPas {
+    std::int8_t place = 0;
+    bool agit = false;
+};
+
+// A walk worked out once for a level, a situation and the adaptive option:
+// the steps it takes in the table's order, and the places of the rules the
+// level switches off.
+struct TParcours {
+    std::array<TPas, NB_REGLES> pas{};
+    int nbPas = 0;
+    std::array<std::int8_t, NB_REGLES> eteintes{};
+    int nbEteintes = 0;
+};
+
+TParcours ParcoursDu(std::int32_t niveau, int situation, bool adaptatif) {
+    TParcours p;
+    for (int i = 0; i < NB_REGLES; ++i) {
+        const TRegle& regle = tableRegles[static_cast<std::size_t>(i)];
+        if (!NiveauPermet(regle, niveau)) {
+            p.eteintes[static_cast<std::size_t>(p.nbEteintes++)] = static_cast<std::int8_t>(i);
+            continue;
+        }
+        const bool agit = ((regle.quand >> situation) & 1u) != 0;
+        // Nothing to do at all: neither the rule nor a draw for it.
+        if (!agit && !(adaptatif && regle.adaptative)) continue;
+        p.pas[static_cast<std::size_t>(p.nbPas++)] = TPas{static_cast<std::int8_t>(i), agit};
+    }
+    return p;
+}
+
+// The levels a game may have (0 for a store without one) are kept ready.
+constexpr int NIVEAUX_PRETS = 6;
+constexpr int NB_SITUATIONS = 16;
+const TParcours& ParcoursPret(std::int32_t niveau, int situation, bool adaptatif) {
+    static const auto prets = [] {
+        auto v = std::make_unique<std::array<TParcours, NIVEAUX_PRETS * NB_SITUATIONS * 2>>();
+        for (int n = 0; n < NIVEAUX_PRETS; ++n)
+            for (int u = 0; u < NB_SITUATIONS; ++u)
+                for (int a = 0; a < 2; ++a)
+                    (*v)[static_cast<std::size_t>((n * NB_SITUATIONS + u) * 2 + a)] = ParcoursDu(n, u, a != 0);
+        return v;
+    }();
+    return (*prets)[static_cast<std::size_t>((niveau * NB_SITUATIONS + situation) * 2 + (adaptatif ? 1 : 0))];
+}
+
 }  // namespace
 
-bool RegleActive(TContexteChoix& c, int n) {
-    if (c.etat.etatRegles[n] != 1 || c.etat.carteRetenue) return false;
-    if (!c.options.optionNiveauAdaptatif || !c.etat.regleAleatoire[n]) return true;
-    return c.HasardDe(100) <= c.options.frequences[n];
+int SituationDe(const TContexteChoix& c) {
+    return (c.Entame() ? 1 : 0) | (c.Defenseur() ? 2 : 0) | (c.Tient(ATOUT, 0) ? 4 : 0) | (c.Tient(ATOUT, 1) ? 8 : 0);
 }
 
 void ChoisirCarte(TContexteChoix& c) {
     auto& e = c.etat;
     // 1. A fresh choice.
     e.etatRegles = TOUTES_ESSAYABLES;
-    e.regleAleatoire.fill(false);
     e.carteRetenue = false;
+    const bool adaptatif = c.options.optionNiveauAdaptatif != 0;
+    const int situation = SituationDe(c);
+    std::optional<TParcours> autre;
+    if (c.niveau < 0 || c.niveau >= NIVEAUX_PRETS) autre = ParcoursDu(c.niveau, situation, adaptatif);
+    const TParcours& parcours = autre ? *autre : ParcoursPret(c.niveau, situation, adaptatif);
     // 2. The rules in their order; the first that retains a card ends the choice.
-    for (const TRegle& regle : tableRegles) {
-        const int n = regle.numero;
-        if (!NiveauPermet(regle, c.niveau)) e.etatRegles[n] = 0;
-        if (regle.adaptative) e.regleAleatoire[n] = true;
-        // Switched off by its level or by an earlier rule: no precondition
-        // to test and no adaptive draw to make.
-        if (e.etatRegles[n] != 1) continue;
+    int arret = NB_REGLES;
+    for (int j = 0; j < parcours.nbPas; ++j) {
+        const TPas pas = parcours.pas[static_cast<std::size_t>(j)];
+        const TRegle& regle = tableRegles[static_cast<std::size_t>(pas.place)];
+        // Switched off by an earlier rule: no precondition to test and no
+        // adaptive draw to make.
+        if (e.etatRegles[regle.numero] != 1) continue;
         if (regle.prealable && !regle.prealable(c)) continue;
-        if (!RegleActive(c, n)) continue;
+        if (!RegleActive(c, regle) || !pas.agit) continue;
         regle.appliquer(c);
-        if (!e.carteRetenue) continue;
-        // NoterRegle: one log entry per retaining choice.
+        if (e.carteRetenue) {
+            arret = pas.place;
+            break;
+        }
+    }
+    // 3. The rules the level switched off, among those the walk went past.
+    for (int j = 0; j < parcours.nbEteintes && parcours.eteintes[static_cast<std::size_t>(j)] < arret; ++j)
+        e.etatRegles[tableRegles[static_cast<std::size_t>(parcours.eteintes[static_cast<std::size_t>(j)])].numero] = 0;
+    // 4. NoterRegle: one log entry per retaining choice.
+    if (arret < NB_REGLES) {
+        const int n = tableRegles[static_cast<std::size_t>(arret)].numero;
         e.etatRegles[n] = 2;
         if (e.nbJournal < static_cast<int>(e.journalRegles.size()) - 1)
             e.journalRegles[++e.nbJournal] = TEntreeJournal{n, c.s};
-        break;
     }
     assert(c.NbJouables() >= 1);
 }

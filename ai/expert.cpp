@@ -1,6 +1,7 @@
 #include "ai/expert.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -160,7 +161,7 @@ TConnaissance Connaissance(const TDonne& d, const TSuivi& su, TPosition s, bool 
                 const int n = NumeroCarte(TCarte{r, c, true});
                 if (k.lieu[n] != PLACE_INCONNUE) continue;
                 for (int x = 1; x <= 4; ++x)
-                    if (x != s && su.possible[s][x][c][r] == 0) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
+                    if (x != s && !su.Possible(s, x, c, r)) k.permis[n] &= static_cast<std::uint8_t>(~Bit(x));
                 const std::int32_t lieu = su.lieuCarte[s][c][r];
                 // A card placed by elimination may still lie in the discard.
                 if (lieu >= 1 && lieu <= 4 && lieu != s)
@@ -400,7 +401,7 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         for (int i = 0; i < CartesDuPli(reel, t); ++i) {
             const TPosition x = SiegeDuRang(depart.entame, i);
             const int slot = d.historiquePlis[t].emplacement[x];
-            CartesJouables(depart, x);
+            CartesJouablesDuSiege(depart, x);
             if (lecture && lecture->niveau[x] > 0) {
                 LireCarte(depart, su, etatLecture, hasard, *lecture, x, slot);
                 if (lecture->abandon) return;
@@ -462,18 +463,19 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::i
         int k = premier;
         premier = 0;
         if (k == 0) {
-            CartesJouables(d, x);
-            int n = NbJouables(d.jouables[x]);
-            if (n > 1) {
-                TContexteChoix c(d, su, etat, hasard, options, poignee, x);
+            std::uint32_t jouables = CartesJouablesDuSiege(d, x);
+            // Two slots or more: the rules choose.
+            if ((jouables & (jouables - 1)) != 0) {
+                TContexteChoix c(d, su, etat, hasard, options, poignee, x, jouables);
                 c.niveau = niveau;
                 ChoisirCarte(c);
-                n = c.NbJouables();
+                jouables = c.masqueJouables;
             }
-            if (n == 0) break;
-            int rang = n > 1 ? hasard.HasardDe(n) : 1;
-            for (int j = 1; j <= NB_CARTES_MAIN && k == 0; ++j)
-                if (d.jouables[x][j] == 1 && --rang == 0) k = j;
+            if (jouables == 0) break;
+            const int n = (jouables & (jouables - 1)) != 0 ? std::popcount(jouables) : 1;
+            // The n-th playable slot in hand order, n drawn when the rules left several.
+            for (int rang = n > 1 ? hasard.HasardDe(n) : 1; rang > 1; --rang) jouables &= jouables - 1;
+            k = std::countr_zero(jouables);
         }
         if (JouerCoup(d, su, etat, x, k)) FermerPliSuivi(d, su);
     }

@@ -1,5 +1,6 @@
 #include "ai/suivi.h"
 
+#include <bit>
 #include <cassert>
 
 #include "ai/choix.h"
@@ -12,7 +13,8 @@ namespace {
 
 bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts);
+constexpr unsigned TOUS_OBSERVATEURS = 0b11110;  // bit o for the observer o
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs = TOUS_OBSERVATEURS);
 
 // Whether observer o counts a card of that place as known.
 bool Connue(std::int32_t lieu, TPosition o) { return lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART; }
@@ -177,9 +179,8 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
     for (auto& o : su.lieuCarte)
         for (auto& c : o) c.fill(LIEU_INCONNU);
     for (auto& o : su.lieuAtout) o.fill(LIEU_INCONNU);
-    for (auto& o : su.possible)
-        for (auto& x : o)
-            for (auto& c : x) c.fill(-1);
+    for (auto& o : su.possibles)
+        for (auto& x : o) x.fill(TOUS_RANGS);
     su.ecartConnu.fill(false);
     for (int o = 1; o <= 4; ++o)
         for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
@@ -190,7 +191,7 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
             } else if (EstCouleurPlaine(c.couleur)) {
                 su.lieuCarte[o][c.couleur][c.rang] = o;
                 for (int x = 1; x <= 4; ++x)
-                    if (x != o) su.possible[o][x][c.couleur][c.rang] = 0;
+                    if (x != o) su.Exclure(o, x, c.couleur, c.rang);
             }
         }
     // The taker knows his discard, and everybody saw the dog he took in.
@@ -202,14 +203,14 @@ void InitialiserSuivi(const TDonne& d, TSuivi& su, THasard& h) {
             su.cartesDehors[preneur][c.couleur] -= 1;
             su.lieuCarte[preneur][c.couleur][c.rang] = HORS_JEU;
             for (int x = 1; x <= 4; ++x)
-                if (x != preneur) su.possible[preneur][x][c.couleur][c.rang] = 0;
+                if (x != preneur) su.Exclure(preneur, x, c.couleur, c.rang);
         }
         for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
             const TCarte& c = d.chienInitial[j];
             if (!EstCouleurPlaine(c.couleur)) continue;
             for (int o = 1; o <= 4; ++o)
                 for (int x = 1; x <= 4; ++x)
-                    if (o != preneur && x != preneur) su.possible[o][x][c.couleur][c.rang] = 0;
+                    if (o != preneur && x != preneur) su.Exclure(o, x, c.couleur, c.rang);
         }
     }
 
@@ -314,19 +315,25 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
         } else {
             if (!Connue(su.lieuCarte[o][u][r], o)) su.cartesInconnues[o][u] -= 1;
             su.lieuCarte[o][u][r] = HORS_JEU;
-            for (int x = 1; x <= 4; ++x) su.possible[o][x][u][r] = 0;
+            for (int x = 1; x <= 4; ++x) su.Exclure(o, x, u, r);
         }
     }
     // Of the card's own suit only its rank changed, and that card is now out
     // of play for everybody: nothing new can be placed there, and its count
-    // moved above. A void shown changes every rank of the suit led.
-    unsigned changees = 0;
+    // moved above. A void shown changes every rank of the suit led, for the
+    // observers that did not know it yet: every other one already stands
+    // where elimination leaves it.
+    unsigned changees = 0, observateurs = 0;
     if (coupeOuDefausse && EstCouleurPlaine(d.couleurDemandee)) {
-        for (int o = 1; o <= 4; ++o) su.possible[o][s][d.couleurDemandee].fill(0);
+        for (int o = 1; o <= 4; ++o) {
+            auto& possibles = su.possibles[o][s][d.couleurDemandee];
+            if (o != s && possibles != 0) observateurs |= 1u << o;
+            possibles = 0;
+        }
         changees |= 1u << d.couleurDemandee;
     }
     // 20. Over the suits this card changed.
-    Deduire(su, changees, false);
+    Deduire(su, changees, false, observateurs);
     // 21. One trump fewer outside every other seat's hand.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -338,46 +345,64 @@ namespace {
 
 constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
 
-// DeduireLieux over the suits of `couleurs` (and the trump count when
-// `atouts`). A place found by elimination depends only on that card's own
-// entries and on the observer's ecartConnu, so after one full pass only the
-// suits whose entries have changed since can give anything new, and all of
-// them when an observer has just come to count the discard as known.
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts) {
+// DeduireLieux over the suits of `couleurs` for the observers of
+// `observateurs` (and the trump count when `atouts`). A place found by
+// elimination depends only on that card's own entries and on the observer's
+// ecartConnu, so after one full pass only the suits whose entries have
+// changed since can give anything new, and all of them, for every observer,
+// when one has just come to count the discard as known.
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs) {
+    // Most cards show no new void, once every observer counts the discard as known.
+    const bool ecartsConnus = su.ecartConnu[1] && su.ecartConnu[2] && su.ecartConnu[3] && su.ecartConnu[4];
+    if (ecartsConnus && (couleurs == 0 || observateurs == 0) && !atouts) return;
     for (int o = 1; o <= 4; ++o) {
         // 1. Six cards out of play: the observer counts the discard as
         // known. The count only grows, so once true it need not be made again.
         if (su.ecartConnu[o]) continue;
+        // Unrolled: every card of the first tricks counts them, for every observer.
         int horsJeu = 0;
-        for (TCouleur c = PIQUE; c <= CARREAU; ++c)
-            for (int r = 1; r <= 14; ++r) horsJeu += su.lieuCarte[o][c][r] == HORS_JEU ? 1 : 0;
-        for (int r = 0; r <= 21; ++r) horsJeu += su.lieuAtout[o][r] == HORS_JEU ? 1 : 0;
+        for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
+#pragma GCC unroll 15
+            for (const std::int32_t lieu : su.lieuCarte[o][c]) horsJeu += lieu == HORS_JEU ? 1 : 0;
+        }
+#pragma GCC unroll 22
+        for (const std::int32_t lieu : su.lieuAtout[o]) horsJeu += lieu == HORS_JEU ? 1 : 0;
         if (horsJeu == 6) {
             su.ecartConnu[o] = true;
             couleurs = TOUTES_COULEURS;
+            observateurs = TOUS_OBSERVATEURS;
         }
     }
-    for (TCouleur c = PIQUE; c <= CARREAU; ++c) {
-        if ((couleurs & (1u << c)) == 0) continue;
-        for (int o = 1; o <= 4; ++o) {
-            // 2. A plain card that the other seats cannot hold, but one.
+    for (unsigned suites = couleurs & TOUTES_COULEURS; suites != 0; suites &= suites - 1) {
+        const TCouleur c = std::countr_zero(suites);
+        for (unsigned vus = observateurs & TOUS_OBSERVATEURS; vus != 0; vus &= vus - 1) {
+            const int o = std::countr_zero(vus);
             auto& lieu = su.lieuCarte[o][c];
-            for (int r = 1; r <= 14; ++r) {
-                if (lieu[r] != LIEU_INCONNU) continue;
-                int n = 0;
-                TPosition w = 0;
+            auto& possibles = su.possibles[o];
+            std::uint32_t inconnues = 0;
+            for (int r = 1; r <= 14; ++r)
+                if (lieu[r] == LIEU_INCONNU) inconnues |= 1u << r;
+            // 2. A plain card that the other seats cannot hold, but one: the
+            // three others' bits, rank by rank.
+            if (inconnues != 0) {
+                std::uint32_t ou = 0, deux = 0;  // one seat or more may hold it, two or more
                 for (int x = 1; x <= 4; ++x) {
                     if (x == o) continue;
-                    if (su.possible[o][x][c][r] == 0) ++n;
-                    else w = x;
+                    const std::uint32_t p = possibles[x][c];
+                    deux |= ou & p;
+                    ou |= p;
                 }
-                if (w != 0 && n == 2 && su.ecartConnu[o]) {
-                    lieu[r] = w;
-                    for (int x = 1; x <= 4; ++x)
-                        if (x != w) su.possible[o][x][c][r] = 0;
-                } else if (w == 0) {
-                    lieu[r] = LIEU_ECART;
-                    for (int x = 1; x <= 4; ++x) su.possible[o][x][c][r] = 0;
+                const std::uint32_t personne = inconnues & ~ou;
+                const std::uint32_t seul = su.ecartConnu[o] ? inconnues & ou & ~deux : 0;
+                for (std::uint32_t m = personne; m != 0; m &= m - 1) lieu[std::countr_zero(m)] = LIEU_ECART;
+                for (int x = 1; x <= 4; ++x) {
+                    const std::uint32_t p = possibles[x][c];
+                    if (x != o) {
+                        for (std::uint32_t m = seul & p; m != 0; m &= m - 1) lieu[std::countr_zero(m)] = x;
+                    }
+                    // Each card placed stays possible only where it was placed.
+                    const std::uint32_t ici = x != o ? seul & p : 0;
+                    possibles[x][c] = static_cast<std::uint16_t>(p & ~(personne | (seul & ~ici)));
                 }
             }
             // 3. What of the suit is still unknown to this observer.
@@ -449,7 +474,7 @@ std::string ContradictionSuivi(const TSuivi& su) {
                 if (faux)
                     return ou(o, c, r) + ": known at " + std::to_string(lieu) + ", held by " + std::to_string(vrai);
                 for (int x = 1; x <= 4; ++x)
-                    if (x != o && su.possible[o][x][c][r] == 0 && vrai == x)
+                    if (x != o && !su.Possible(o, x, c, r) && vrai == x)
                         return ou(o, c, r) + ": seat " + std::to_string(x) + " excluded but holds it";
             }
         for (int r = 0; r <= 21; ++r) {

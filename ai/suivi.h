@@ -21,12 +21,16 @@ template <class T> using ParAtout = std::array<T, 22>;
 inline constexpr std::int32_t LIEU_INCONNU = -1;
 inline constexpr std::int32_t LIEU_ECART = 5;
 inline constexpr std::int32_t HORS_JEU = 10;  // also in detenteur, siegePetit, siegeExcuse
+// Every plain rank 0..14 in a mask of TSuivi::possibles.
+inline constexpr std::uint16_t TOUS_RANGS = 0x7FFF;
 
 struct TSuivi {
     // --- What each observer o knows (first index o) ---
-    ParSiege<ParCouleur<ParRang<std::int32_t>>> lieuCarte{};           // [o][suit 1..4][rank]
-    ParSiege<ParAtout<std::int32_t>> lieuAtout{};                      // [o][rank 0..21]
-    ParSiege<ParSiege<ParCouleur<ParRang<std::int32_t>>>> possible{};  // [o][x][suit][rank]: -1 may hold, 0 cannot
+    ParSiege<ParCouleur<ParRang<std::int32_t>>> lieuCarte{};  // [o][suit 1..4][rank]
+    ParSiege<ParAtout<std::int32_t>> lieuAtout{};             // [o][rank 0..21]
+    // [o][x][suit]: bit r (plain ranks 0..14) set while o knows no reason x
+    // could not hold the card; elimination reads three seats' bits at once.
+    ParSiege<ParSiege<ParCouleur<std::uint16_t>>> possibles{};
     ParSiege<bool> ecartConnu{};
     ParSiege<ParSiege<ParCouleur<std::int32_t>>> coupe{};  // [o][x][suit]: 1 x lacks the suit
     ParSiege<ParSiege<std::int32_t>> sansAtout{};          // [o][x]: 1 x has no trump
@@ -72,6 +76,14 @@ struct TSuivi {
     std::int32_t petitCoupe = -1;
 
     bool operator==(const TSuivi&) const = default;
+
+    // Whether o still counts seat x as a possible holder of (c, r).
+    bool Possible(TPosition o, TPosition x, TCouleur c, std::int32_t r) const {
+        return ((possibles[o][x][c] >> r) & 1u) != 0;
+    }
+    void Exclure(TPosition o, TPosition x, TCouleur c, std::int32_t r) {
+        possibles[o][x][c] = static_cast<std::uint16_t>(possibles[o][x][c] & ~(1u << r));
+    }
 };
 
 struct TDonne;

@@ -75,14 +75,32 @@ using TChien = std::array<TCarte, NB_CARTES_CHIEN + 1>;
 // 58..78 the trumps 1..21. Index 0 is unused.
 extern const std::array<TCarte, NB_CARTES + 1> jeuDeCartes;
 
-int DemiPoints(const TCarte& c);
-bool EstBout(const TCarte& c);
-TPosition PositionSuivante(TPosition s);
-TPosition PositionPrecedente(TPosition s);
+// The small helpers below run for every card of every play-out: inline.
+inline bool EstBout(const TCarte& c) { return c.couleur == ATOUT && (c.rang == 0 || c.rang == 1 || c.rang == 21); }
+inline int DemiPoints(const TCarte& c) {
+    if (c.couleur == AUCUNE) return 0;
+    if (EstBout(c)) return 9;
+    if (c.couleur == ATOUT) return 1;
+    switch (c.rang) {
+        case ROI: return 9;
+        case DAME: return 7;
+        case CAVALIER: return 5;
+        case VALET: return 3;
+        default: return (c.rang >= 1 && c.rang <= 10) ? 1 : 0;
+    }
+}
+inline TPosition PositionSuivante(TPosition s) { return s % 4 + 1; }
+inline TPosition PositionPrecedente(TPosition s) { return s == 1 ? 4 : s - 1; }
 std::string NomImageCarte(const TCarte& c);
 // Sort order of hands and dog: suits 0..4, higher ranks first within a suit.
-bool VientAvant(const TCarte& a, const TCarte& b);
+inline bool VientAvant(const TCarte& a, const TCarte& b) {
+    return a.couleur < b.couleur || (a.couleur == b.couleur && a.rang > b.rang);
+}
 // The card number 1..78 of a card (inverse of jeuDeCartes); 0 for no card.
-int NumeroCarte(const TCarte& c);
+inline int NumeroCarte(const TCarte& c) {
+    if (c.couleur == ATOUT) return 57 + c.rang;
+    if (c.couleur >= PIQUE && c.couleur <= CARREAU) return (c.couleur - 1) * 14 + c.rang;
+    return 0;
+}
 
 }  // namespace quarvel

@@ -1,7 +1,9 @@
 #include "game/jeu_carte.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 #include "game/donne.h"
 
@@ -9,72 +11,120 @@ namespace quarvel {
 
 namespace {
 
-// Marks every card of seat s that `garder` accepts as playable with `code`;
-// returns how many were marked.
-template <typename F> int Marquer(TDonne& d, TPosition s, std::int32_t code, F garder) {
-    int n = 0;
+// The slots of seat s still in hand, as bits 1..18, and the two kinds of
+// them that the rules of play look at.
+struct TMasquesMain {
+    std::uint32_t enMain = 0;
+    std::uint32_t atouts = 0;  // trumps of rank 1..21
+    int excuse = 0;            // the Excuse's slot, 0 none
+};
+
+TMasquesMain MasquesMain(const TMain& main) {
+    TMasquesMain m;
     for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
-        const TCarte& c = d.mains[s][k];
-        if (!c.enMain || !garder(c)) continue;
+        const TCarte& c = main[static_cast<std::size_t>(k)];
+        if (!c.enMain) continue;
+        m.enMain |= 1u << k;
+        if (EstAtoutVrai(c)) m.atouts |= 1u << k;
+        else if (EstExcuse(c) && m.excuse == 0) m.excuse = k;
+    }
+    return m;
+}
+
+// Walks the slots of `masque`, lowest first.
+template <typename F> void PourChaque(std::uint32_t masque, F f) {
+    for (; masque != 0; masque &= masque - 1) f(std::countr_zero(masque));
+}
+
+// The slots of `masque` become playable with `code`.
+void Marquer(TDonne& d, TPosition s, std::uint32_t masque, std::int32_t code) {
+    PourChaque(masque, [&](int k) {
         d.jouables[s][k] = 1;
         d.raisonsJeu[s][k].code = code;
-        ++n;
-    }
-    return n;
+    });
 }
 
-// The trumps of seat s must beat `aBattre` when any of them can: the lower
-// ones are struck off and the rest get code 2; otherwise all stay, code 3.
-// Returns true when some trump beats it.
-bool Surcouper(TDonne& d, TPosition s, std::int32_t aBattre) {
-    bool peutBattre = false;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (d.jouables[s][k] == 1 && d.mains[s][k].rang > aBattre) peutBattre = true;
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
-        if (d.jouables[s][k] != 1) continue;
-        if (!peutBattre) {
+// The trumps `masque` of seat s must beat `aBattre` when any of them can:
+// the lower ones are struck off and the rest get code 2; otherwise all
+// stay, code 3. Returns the trumps left playable when some beat it, else 0.
+std::uint32_t Surcouper(TDonne& d, TPosition s, std::uint32_t masque, std::int32_t aBattre) {
+    std::uint32_t battent = 0, dessous = 0;
+    PourChaque(masque, [&](int k) {
+        const std::int32_t r = d.mains[s][k].rang;
+        if (r > aBattre) battent |= 1u << k;
+        else if (r < aBattre) dessous |= 1u << k;
+    });
+    if (battent == 0) {
+        PourChaque(masque, [&](int k) {
             d.raisonsJeu[s][k].code = 3;
             d.raisonsJeu[s][k].atout = aBattre;
-        } else if (d.mains[s][k].rang < aBattre) {
-            d.jouables[s][k] = 0;  // its reason stays as it was
-        } else {
-            d.raisonsJeu[s][k].code = 2;
-        }
+        });
+        return 0;
     }
-    return peutBattre;
+    // The trumps struck off keep the reason they had.
+    PourChaque(dessous, [&](int k) { d.jouables[s][k] = 0; });
+    const std::uint32_t restent = masque & ~dessous;
+    PourChaque(restent, [&](int k) { d.raisonsJeu[s][k].code = 2; });
+    return restent;
 }
 
-void JouablesCouleurDemandee(TDonne& d, TPosition s) {
+// Each returns the slots it left playable.
+std::uint32_t JouablesCouleurDemandee(TDonne& d, TPosition s, const TMasquesMain& m) {
     const TCouleur demandee = d.couleurDemandee;
     // 3.1 Follow the suit led.
-    if (Marquer(d, s, -1, [&](const TCarte& c) { return c.couleur == demandee; }) > 0) return;
+    std::uint32_t suivre = 0;
+    PourChaque(m.enMain, [&](int k) {
+        if (d.mains[s][k].couleur == demandee) suivre |= 1u << k;
+    });
+    if (suivre != 0) {
+        Marquer(d, s, suivre, -1);
+        return suivre;
+    }
     // 3.2 Trump, overtrumping when possible.
-    if (Marquer(d, s, 1, EstAtoutVrai) > 0) {
-        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-            if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
-        if (d.atoutMaxPli != 0 && Surcouper(d, s, d.atoutMaxPli)) {
-            for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-                if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].atout = d.atoutMaxPli;
-        }
-        return;
+    if (m.atouts != 0) {
+        Marquer(d, s, m.atouts, 1);
+        PourChaque(m.atouts, [&](int k) { d.raisonsJeu[s][k].couleur = demandee; });
+        if (d.atoutMaxPli == 0) return m.atouts;
+        const std::uint32_t restent = Surcouper(d, s, m.atouts, d.atoutMaxPli);
+        PourChaque(restent, [&](int k) { d.raisonsJeu[s][k].atout = d.atoutMaxPli; });
+        return restent != 0 ? restent : m.atouts;
     }
     // 3.3 Neither the suit nor a trump: any card.
-    Marquer(d, s, 4, [](const TCarte&) { return true; });
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (d.jouables[s][k] == 1) d.raisonsJeu[s][k].couleur = demandee;
+    Marquer(d, s, m.enMain, 4);
+    PourChaque(m.enMain, [&](int k) { d.raisonsJeu[s][k].couleur = demandee; });
+    return m.enMain;
 }
 
-void JouablesAtoutDemande(TDonne& d, TPosition s) {
+std::uint32_t JouablesAtoutDemande(TDonne& d, TPosition s, const TMasquesMain& m) {
     // Trumps led: a trump, above the highest on the table when possible.
-    if (Marquer(d, s, -1, EstAtoutVrai) > 0) {
-        Surcouper(d, s, std::max(d.rangDemande, d.atoutMaxPli));
-        return;
+    if (m.atouts != 0) {
+        Marquer(d, s, m.atouts, -1);
+        const std::uint32_t restent = Surcouper(d, s, m.atouts, std::max(d.rangDemande, d.atoutMaxPli));
+        return restent != 0 ? restent : m.atouts;
     }
     // No trump: any card.
-    Marquer(d, s, 5, [](const TCarte&) { return true; });
+    Marquer(d, s, m.enMain, 5);
+    return m.enMain;
 }
 
 bool EntameExcuse(const TDonne& d) { return d.nbCartesPli == 1 && EstExcuse(d.pliEnCours[d.entame]); }
+
+// Steps 2 to 6 over seat s's own row and reasons.
+std::uint32_t JouablesDe(TDonne& d, TPosition s) {
+    // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
+    const TMasquesMain m = MasquesMain(d.mains[s]);
+    std::uint32_t jouables = m.enMain;
+    if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, m.enMain, 0);
+    else if (d.couleurDemandee != ATOUT) jouables = JouablesCouleurDemandee(d, s, m);
+    else jouables = JouablesAtoutDemande(d, s, m);
+    // 6. The Excuse is never forbidden.
+    if (m.excuse != 0) {
+        d.jouables[s][m.excuse] = 1;
+        d.raisonsJeu[s][m.excuse].code = -1;
+        jouables |= 1u << m.excuse;
+    }
+    return jouables;
+}
 
 // Half points of the trick, with the Excuse exchanges (steps 3 and 4).
 void CompterPointsDuPli(TDonne& d, TPosition w) {
@@ -113,7 +163,7 @@ void CompterChien(TDonne& d) {
     }
 }
 
-// Step 8: the oudlers of the trick; the Excuse stays with the seat that played it.
+// Step 7: the oudlers of the trick; the Excuse stays with the seat that played it.
 void CompterBoutsDuPli(TDonne& d, TPosition w) {
     for (int i = 1; i <= 4; ++i) {
         const TCarte& c = d.pliEnCours[i];
@@ -123,25 +173,25 @@ void CompterBoutsDuPli(TDonne& d, TPosition w) {
     }
 }
 
+// Unrolled: a store a slot, at every card of every play-out.
+void OterLesRaisons(TDonne& d, TPosition p) {
+#pragma GCC unroll 19
+    for (auto& r : d.raisonsJeu[p]) r.code = -1;
+}
+
 }  // namespace
 
-void CartesJouables(TDonne& d, TPosition s) {
+std::uint32_t CartesJouables(TDonne& d, TPosition s) {
     // 1. Nothing playable yet, and no reason stands for any seat.
     d.jouables[s].fill(0);
-    for (int p = 1; p <= 4; ++p)
-        for (auto& r : d.raisonsJeu[p]) r.code = -1;
-    // 2-5. A lead, also after a led Excuse, frees every card; else follow the suit or the trumps led.
-    if (d.nbCartesPli == 0 || EntameExcuse(d)) Marquer(d, s, 0, [](const TCarte&) { return true; });
-    else if (d.couleurDemandee != ATOUT) JouablesCouleurDemandee(d, s);
-    else JouablesAtoutDemande(d, s);
-    // 6. The Excuse is never forbidden.
-    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
-        if (d.mains[s][k].enMain && EstExcuse(d.mains[s][k])) {
-            d.jouables[s][k] = 1;
-            d.raisonsJeu[s][k].code = -1;
-            break;  // there is one Excuse
-        }
-    }
+    for (int p = 1; p <= 4; ++p) OterLesRaisons(d, p);
+    return JouablesDe(d, s);
+}
+
+std::uint32_t CartesJouablesDuSiege(TDonne& d, TPosition s) {
+    d.jouables[s].fill(0);
+    OterLesRaisons(d, s);
+    return JouablesDe(d, s);
 }
 
 void NoterPliHistorique(TDonne& d, TPosition s, int k) {
@@ -167,15 +217,6 @@ void PoserCarte(TDonne& d, TPosition s, int k) {
         if (entame.couleur != ATOUT && c.rang > d.atoutMaxPli) d.atoutMaxPli = c.rang;
         if (entame.couleur == ATOUT && std::max(entame.rang, d.atoutMaxPli) < c.rang) d.atoutMaxPli = c.rang;
     }
-}
-
-bool PrendLePli(const TCarte& n, const TCarte& b) {
-    if (n.couleur == AUCUNE) return false;
-    // 1, 2. A higher card of the same suit, or a trump over a plain card, takes the lead.
-    if (n.couleur == b.couleur && n.rang > b.rang) return true;
-    if (EstAtoutVrai(n) && b.couleur != ATOUT) return true;
-    // 3. The Excuse never holds the trick.
-    return EstExcuse(b);
 }
 
 TPosition GagnantProvisoire(const TDonne& d, TPosition s) {

@@ -1,6 +1,7 @@
 // The per-user settings store: one key of named binary and text values.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -105,15 +106,22 @@ public:
     bool Valider(TEchecEcriture& echec) override {
         const bool ok = echec_.empty();
         if (ok) {
-            for (auto& [nom, v] : enAttente_) {
-                valeurs.insert_or_assign(std::move(nom), std::move(v));
+            // The batch in the order of the names walks the store once; equal
+            // names keep their order, so the last write of a name wins.
+            Trier();
+            auto ici = valeurs.begin();
+            for (const std::size_t i : ordre_) {
+                const auto& [nom, v] = enAttente_[i];
+                while (ici != valeurs.end() && ici->first < nom) ++ici;
+                if (ici == valeurs.end() || ici->first != nom) ici = valeurs.emplace_hint(ici, nom, v);
+                else Copier(ici->second, v);
                 if (!illisibles.empty()) illisibles.erase(nom);
             }
             lisible = true;
         } else {
             echec.raison = raisonEchec;
         }
-        enAttente_.clear();
+        nbEnAttente_ = 0;
         echec_.clear();
         return ok;
     }
@@ -133,14 +141,40 @@ public:
     int copies = 0;
 
 private:
-    void Ecrire(const std::string& nom, TValeur v) {
+    // A value copied over another of its kind keeps the other's room.
+    template <class T> static void Copier(TValeur& vers, const T& v) {
+        if (auto* meme = std::get_if<T>(&vers)) *meme = v;
+        else vers = v;
+    }
+    static void Copier(TValeur& vers, const TValeur& v) {
+        std::visit([&vers](const auto& x) { Copier(vers, x); }, v);
+    }
+
+    // A save writes the same values in the same order every time (the
+    // simulator saves after every deal): the batch keeps its entries and
+    // their room from save to save, and its order by name while the names
+    // stay the same.
+    template <class T> void Ecrire(const std::string& nom, const T& v) {
         if (!ecritureEnEchec.empty() && nom == ecritureEnEchec && echec_.empty()) echec_ = nom;
-        // A save writes each value once, so the batch is a plain list; it
-        // keeps its room from save to save (the simulator saves every deal).
-        enAttente_.emplace_back(nom, std::move(v));
+        if (nbEnAttente_ == enAttente_.size()) enAttente_.emplace_back();
+        auto& [n, valeur] = enAttente_[nbEnAttente_++];
+        if (n != nom) {
+            n = nom;
+            ordre_.clear();
+        }
+        Copier(valeur, v);
+    }
+    void Trier() {
+        if (ordre_.size() == nbEnAttente_) return;
+        ordre_.resize(nbEnAttente_);
+        for (std::size_t i = 0; i < ordre_.size(); ++i) ordre_[i] = i;
+        std::stable_sort(ordre_.begin(), ordre_.end(),
+                         [this](std::size_t a, std::size_t b) { return enAttente_[a].first < enAttente_[b].first; });
     }
 
     std::vector<std::pair<std::string, TValeur>> enAttente_;
+    std::size_t nbEnAttente_ = 0;
+    std::vector<std::size_t> ordre_;  // [0, nbEnAttente_) by name, empty when to be made again
     std::string echec_;
 };
 

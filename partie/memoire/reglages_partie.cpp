@@ -217,15 +217,21 @@ TIssue LireValeur(TJeu& jeu, const TValeurStockee& v) {
     return issue;
 }
 
-void EcrireValeur(TJeu& jeu, const TValeurStockee& v) {
+// `octets` is room the caller keeps from value to value: a save writes
+// every value after every deal.
+void EcrireValeur(TJeu& jeu, const TValeurStockee& v, std::vector<std::uint8_t>& octets) {
     const TChamp champ = v.champ(jeu.options);
     switch (v.genre) {
         case TGenreValeur::Texte: jeu.magasin.EcrireTexte(v.nom, *std::get<std::string*>(champ)); break;
-        case TGenreValeur::Binaire1: jeu.magasin.EcrireBinaire(v.nom, {*std::get<std::uint8_t*>(champ)}); break;
+        case TGenreValeur::Binaire1:
+            octets.assign(1, *std::get<std::uint8_t*>(champ));
+            jeu.magasin.EcrireBinaire(v.nom, octets);
+            break;
         case TGenreValeur::Binaire4: {
             const std::uint32_t x = *std::get<std::uint32_t*>(champ);
-            jeu.magasin.EcrireBinaire(v.nom, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
-                                              static_cast<std::uint8_t>(x >> 16), static_cast<std::uint8_t>(x >> 24)});
+            octets = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
+                      static_cast<std::uint8_t>(x >> 16), static_cast<std::uint8_t>(x >> 24)};
+            jeu.magasin.EcrireBinaire(v.nom, octets);
             break;
         }
     }
@@ -343,7 +349,9 @@ void ChargerOptions(TJeu& jeu) {
 
 void SauverOptions(TJeu& jeu) {
     jeu.magasin.Ouvrir();
-    for (const TValeurStockee& v : ValeursStockees()) EcrireValeur(jeu, v);
+    std::vector<std::uint8_t> octets;
+    octets.reserve(4);
+    for (const TValeurStockee& v : ValeursStockees()) EcrireValeur(jeu, v, octets);
     // The whole record lands at once or not at all. A failure is told once
     // and the game goes on with the record it has, saving it silently at
     // every change until a save works again.

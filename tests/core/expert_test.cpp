@@ -204,7 +204,7 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
         EXPECT_EQ(ContradictionSuivi(su), "") << "sample " << i;
         EXPECT_EQ(su.lieuCarte[m.s], m.suivi.lieuCarte[m.s]) << "sample " << i;
         EXPECT_EQ(su.lieuAtout[m.s], m.suivi.lieuAtout[m.s]) << "sample " << i;
-        EXPECT_EQ(su.possible[m.s], m.suivi.possible[m.s]) << "sample " << i;
+        EXPECT_EQ(su.possibles[m.s], m.suivi.possibles[m.s]) << "sample " << i;
         EXPECT_EQ(su.coupe[m.s], m.suivi.coupe[m.s]) << "sample " << i;
         EXPECT_EQ(su.sansAtout[m.s], m.suivi.sansAtout[m.s]) << "sample " << i;
         EXPECT_EQ(su.cartesDehors[m.s], m.suivi.cartesDehors[m.s]) << "sample " << i;

@@ -99,6 +99,73 @@ void RemplirMagasin(test::JeuDeTest& t) {
 
 }  // namespace
 
+// The store in memory keeps its batch from save to save, walking it in the
+// order of the names: each save leaves what its writes said, whatever their
+// order, a name written twice, a batch shorter or longer than the last, a
+// value taken out by hand between two saves, a save that fails.
+TEST(MagasinMemoire, EachSaveHoldsWhatItsWritesSaid) {
+    MagasinMemoire m;
+    TEchecEcriture echec;
+    using TValeur = MagasinMemoire::TValeur;
+    const auto lu = [&m](const std::string& nom) { return m.valeurs.at(nom); };
+    // 1. Names out of order, one of them twice: the last write wins.
+    m.EcrireBinaire("b", Octets{1});
+    m.EcrireTexte("a", "un");
+    m.EcrireBinaire("c", Octets{3});
+    m.EcrireBinaire("b", Octets{2});
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(m.valeurs.size(), 3u);
+    EXPECT_EQ(lu("a"), TValeur{std::string("un")});
+    EXPECT_EQ(lu("b"), TValeur{Octets{2}});
+    EXPECT_EQ(lu("c"), TValeur{Octets{3}});
+    // 2. The same names again with other values, one of another kind; a
+    // value taken out by hand comes back, one put in by hand stays.
+    m.valeurs.erase("c");
+    m.valeurs["z"] = std::string("reste");
+    m.EcrireBinaire("b", Octets{5});
+    m.EcrireBinaire("a", Octets{6, 7});
+    m.EcrireBinaire("c", Octets{8});
+    m.EcrireBinaire("b", Octets{9});
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(lu("a"), TValeur(Octets{6, 7}));
+    EXPECT_EQ(lu("b"), TValeur{Octets{9}});
+    EXPECT_EQ(lu("c"), TValeur{Octets{8}});
+    EXPECT_EQ(lu("z"), TValeur{std::string("reste")});
+    // 3. A shorter batch, then a longer one with new names before and after.
+    m.EcrireBinaire("b", Octets{10});
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(lu("b"), TValeur{Octets{10}});
+    EXPECT_EQ(lu("a"), TValeur(Octets{6, 7}));
+    m.EcrireBinaire("0", Octets{11});
+    m.EcrireBinaire("b", Octets{12});
+    m.EcrireTexte("y", "deux");
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(m.valeurs.size(), 6u);
+    EXPECT_EQ(lu("0"), TValeur{Octets{11}});
+    EXPECT_EQ(lu("b"), TValeur{Octets{12}});
+    EXPECT_EQ(lu("y"), TValeur{std::string("deux")});
+    // The same names in another order.
+    m.EcrireTexte("y", "trois");
+    m.EcrireBinaire("0", Octets{16});
+    m.EcrireBinaire("b", Octets{17});
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(lu("0"), TValeur{Octets{16}});
+    EXPECT_EQ(lu("b"), TValeur{Octets{17}});
+    EXPECT_EQ(lu("y"), TValeur{std::string("trois")});
+    // 4. A save that fails leaves the store as it was, and the next one lands.
+    m.ecritureEnEchec = "b";
+    m.EcrireBinaire("a", Octets{13});
+    m.EcrireBinaire("b", Octets{14});
+    EXPECT_FALSE(m.Valider(echec));
+    EXPECT_EQ(lu("a"), TValeur(Octets{6, 7}));
+    EXPECT_EQ(lu("b"), TValeur{Octets{17}});
+    m.ecritureEnEchec.clear();
+    m.EcrireBinaire("a", Octets{15});
+    ASSERT_TRUE(m.Valider(echec));
+    EXPECT_EQ(lu("a"), TValeur{Octets{15}});
+    EXPECT_EQ(lu("b"), TValeur{Octets{17}});
+}
+
 TEST(Magasin, FirstRunWritesEveryDefault) {
     test::JeuDeTest t;
     ChargerOptions(t.jeu);

@@ -35,8 +35,8 @@ TEST(InitialiserSuivi, CountsAndPlacesFromTheHands) {
     EXPECT_EQ(su.emplacementAtout[21], 1);
     EXPECT_EQ(su.lieuCarte[2][COEUR][2], HORS_JEU);  // the taker's own discard
     EXPECT_EQ(su.lieuCarte[1][COEUR][2], LIEU_INCONNU);
-    EXPECT_EQ(su.possible[1][3][COEUR][2], 0);  // seen in the dog: not a defender's
-    EXPECT_EQ(su.possible[1][2][COEUR][2], -1);
+    EXPECT_FALSE(su.Possible(1, 3, COEUR, 2));  // seen in the dog: not a defender's
+    EXPECT_TRUE(su.Possible(1, 2, COEUR, 2));
     EXPECT_TRUE(su.ecartConnu[2]);
     EXPECT_FALSE(su.ecartConnu[1]);
     EXPECT_EQ(su.cartesDehors[2][COEUR], 12);
@@ -133,8 +133,8 @@ TEST(NoterCarteJouee, SixthCardOutPlacesByElimination) {
     s.Jouer(4, "8P");
     for (int o = 1; o <= 4; ++o) EXPECT_TRUE(su.ecartConnu[o]) << o;
     EXPECT_EQ(su.lieuCarte[1][COEUR][ROI], 2);
-    EXPECT_EQ(su.possible[1][2][COEUR][ROI], -1);
-    EXPECT_EQ(su.possible[1][4][COEUR][ROI], 0);
+    EXPECT_TRUE(su.Possible(1, 2, COEUR, ROI));
+    EXPECT_FALSE(su.Possible(1, 4, COEUR, ROI));
     EXPECT_EQ(su.lieuCarte[3][COEUR][ROI], LIEU_INCONNU) << "seat 1 may still hold it for seat 3";
     EXPECT_EQ(su.cartesInconnues[1][COEUR], 12) << "a card placed with a seat is still unknown";
 }
@@ -151,9 +151,9 @@ TEST(NoterCarteJouee, DiscardOnAHeartLeadShowsBothVoids) {
         EXPECT_EQ(su.coupe[o][2][COEUR], 1) << o;
         EXPECT_EQ(su.sansAtout[o][2], 1) << o;
         EXPECT_EQ(su.coupe[o][2][PIQUE], 0) << o;
-        EXPECT_EQ(su.possible[o][2][COEUR][DAME], 0) << o;
+        EXPECT_FALSE(su.Possible(o, 2, COEUR, DAME)) << o;
     }
-    EXPECT_EQ(su.possible[1][3][COEUR][DAME], -1);
+    EXPECT_TRUE(su.Possible(1, 3, COEUR, DAME));
 }
 
 // The last spade of a seat: the seat knows its void at once, the others only
@@ -165,13 +165,13 @@ TEST(NoterCarteJouee, LastSpadeIsKnownToItsSeatFirst) {
     s.Jouer(2, "2P");
     EXPECT_EQ(su.coupe[2][2][PIQUE], 1);
     for (int o : {1, 3, 4}) EXPECT_EQ(su.coupe[o][2][PIQUE], 0) << o;
-    EXPECT_EQ(su.possible[1][2][PIQUE][DAME], -1);
+    EXPECT_TRUE(su.Possible(1, 2, PIQUE, DAME));
     s.Jouer(3, "5P");
     s.Jouer(4, "7P");
     s.Jouer(1, "3P");
     s.Jouer(2, "T5");
     for (int o = 1; o <= 4; ++o) EXPECT_EQ(su.coupe[o][2][PIQUE], 1) << o;
-    EXPECT_EQ(su.possible[1][2][PIQUE][DAME], 0);
+    EXPECT_FALSE(su.Possible(1, 2, PIQUE, DAME));
     EXPECT_EQ(su.sansAtout[1][2], 0) << "a ruff shows no lack of trumps";
 }
 
