@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "ai/expert.h"
 #include "contract/chien.h"
 #include "fixture.h"
+#include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/memoire/carnet.h"
 #include "partie/memoire/reglages_partie.h"
@@ -122,6 +124,17 @@ struct Partie {
 
 bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
 
+// A store from an earlier run whose running scores are far from 0, so that a
+// deal brought back with the scores of a fresh store, or counted twice,
+// shows.
+MagasinMemoire MagasinDejaJoue() {
+    FichiersMemoire f;
+    Partie p(f, 1);
+    p.jeu.options.scoresTotaux = {0, 120, -40, -30, -50};
+    SauverOptions(p.jeu);
+    return p.magasin;
+}
+
 // What the user sees of the main window: every shown control, its place,
 // picture and text.
 std::string Table(const TJeu& jeu) {
@@ -199,13 +212,16 @@ TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
     const Moment& m = GetParam();
     ASSERT_GE(horloge_, 0) << "no clock gives the user the dog";
     // The deal played without a stop.
+    const MagasinMemoire depart = MagasinDejaJoue();
     FichiersMemoire fichiersSuivie;
-    Partie suivie(fichiersSuivie, horloge_);
+    Partie suivie(fichiersSuivie, horloge_, &depart);
     Commencer(suivie, m.avant);
     ASSERT_TRUE(suivie.JouerJusqua(Fini));
+    ASSERT_NE(suivie.jeu.options.scoresTotaux, (std::array<std::int32_t, 5>{0, 120, -40, -30, -50}))
+        << "the deal is counted";
     // The same deal, left at the moment.
     FichiersMemoire fichiers;
-    Partie quittee(fichiers, horloge_);
+    Partie quittee(fichiers, horloge_, &depart);
     Commencer(quittee, m.avant);
     ASSERT_TRUE(quittee.JouerJusqua(m.atteint)) << m.nom;
     const std::string table = Table(quittee.jeu);
@@ -219,6 +235,8 @@ TEST_P(Reprise, TheDealComesBackWithTheSameTableAndTheSameLaterCards) {
     EXPECT_EQ(reprise.plateforme.questions[0], Message(reprise.jeu, "msgReprendreDonne"));
     EXPECT_TRUE(reprise.plateforme.messages.empty());
     ASSERT_NE(reprise.carnet.journal(), nullptr);
+    EXPECT_EQ(reprise.jeu.options.scoresTotaux, quittee.jeu.options.scoresTotaux)
+        << "going on touches no running score";
     if (!m.tuee) {
         EXPECT_EQ(Table(reprise.jeu), table);
         EXPECT_EQ(EmpreinteDonne(reprise.jeu), empreinte);
@@ -391,6 +409,73 @@ TEST(Reprise, AnExpertDealComesBack) {
     EXPECT_EQ(reprise.jeu.options.niveau, NIVEAU_EXPERT);
     EXPECT_TRUE(reprise.plateforme.messages.empty());
     EXPECT_EQ(Table(reprise.jeu), table);
+}
+
+// The journal's lines in the order a run writes them, under its first line:
+// the start of the deal and its check sum, then each input's entries with
+// the deal's digest and a check sum of their own. A journal of the version
+// before, one signed whole, is still taken up.
+TEST(Reprise, TheJournalKeepsItsLayoutAndReadsTheVersionBefore) {
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242);
+    quittee.jeu.fenetre.PanelLancement.surClic();
+    ASSERT_TRUE(quittee.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 2; }));
+    quittee.Fermer();
+    const std::string texte = fichiers.fichiers[fichierJournal];
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        lignes.push_back(texte.substr(debut, fin - debut));
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "QUARVEL 99 donne 2");
+    std::vector<std::string> mots;
+    for (std::size_t k = 1; k < lignes.size(); ++k) {
+        const std::string mot = lignes[k].substr(0, lignes[k].find(' '));
+        if (mots.empty() || mots.back() != mot) mots.push_back(mot);
+    }
+    const std::vector<std::string> tete = {"graine",  "pret",    "paquet", "ordre",   "premier", "passes",
+                                           "echange", "rejouee", "option", "horloge", "somme"};
+    ASSERT_GT(mots.size(), tete.size());
+    EXPECT_EQ(std::vector<std::string>(mots.begin(), mots.begin() + static_cast<long>(tete.size())), tete);
+    // Then blocks of entries (none for the deal's first state), each closed
+    // by the digest and its sum.
+    std::size_t entrees = 0;
+    for (std::size_t k = tete.size(); k < mots.size();) {
+        if (mots[k] == "entree") ++k;
+        ASSERT_LT(k + 1, mots.size());
+        EXPECT_EQ(mots[k], "empreinte") << "line group " << k;
+        EXPECT_EQ(mots[k + 1], "somme") << "line group " << k + 1;
+        k += 2;
+    }
+    for (const std::string& l : lignes) entrees += l.rfind("entree ", 0) == 0 ? 1 : 0;
+    EXPECT_NE(texte.find("\noption niveau 4\n"), std::string::npos);
+    TJournalDonne j;
+    ASSERT_TRUE(LireJournal(texte, j));
+    EXPECT_EQ(j.entrees.size(), entrees);
+    ASSERT_GT(entrees, 0u);
+
+    // The same journal as the version before wrote it: the start, every
+    // entry, the last digest, one check sum over all.
+    std::string corps;
+    bool teteLue = false;
+    for (std::size_t k = 1; k < lignes.size(); ++k) {
+        const std::string& l = lignes[k];
+        if (l.rfind("somme ", 0) == 0) {
+            teteLue = true;
+            continue;
+        }
+        if (teteLue && l.rfind("empreinte ", 0) == 0) continue;
+        corps += l + "\n";
+    }
+    std::ostringstream empreinte;
+    empreinte << std::hex << j.empreinte;
+    corps += "empreinte " + empreinte.str() + "\n";
+    TJournalDonne ancien;
+    ASSERT_TRUE(LireJournal(Signer("QUARVEL 99 donne 1", corps), ancien));
+    EXPECT_EQ(ancien.entrees.size(), j.entrees.size());
+    EXPECT_EQ(ancien.empreinte, j.empreinte);
+    EXPECT_EQ(ancien.lectures, j.lectures);
+    EXPECT_EQ(ancien.depart.graine, j.depart.graine);
+    EXPECT_EQ(ancien.depart.paquet, j.depart.paquet);
 }
 
 // Expert's choices thought over apart and applied later, as the program's
@@ -724,6 +809,62 @@ TEST(Statistiques, DamagedTextsAreRefused) {
         EXPECT_EQ(lu, TStatistiques{});
     }
     ASSERT_EQ(resomme(bon), bon);
+}
+
+// The file as an earlier run wrote it, typed out: its first line, its
+// layout and its check sum are the format, which a new version still reads.
+TEST(Statistiques, AFileOfAnEarlierRunReadsAndIsWrittenTheSame) {
+    const std::string fichier =
+        "QUARVEL 99 statistiques 1\n"
+        "niveau 0 2 1 1 30 40 -10 1 1\n"
+        "niveau 1 0 0 0 0 0 0 0 0\n"
+        "niveau 2 2 1 1 30 40 -10 1 1\n"
+        "niveau 3 0 0 0 0 0 0 0 0\n"
+        "niveau 4 0 0 0 0 0 0 0 0\n"
+        "niveau 5 0 0 0 0 0 0 0 0\n"
+        "courbe 2 40 30\n"
+        "somme 2355f73dd0b93765\n";
+    TStatistiques s;
+    NoterDonne(s, {2, true, true, 40, 40});
+    NoterDonne(s, {2, false, false, -10, 30});
+    EXPECT_EQ(EcrireStatistiques(s), fichier);
+    TStatistiques lu;
+    ASSERT_TRUE(LireStatistiques(fichier, lu));
+    EXPECT_EQ(lu, s);
+    std::string autreVersion = fichier;
+    autreVersion.replace(autreVersion.find(" 1\n"), 3, " 2\n");
+    EXPECT_FALSE(LireStatistiques(autreVersion, lu));
+}
+
+// The figures as the window's cells show them, row by row: a level with no
+// deal shows dashes, the mean has one decimal in the language's own
+// separator, and a level of losses only has a negative best score.
+TEST(Statistiques, TheWindowShowsEachFigureAsText) {
+    TStatistiques s;
+    NoterDonne(s, {2, true, false, -30, -30});
+    NoterDonne(s, {2, false, false, -10, -40});
+    NoterDonne(s, {2, true, true, 45, 5});
+    NoterDonne(s, {4, false, false, -5, 0});
+    JeuDeTest t;
+    const auto ligne = [&](int r) {
+        std::string texte;
+        for (int c = 1; c < NB_COLONNES_STATS; ++c)
+            texte += (c > 1 ? " " : "") + t.jeu.fStatistiques.cellules[r][c].caption;
+        return texte;
+    };
+    t.jeu.options.langue = TLangue::Francais;
+    RemplirStatistiques(t.jeu, s);
+    EXPECT_EQ(ligne(1), "0 - - - - - - -");
+    EXPECT_EQ(ligne(2), "3 2 1 1,7 45 -30 1 1");
+    EXPECT_EQ(ligne(3), "0 - - - - - - -");
+    EXPECT_EQ(ligne(4), "1 0 0 -5,0 -5 -5 0 0");
+    EXPECT_EQ(ligne(5), "0 - - - - - - -");
+    EXPECT_EQ(ligne(NB_NIVEAUX + 1), "4 2 1 0,0 45 -30 1 1");
+    EXPECT_EQ(t.jeu.fStatistiques.courbeScore.points, (std::vector<std::int32_t>{-30, -40, 5, 0}));
+    t.jeu.options.langue = TLangue::Anglais;
+    RemplirStatistiques(t.jeu, s);
+    EXPECT_EQ(ligne(2), "3 2 1 1.7 45 -30 1 1");
+    EXPECT_EQ(ligne(4), "1 0 0 -5.0 -5 -5 0 0");
 }
 
 TEST(Statistiques, DealsPlayedAreCountedAndKept) {

@@ -178,6 +178,109 @@ TEST_F(ChienTest, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
     EXPECT_EQ(t.jeu.donne.mains[2][1], Carte("T21"));
 }
 
+namespace {
+
+// A generator state whose next draws are these: {n, v} is a draw in 1..n
+// that gives v; v = 0 takes any value.
+std::uint32_t GraineDonnant(std::initializer_list<std::pair<int, int>> tirages) {
+    for (std::uint32_t g = 0; g < 10'000'000; ++g) {
+        THasard h{g};
+        bool ok = true;
+        for (auto [n, v] : tirages) ok = ok && (h.HasardDe(n) == v || v == 0);
+        if (ok) return g;
+    }
+    ADD_FAILURE() << "no such state";
+    return 0;
+}
+
+struct CasEcart {
+    const char* nom;
+    const char* main;   // the taker's 18 cards
+    const char* chien;  // the dog's 6
+    std::vector<std::pair<int, int>> tirages;
+    const char* ecart;  // the six discarded, in hand order
+};
+
+// The pools hold one spade (cut first), clubs for the long suit with their
+// King, diamonds with theirs; the fill starts at the last place (the lowest
+// diamond) and goes down.
+// clang-format off
+const CasEcart casEcart[] = {
+    // The second suit: 8 trumps with two oudlers, or 9 trumps.
+    {"HuitAtoutsDeuxBouts", "T21 T20 T19 T18 T17 T16 T15 T14 EX 3P 7C 6C RT 10T 9T 8T 7T 6T", "5T RK 9K 8K 7K 6K",
+     {{4, 0}, {4, 0}, {4, 0}, {24, 24}}, "3P 7C 6C 8K 7K 6K"},
+    {"HuitAtoutsUnBout", "T20 T19 T18 T17 T16 T15 T14 T13 EX 3P 7C 6C RT 10T 9T 8T 7T 6T", "5T RK 9K 8K 7K 6K",
+     {{4, 0}, {4, 0}, {24, 24}}, "3P 6C 9K 8K 7K 6K"},
+    {"NeufAtoutsSansBout", "T20 T19 T18 T17 T16 T15 T14 T13 T12 3P 7C 6C RT 10T 9T 8T 7T 6T", "5T RK 9K 8K 7K 6K",
+     {{4, 0}, {4, 0}, {4, 0}, {24, 24}}, "3P 7C 6C 8K 7K 6K"},
+    {"SeptAtoutsTroisBouts", "T21 T20 T19 T18 T17 T16 T1 EX 3P 7C 6C RT 10T 9T 8T 7T 6T 5T", "4T RK 9K 8K 7K 6K",
+     {{4, 0}, {4, 0}, {24, 24}}, "3P 6C 9K 8K 7K 6K"},
+    // The second suit fills the places left exactly, or is one too many (and
+    // the long suit): it is looked for all the same.
+    {"SecondeCouleurJuste", "T21 T20 T19 T18 T17 T16 T15 T14 T13 3P 9C 8C 7C 6C 5C RT 10T 9T", "8T 7T 6T 5T RK 9K",
+     {{4, 0}, {4, 0}, {24, 24}}, "3P 9C 8C 7C 6C 5C"},
+    {"SecondeCouleurTropLongue", "T21 T20 T19 T18 T17 T16 T15 T14 T13 3P 9C 8C 7C 6C 5C 4C RT 10T", "9T 8T 7T 6T RK 9K",
+     {{4, 0}, {4, 0}, {4, 0}, {24, 24}}, "3P 9T 8T 7T 6T 9K"},
+    // A short suit with Queen and Knight is not cut.
+    {"DameCavalierPasCoupee", "T21 T20 T19 T18 T17 T16 T15 EX DP CP 7C 6C 5C RT 10T 9T 8T 7T", "6T 5T 4T RK 9K 8K",
+     {{4, 0}, {4, 0}, {24, 24}}, "CP 7C 6C 5C 9K 8K"},
+    // A lone honour: the Queen with the Excuse at a draw of 10 or more, the
+    // Knight below 90, the Jack below 70; the Queen always without the Excuse.
+    {"DameSeuleTirage10", "T21 T20 T19 T18 T17 T16 T15 EX 3P DC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 10}, {24, 24}}, "3P DC 6C 9K 8K 7K"},
+    {"DameSeuleTirage9", "T21 T20 T19 T18 T17 T16 T15 EX 3P DC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 9}, {24, 24}}, "3P 7C 6C 9K 8K 7K"},
+    {"DameSeuleSansExcuse", "T21 T20 T19 T18 T17 T16 T15 T14 3P DC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {24, 24}}, "3P DC 6C 9K 8K 7K"},
+    {"CavalierSeulTirage89", "T21 T20 T19 T18 T17 T16 T15 EX 3P CC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 89}, {24, 24}}, "3P CC 6C 9K 8K 7K"},
+    {"CavalierSeulTirage90", "T21 T20 T19 T18 T17 T16 T15 EX 3P CC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 90}, {24, 24}}, "3P 7C 6C 9K 8K 7K"},
+    {"ValetSeulTirage69", "T21 T20 T19 T18 T17 T16 T15 EX 3P VC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 69}, {24, 24}}, "3P VC 6C 9K 8K 7K"},
+    {"ValetSeulTirage70", "T21 T20 T19 T18 T17 T16 T15 EX 3P VC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
+     {{4, 0}, {4, 0}, {100, 70}, {24, 24}}, "3P 7C 6C 9K 8K 7K"},
+};
+// clang-format on
+
+class EcartAuxBornes : public ::testing::TestWithParam<CasEcart> {};
+
+}  // namespace
+
+TEST_P(EcartAuxBornes, TheComputersDiscardAtEachEdge) {
+    const CasEcart& c = GetParam();
+    TDonne d{};
+    d.preneur = 3;
+    DonnerMain(d.mains[3], c.main);
+    TMain chien{};
+    DonnerMain(chien, c.chien);
+    for (int j = 1; j <= 6; ++j) d.chien[j] = chien[j];
+    std::set<int> vues;
+    for (int k = 1; k <= 18; ++k) vues.insert(NumeroCarte(d.mains[3][k]));
+    for (int j = 1; j <= 6; ++j) vues.insert(NumeroCarte(d.chien[j]));
+    ASSERT_EQ(vues.size(), 24u) << "24 different cards";
+    std::uint32_t graine = 0;
+    switch (c.tirages.size()) {
+        case 3: graine = GraineDonnant({c.tirages[0], c.tirages[1], c.tirages[2]}); break;
+        case 4: graine = GraineDonnant({c.tirages[0], c.tirages[1], c.tirages[2], c.tirages[3]}); break;
+        default: FAIL() << "three or four draws";
+    }
+    THasard h{graine};
+    const auto ecart = EcartSelonRegles(d, 3, h);
+    std::string noms;
+    for (int j = 1; j <= 6; ++j) {
+        noms += (j > 1 ? " " : "") + test::Notation(ecart[j]);
+    }
+    EXPECT_EQ(noms, c.ecart);
+    // Every draw taken, and no other.
+    THasard suite{graine};
+    for (std::size_t i = 0; i < c.tirages.size(); ++i) suite.HasardDe(c.tirages[i].first);
+    EXPECT_EQ(h.graine, suite.graine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chien, EcartAuxBornes, ::testing::ValuesIn(casEcart),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
     JeuDeTest g(777);
     CalculerEchelles(g.jeu.echelle, TEcran{800, 600, 96});

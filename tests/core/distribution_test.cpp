@@ -182,6 +182,27 @@ TEST(Distribution, RoomForADiscardTestB) {
     std::array<std::string, 4> six = base;
     six[2] = "T3 T4 T7 T8 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T";
     EXPECT_TRUE(Jouable(six, "4K 3K 2K 1K 10C 8T"));
+    // Five: one short.
+    std::array<std::string, 4> cinq = base;
+    cinq[2] = "T3 T4 T8 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T";
+    EXPECT_FALSE(Jouable(cinq, "4K 3K 2K 1K 10C T7"));
+    // The seat's own cards count too: one of them and five of the dog.
+    std::array<std::string, 4> unEtCinq = base;
+    unEtCinq[1] = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 EX RP RC RT 10C";
+    unEtCinq[2] = "T3 T4 T8 RK 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T";
+    EXPECT_TRUE(Jouable(unEtCinq, "4K 3K 2K 1K 8T T7"));
+    // Neither the Excuse nor a King of the dog can be put aside.
+    std::array<std::string, 4> excuse = base;
+    excuse[1] = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 10C RP RC RT RK";
+    excuse[2] = "T3 T4 T8 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T";
+    EXPECT_FALSE(Jouable(excuse, "4K 3K 2K 1K EX T7"));  // 1 + 4 < 6
+    std::array<std::string, 4> excuseNeuf = excuse;
+    excuseNeuf[3] = "T5 T6 T7 7T 6T 5T 4T 3T 2T 1T DK CK VK 10K 8K 7K 6K 5K";
+    EXPECT_TRUE(Jouable(excuseNeuf, "4K 3K 2K 1K EX 9K"));  // 1 + 5
+    std::array<std::string, 4> roi = base;
+    roi[1] = "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 T11 T10 T9 T8 EX RP RC RT";
+    roi[2] = "T3 T4 T7 9C 8C 7C 6C 5C 4C 3C 2C 1C DT CT VT 10T 9T 8T";
+    EXPECT_FALSE(Jouable(roi, "RK 4K 3K 2K 1K 10C"));  // 0 + 5 < 6
 }
 
 TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
@@ -241,13 +262,17 @@ TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
     NouvelleDonne(t.jeu, false);
     const auto& f = t.jeu.fenetre;
     EXPECT_FALSE(f.PanelLancement.visible);
+    // At 1024 x 768 both factors are 1.28: the hand starts at 20 x 1.28 and
+    // steps by 40 x 1.28, each to the nearest pixel; its line is 10 x 1.28
+    // below the bid bar, whose bottom is (282 + 58) x 1.28 to the nearest.
+    const std::set<int> hauts = {448, 448 + 1, 448 + 3};  // 0, 1 or 2 x 1.28 lower, to the nearest
     for (int i = 1; i <= 18; ++i) {
         const auto& c = f.Carte3D[i];
         EXPECT_TRUE(c.visible);
         EXPECT_EQ(c.image, NomImageCarte(t.jeu.donne.mains[1][i]));
-        EXPECT_EQ(c.geometrie.gauche, (i - 1) * f.pasMain + f.gaucheMain);
-        EXPECT_GE(c.geometrie.haut - f.hautMain, 0);
-        EXPECT_LE(c.geometrie.haut - f.hautMain, 3);  // 0..2 scaled pixels
+        EXPECT_EQ(c.geometrie.gauche, 26 + (i - 1) * 51) << "slot " << i;
+        EXPECT_TRUE(hauts.contains(c.geometrie.haut)) << "slot " << i << " at " << c.geometrie.haut;
+        EXPECT_EQ(c.curseur, TCurseur::NonAutorise) << "slot " << i;
         if (i > 1) {
             EXPECT_FALSE(VientAvant(t.jeu.donne.mains[1][i], t.jeu.donne.mains[1][i - 1]));
         }

@@ -118,6 +118,58 @@ const CasEnchere casEncheres[] = {
 
 class EchantillonEnchere : public ::testing::TestWithParam<CasEnchere> {};
 
+// The bounds the auction sets on each hand, bid by bid in the order the
+// bids were made: a seat that bid by its evaluation holds a hand worth that
+// bid (a pass, at most the best bid before it); a seat that bid by Expert's
+// search, one step either side. The seat that reads and the user's seat are
+// left free. The taker who saw the dog was not dealt it.
+TEST(LireEncheres, BoundsFromTheBidsInTheirOrder) {
+    for (bool recherche : {false, true}) {
+        TDonne d{};
+        d.premierAParler = 4;
+        d.encheres = {PAS_ENCORE, PRISE, GARDE, PASSE, PASSE};  // 4 passes, 1 takes, 2 guards, 3 passes
+        d.preneur = 2;
+        d.contrat = GARDE;
+        for (int j = 1; j <= 6; ++j) d.chienInitial[j] = jeuDeCartes[60 + j];
+        TConnaissance k;
+        k.s = 2;
+        ParSiege<bool> parRecherche{};
+        parRecherche.fill(recherche);
+        LireEncheres(d, parRecherche, k);
+        const std::string cas = recherche ? "by search" : "by evaluation";
+        EXPECT_EQ(k.enchereMin[4], PASSE) << cas;
+        EXPECT_EQ(k.enchereMax[4], recherche ? PRISE : PASSE) << cas;
+        EXPECT_EQ(k.enchereMin[3], PASSE) << cas;
+        EXPECT_EQ(k.enchereMax[3], recherche ? GARDE_SANS : GARDE) << cas;
+        for (TPosition libre : {1, 2}) {
+            EXPECT_EQ(k.enchereMin[libre], PASSE) << cas << ", seat " << libre;
+            EXPECT_EQ(k.enchereMax[libre], GARDE_CONTRE) << cas << ", seat " << libre;
+        }
+        EXPECT_EQ(k.preneurChien, 2);
+        for (int n = 1; n <= NB_CARTES; ++n) EXPECT_EQ(k.chienPris[n], n > 60 && n <= 66) << n;
+        // Read by seat 3: seat 2's guard.
+        TConnaissance k3;
+        k3.s = 3;
+        LireEncheres(d, parRecherche, k3);
+        EXPECT_EQ(k3.enchereMin[2], recherche ? PRISE : GARDE) << cas;
+        EXPECT_EQ(k3.enchereMax[2], recherche ? GARDE_SANS : GARDE) << cas;
+    }
+    // The dog is the taker's at PRISE and GARDE only, the user's too.
+    for (TEnchere contrat : {PRISE, GARDE, GARDE_SANS, GARDE_CONTRE}) {
+        TDonne d{};
+        d.premierAParler = 1;
+        d.encheres = {PAS_ENCORE, contrat, PASSE, PASSE, PASSE};
+        d.preneur = 1;
+        d.contrat = contrat;
+        for (int j = 1; j <= 6; ++j) d.chienInitial[j] = jeuDeCartes[j];
+        TConnaissance k;
+        k.s = 3;
+        LireEncheres(d, ParSiege<bool>{}, k);
+        EXPECT_EQ(k.preneurChien, contrat <= GARDE ? 1 : 0) << contrat;
+        EXPECT_EQ(k.chienPris[1], contrat <= GARDE) << contrat;
+    }
+}
+
 // Every seat bidding by its evaluation was dealt, in every sample, a hand
 // worth exactly its bid, or no more than the best bid before its pass; the
 // user's seat stays free. The true deal fits as well.
@@ -267,6 +319,36 @@ TEST(ExpertEnchere, BidAndDiscardDoNotDependOnTheThreads) {
     EXPECT_GE(a1.nbCandidats, 2);
     EXPECT_NE(std::find(a1.candidats.begin(), a1.candidats.begin() + a1.nbCandidats, b1),
               a1.candidats.begin() + a1.nbCandidats);
+    // Every sample of the budget is played, four times a card's, on any thread.
+    EXPECT_EQ(a1.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(a5.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(e1.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+    EXPECT_EQ(e5.echantillons, 12 * FACTEUR_BUDGET_CONTRAT);
+}
+
+// The bids weighed: the level-4 bid first, then those above the best bid
+// within one step of the evaluation, then PASSE while the evaluation is at
+// most one step above the best bid.
+TEST(ExpertEnchere, CandidateBidsAtEachEdge) {
+    const struct {
+        TEnchere evaluation, meilleure;
+        std::vector<TEnchere> attendus;
+    } cas[] = {
+        {PASSE, PASSE, {PASSE, PRISE}},
+        {PRISE, PASSE, {PRISE, GARDE, PASSE}},
+        {GARDE, PASSE, {GARDE, PRISE, GARDE_SANS}},
+        {GARDE_CONTRE, GARDE, {GARDE_CONTRE, GARDE_SANS}},
+        {GARDE, GARDE, {PASSE, GARDE_SANS}},
+        {PRISE, GARDE_SANS, {PASSE}},
+        {GARDE_SANS, GARDE, {GARDE_SANS, GARDE_CONTRE, PASSE}},
+        {GARDE_CONTRE, GARDE_CONTRE, {PASSE}},
+    };
+    for (const auto& c : cas) {
+        std::array<TEnchere, 5> candidats{};
+        const int nb = CandidatsEnchere(c.evaluation, c.meilleure, candidats);
+        EXPECT_EQ(std::vector<TEnchere>(candidats.begin(), candidats.begin() + nb), c.attendus)
+            << "evaluation " << c.evaluation << " after " << c.meilleure;
+    }
 }
 
 }  // namespace

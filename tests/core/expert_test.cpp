@@ -13,6 +13,7 @@
 #include "partie/sieges/ordinateur.h"
 #include "partie/table/jeu_carte_partie.h"
 #include "partie/table/score_partie.h"
+#include "situation.h"
 
 using namespace quarvel;
 using quarvel::test::JeuDeTest;
@@ -225,6 +226,55 @@ INSTANTIATE_TEST_SUITE_P(Expert, Connaissance, ::testing::ValuesIn(casConnaissan
 });
 // clang-format on
 
+// The dog is seen at PRISE and GARDE only: then a defender places its cards
+// with the taker or in the discard, which holds no trump and no King, and
+// the taker knows his discard; at GARDE SANS and GARDE CONTRE the dog is
+// six unknown cards to everyone.
+TEST(Expert, TheDogIsKnownAtPriseAndGardeOnly) {
+    constexpr auto bit = [](int p) { return 1u << p; };
+    for (TEnchere contrat : {PRISE, GARDE, GARDE_SANS, GARDE_CONTRE}) {
+        const bool vu = contrat <= GARDE;
+        const TMoment defense = TrouverMoment([contrat](const TDonne& d, TPosition s) {
+            return d.contrat == contrat && s != d.preneur && d.numeroPli == 2 && d.nbCartesPli == 0;
+        });
+        ASSERT_NE(defense.s, 0) << "contract " << contrat;
+        const TDonne& d = defense.donne;
+        const TConnaissance k = ConnaissanceDe(d, defense.suivi, defense.s);
+        EXPECT_EQ(k.aDonner[PLACE_CHIEN], 6) << "contract " << contrat;
+        int ailleurs = 0;
+        for (int j = 1; j <= 6; ++j) {
+            const int n = NumeroCarte(d.chienInitial[j]);
+            if (k.lieu[n] != PLACE_INCONNUE) continue;
+            if (vu) {
+                EXPECT_EQ(k.permis[n] & ~(bit(PLACE_CHIEN) | bit(d.preneur)), 0u)
+                    << "contract " << contrat << ", dog card " << n;
+            }
+            ailleurs += (k.permis[n] & ~(bit(PLACE_CHIEN) | bit(d.preneur))) != 0;
+        }
+        if (!vu) {
+            EXPECT_GT(ailleurs, 0) << "contract " << contrat << ": the dog was never shown";
+        }
+        int atoutsOuRoisAuChienPossibles = 0;
+        for (int n = 1; n <= NB_CARTES; ++n) {
+            const TCarte& c = jeuDeCartes[n];
+            if (k.lieu[n] == PLACE_INCONNUE && (c.couleur == ATOUT || c.rang == ROI))
+                atoutsOuRoisAuChienPossibles += (k.permis[n] & bit(PLACE_CHIEN)) != 0;
+        }
+        EXPECT_EQ(atoutsOuRoisAuChienPossibles > 0, !vu) << "contract " << contrat;
+
+        const TMoment preneur = TrouverMoment([contrat](const TDonne& d, TPosition s) {
+            return d.contrat == contrat && s == d.preneur && d.numeroPli <= 3;
+        });
+        ASSERT_NE(preneur.s, 0) << "contract " << contrat;
+        const TConnaissance kp = ConnaissanceDe(preneur.donne, preneur.suivi, preneur.s);
+        EXPECT_EQ(kp.aDonner[PLACE_CHIEN], vu ? 0 : 6) << "contract " << contrat;
+        for (int j = 1; j <= 6; ++j) {
+            EXPECT_EQ(kp.lieu[NumeroCarte(preneur.donne.chien[j])], vu ? PLACE_CHIEN : PLACE_INCONNUE)
+                << "contract " << contrat << ", discard card " << j;
+        }
+    }
+}
+
 // Cards that may only go to a few places are still dealt at once when the
 // room left is tight: here every hidden card but one has a single place.
 TEST(Echantillon, TightKnowledgeIsDealtWithoutFail) {
@@ -321,6 +371,57 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     }
 }
 
+// The card's samples fit the auction too: the same choice weighs the cards
+// otherwise when the bids are not read.
+TEST(Expert, TheCardsSamplesFitTheAuction) {
+    const TMoment m = TrouverMoment(
+        [](const TDonne& d, TPosition s) { return d.numeroPli == 3 && s != d.preneur && PlusieursJouables(d, s); });
+    TOptions o;
+    o.niveau = NIVEAU_EXPERT;
+    TReglagesExpert lues{12, 1}, ignorees{12, 1};
+    ignorees.lireEncheres = false;
+    TAvisExpert a, b;
+    ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 9, lues, &a);
+    ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 9, ignorees, &b);
+    EXPECT_NE(a.somme, b.somme);
+}
+
+// Two cards both go to the second half of the samples; on equal totals the
+// first in hand order is played.
+TEST(Expert, TwoCardsAreBothWeighedToTheEndAndTiesKeepTheHandsOrder) {
+    TOptions o;
+    o.niveau = NIVEAU_EXPERT;
+    TAvisExpert a;
+    int egaux = 0;
+    const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) {
+        int n = 0;
+        for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+        if (n != 2 || d.numeroPli < 16) return false;
+        ChoisirCarteExpert(d, TSuivi{}, o, 0, s, 5, {8, 1}, &a);
+        int candidats = 0;
+        for (int j = 1; j <= 18; ++j) candidats += a.candidat[j] ? 1 : 0;
+        if (candidats != 2) return false;
+        int premier = 0;
+        for (int j = 1; j <= 18; ++j)
+            if (a.candidat[j]) {
+                if (premier == 0) premier = j;
+                else egaux = a.somme[j] == a.somme[premier] ? premier : 0;
+            }
+        return egaux != 0;
+    });
+    ASSERT_NE(m.s, 0);
+    // The same choice again, on the same knowledge (the deal's own record).
+    TAvisExpert b;
+    const int k = ChoisirCarteExpert(m.donne, TSuivi{}, o, 0, m.s, 5, {8, 1}, &b);
+    int finalistes = 0;
+    for (int j = 1; j <= 18; ++j) finalistes += b.finaliste[j] ? 1 : 0;
+    EXPECT_EQ(finalistes, 2);
+    EXPECT_EQ(b.echantillons, 8);
+    EXPECT_EQ(b.parties, 16);
+    ASSERT_EQ(b.somme, a.somme);
+    EXPECT_EQ(k, egaux) << "equal totals: the first in hand order";
+}
+
 // Two playable cards of a suit, both worth the least, with nothing between
 // them another seat may hold, play alike: only the first in hand order is
 // weighed. With a card between them in a hidden hand, both are.
@@ -386,6 +487,30 @@ TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
         EXPECT_EQ(k1, k2) << "trick " << pli;
         EXPECT_EQ(a.somme, b.somme) << "trick " << pli;
     }
+}
+
+// A play-out plays the computer seats' rules: at trick 17 the holder of
+// the Excuse plays it (rule 1) rather than its trump; and it draws only
+// where a seat has a choice, none for the last trick's forced cards.
+TEST(Expert, PlayOutPlaysByTheRulesAndDrawsOnlyForAChoice) {
+    test::Situation s({"T5 EX", "T7 2P", "T8 3P", "T9 4P"}, "", 2, GARDE_SANS);
+    TDonne d = s.donne();
+    d.numeroPli = 17;
+    TSuivi su = s.suivi();
+    THasard h{5};
+    JouerJusquAuBout(d, su, s.options(), 0, h, 0, 4);
+    EXPECT_EQ(d.numeroPli, 19);
+    EXPECT_EQ(d.historiquePlis[17].emplacement[1], s.Emplacement(1, "EX"));
+    EXPECT_EQ(d.historiquePlis[18].emplacement[1], s.Emplacement(1, "T5"));
+
+    TDonne dernier = s.donne();
+    dernier.numeroPli = 18;
+    for (int x = 1; x <= 4; ++x) dernier.mains[x][2].enMain = false;
+    TSuivi suDernier = s.suivi();
+    THasard sansTirage{5};
+    JouerJusquAuBout(dernier, suDernier, s.options(), 0, sansTirage, 0, 4);
+    EXPECT_EQ(dernier.numeroPli, 19);
+    EXPECT_EQ(sansTirage.graine, 5u) << "a forced card draws nothing";
 }
 
 // A play-out ends the deal whole: every card played once, the pack's points

@@ -91,6 +91,18 @@ inline TCarte Carte(const std::string& s) {
     return {rang, couleur, true};
 }
 
+// A card in the same notation ("T21", "EX", "RP", "10C"); "-" for no card.
+inline std::string Notation(const TCarte& c) {
+    if (c.couleur == AUCUNE) return "-";
+    if (c.couleur == ATOUT) return c.rang == 0 ? "EX" : "T" + std::to_string(c.rang);
+    const std::string rang = c.rang == ROI        ? "R"
+                             : c.rang == DAME     ? "D"
+                             : c.rang == CAVALIER ? "C"
+                             : c.rang == VALET    ? "V"
+                                                  : std::to_string(c.rang);
+    return rang + "PCTK"[c.couleur - 1];
+}
+
 // Fills a hand from a blank-separated list; unnamed slots stay empty.
 inline void DonnerMain(TMain& main, const std::string& cartes) {
     main = {};

@@ -239,6 +239,25 @@ TEST(FinDuPli, PointsToMakeShownOnceEveryOudlerIsCounted) {
     EXPECT_EQ(f.nContrat.caption, "41");
 }
 
+// The points to make by the taker's oudlers: 56, 51, 41 or 36.
+TEST(FinDuPli, PointsToMakeFollowTheTakersOudlers) {
+    const int attendus[4] = {56, 51, 41, 36};
+    for (int bouts = 0; bouts <= 3; ++bouts) {
+        TDonne d{};
+        d.preneur = 2;
+        d.contrat = PRISE;
+        d.numeroPli = 5;
+        d.entame = 1;
+        d.nbCartesPli = 4;
+        d.boutsPreneur = bouts;
+        d.boutsDefense = 3 - bouts;
+        const std::array<const char*, 4> cartes = {"7C", "8C", "9C", "RC"};
+        for (int s = 1; s <= 4; ++s) d.pliEnCours[s] = Carte(cartes[s - 1]);
+        EXPECT_EQ(FermerPli(d), 4);
+        EXPECT_EQ(d.pointsAFaire, attendus[bouts]) << bouts << " oudlers";
+    }
+}
+
 // A trick played out by the rules: the card tracking sees it in the history,
 // the table shows the four cards, the winner leads next.
 TEST(FinDuPli, TrickGoesToHistoryAndWinnerLeads) {

@@ -79,7 +79,17 @@ const std::vector<CasRegle> kCas = {
              s.suivi().sansAtout[1][2] = 1;
          },
      .regle = regles::Regle8},
+    {.nom = "rule 8: nineteen trumps in hand or played: nothing",
+     .mains = {"T21 T15 5C 3P", "2C", "T1 4C", "T14 6C"}, .preneur = 1,
+     .preparer = [](Situation& s) { HorsJeu(s, AtoutsSauf({1, 14, 15, 21})); }, .regle = regles::Regle8},
     // Rule 23
+    {.nom = "rule 23: third, the last defender out of trumps: nothing",
+     .mains = {"T5 T20 2C", "T8 2P", "T1 T3 3P", "T9 5C"}, .preneur = 1, .plis = "T5 T8",
+     .preparer = [](Situation& s) { s.suivi().sansAtout[3][4] = 1; }, .regle = regles::Regle23},
+    {.nom = "rule 23: third, the last defender may overtrump: the Petit",
+     .mains = {"T5 T20 2C", "T8 2P", "T1 T3 3P", "T9 5C"}, .preneur = 1, .plis = "T5 T8",
+     .preparer = [](Situation& s) { s.suivi().sansAtout[3][2] = 1; }, .regle = regles::Regle23,
+     .retenue = "T1"},
     {.nom = "rule 23: the Petit escapes under the taker's low trump",
      .mains = {"T5 T20 2C", "T1 T3 2P", "T8 4C", "T9 5C"}, .preneur = 1, .plis = "T5",
      .regle = regles::Regle23, .retenue = "T1"},
@@ -119,6 +129,15 @@ const std::vector<CasRegle> kCas = {
              s.donne().numeroPli = 13;
          },
      .regle = regles::Regle25},
+    {.nom = "rule 25: a trump left elsewhere: nothing",
+     .mains = {"3P 4P 5P 6P 7P", "T1 T8 T7 T6 T5", "2C 3C 4C 5C 6C", "7C 8C 9C 10C T4"}, .preneur = 1,
+     .plis = "3P",
+     .preparer =
+         [](Situation& s) {
+             HorsJeu(s, AtoutsSauf({1, 4, 5, 6, 7, 8}));
+             s.donne().numeroPli = 14;
+         },
+     .regle = regles::Regle25},
     // Rule 26
     {.nom = "rule 26: the taker keeps the Petit when the defence has no trump",
      .mains = {"T1 T9 3C", "2C", "4C", "5C"}, .preneur = 1,
@@ -150,7 +169,24 @@ const std::vector<CasRegle> kCas = {
     {.nom = "rule 30: short of trumps, the Petit's holder plays his highest above 9",
      .mains = {"T5 2C", "T1 T12 T8 3C", "T6 4C", "5C"}, .preneur = 1, .plis = "T5", .regle = regles::Regle30,
      .retenue = "T12"},
+    {.nom = "rule 30: six trumps: the highest",
+     .mains = {"T5 2C", "T1 T12 T10 T8 T7 T6 3C", "T4 4C", "5C"}, .preneur = 1, .plis = "T5",
+     .regle = regles::Regle30, .retenue = "T12"},
+    {.nom = "rule 30: seven trumps: nothing",
+     .mains = {"T5 2C", "T1 T12 T10 T8 T7 T6 T4 3C", "T3 4C", "5C"}, .preneur = 1, .plis = "T5",
+     .regle = regles::Regle30},
+    {.nom = "rule 30: the 10 is above 9",
+     .mains = {"T5 2C", "T1 T10 T9 3C", "T6 4C", "5C"}, .preneur = 1, .plis = "T5", .regle = regles::Regle30,
+     .retenue = "T10"},
+    {.nom = "rule 30: nothing above 9: nothing",
+     .mains = {"T5 2C", "T1 T9 T8 3C", "T6 4C", "5C"}, .preneur = 1, .plis = "T5", .regle = regles::Regle30},
     // Rule 31
+    {.nom = "rule 31: eight trumps: the Petit",
+     .mains = {"7C 2P", "T1 T9 T8 T7 T6 T5 T4 T3 3P", "8C", "9C"}, .preneur = 2, .plis = "7C",
+     .regle = regles::Regle31, .retenue = "T1"},
+    {.nom = "rule 31: nine trumps: nothing",
+     .mains = {"7C 2P", "T1 T9 T8 T7 T6 T5 T4 T3 T2 3P", "8C", "9C"}, .preneur = 2, .plis = "7C",
+     .regle = regles::Regle31},
     {.nom = "rule 31: the taker ruffs with the Petit the first round of a suit he lacked",
      .mains = {"7C 2P", "T1 T9 3P", "8C", "9C"}, .preneur = 2, .plis = "7C", .regle = regles::Regle31,
      .retenue = "T1"},
@@ -164,6 +200,12 @@ const std::vector<CasRegle> kCas = {
     {.nom = "rule 32: his top trump gone, the rule has done its work",
      .mains = {"T20 7C 2P", "T2 2C 3P", "T1 T14 T6", "T3 9C 4P"}, .preneur = 2,
      .plis = "T20 T2 T14 T3 7C 2C", .regle = regles::Regle32},
+    {.nom = "rule 32: on the taker's lead, five trumps: his highest",
+     .mains = {"7C", "2C 4P", "T1 T14 T6 T5 T4", "9C"}, .preneur = 2, .entame = 2, .plis = "2C",
+     .regle = regles::Regle32, .retenue = "T14"},
+    {.nom = "rule 32: on the taker's lead, six trumps: nothing",
+     .mains = {"7C", "2C 4P", "T1 T14 T6 T5 T4 T3", "9C"}, .preneur = 2, .entame = 2, .plis = "2C",
+     .regle = regles::Regle32},
     // Rule 33
     {.nom = "rule 33: the taker next, the defender keeps his Excuse",
      .mains = {"7P", "EX T1 3P", "8P", "9P"}, .preneur = 3, .plis = "7P", .regle = regles::Regle33,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/regles.h"
+#include "cas_regle.h"
 #include "situation.h"
 
 using namespace quarvel;
@@ -68,6 +69,7 @@ struct CasSuivre {
     const char* retenue;                  // the card retained, or nullptr
     std::vector<const char*> interdites;  // else the cards struck off (none: nothing changes)
     TEnchere contrat = PRISE;
+    std::function<void(test::Situation&)> situation = {};  // what the row sets beyond the tracking
 };
 
 void PrintTo(const CasSuivre& cas, std::ostream* os) { *os << cas.nom; }
@@ -77,6 +79,7 @@ class ReglesSuivre : public ::testing::TestWithParam<CasSuivre> {};
 TEST_P(ReglesSuivre, RetainsOrStrikesOffAsWritten) {
     const auto& cas = GetParam();
     Table table(cas.mains, cas.contrat, cas.entame, cas.pli);
+    if (cas.situation) cas.situation(table.sit);
     if (cas.connaissance) cas.connaissance(table.sit.suivi());
     TContexteChoix c = table.Contexte();
     const auto avant = c.jouables;
@@ -118,6 +121,60 @@ const TTirage Sous90{100, 1, 89}, De90{100, 90, 100};
 INSTANTIATE_TEST_SUITE_P(
     Suivre, ReglesSuivre,
     ::testing::Values(
+        // At the edges of the places, draws, counts and trick numbers.
+        CasSuivre{"R14_SecondDefenderFourth_Nothing", Regle14, {"5K 2P", "T3 9P", "6K 4P", "T15 T8 3P"}, 1,
+                  {"5K", "T3", "6K"}, {}, {}, nullptr, {}},
+        CasSuivre{"R15_TakersValet_DameOnADrawOf80_Nothing", Regle15, {"3P 8C", "VP 2C", "RP DP 5P", "4K"}, 1,
+                  {"3P", "VP"}, {}, {{100, 70, 100}, {100, 80, 80}}, nullptr, {}},
+        CasSuivre{"R19_FourCardsWithTheDame_Nothing", Regle19, {"2P", "9C 3P", "4C 5P", "DC 8C 3C 2C 8K"}, 3, {"4C"},
+                  {}, {{100, 1, 79}}, nullptr, {}},
+        // Rule 24, step 4: the taker's trump lead and as many tricks left as trumps out: a
+        // partner may still win, the King is given; one trick more, the King is kept.
+        CasSuivre{"R24_TrumpsOutlastTheTricks_KingGiven", Regle24, {"T9 2C", "T5 T20 3C", "RP 4P 3K", "T12 5C"}, 2,
+                  {"T5"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({5, 9, 12, 20}));
+                      s.donne().numeroPli = 16;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_OneTrickMoreThanTrumpsOut_KingKept", Regle24, {"T9 2C", "T5 T20 3C", "RP 4P 3K", "T12 5C"}, 2,
+                  {"T5"}, {}, {{4, 1, 4}}, nullptr, {"RP"}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({5, 9, 12, 20}));
+                      s.donne().numeroPli = 15;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        // Rule 24, step 5: the taker leads a low heart, the seat has neither hearts nor
+        // trumps; whether to give the King follows the hearts and trumps still out against
+        // the tricks left (here three trumps out).
+        CasSuivre{"R24_TwoHeartsOutMoreTrumpsThanTricks_KingGiven", Regle24, {"T9 8C", "5C T20 2P", "RP 4P 3K",
+                  "T12 9C"}, 2, {"5C"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC VC 10C 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 17;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_TwoHeartsOutAsManyTrumpsAsTricks_KingKept", Regle24, {"T9 8C", "5C T20 2P", "RP 4P 3K",
+                  "T12 9C"}, 2, {"5C"}, {}, {{4, 1, 4}}, nullptr, {"RP"}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC VC 10C 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 16;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_FourHeartsOut_KingKept", Regle24, {"T9 8C 10C", "5C T20 2P", "RP 4P 3K", "T12 9C VC"}, 2,
+                  {"5C"}, {}, {{4, 1, 4}}, nullptr, {"RP"}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC DC CC 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 14;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
+        CasSuivre{"R24_FiveHeartsOut_KingGiven", Regle24, {"T9 8C 10C", "5C T20 2P", "RP 4P 3K", "T12 9C VC DC"}, 2,
+                  {"5C"}, {}, {{4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {4, 1, 4}}, "RP", {}, PRISE,
+                  [](test::Situation& s) {
+                      test::HorsJeu(s, test::AtoutsSauf({9, 12, 20}) + "RC CC 7C 6C 4C 3C 2C 1C");
+                      s.donne().numeroPli = 14;
+                      s.suivi().etatCouleur[PIQUE] = 0;
+                  }},
         // Rule 12
         CasSuivre{"R12_PartnerWinsTheTakersLead_MasterKingKept", Regle12, {"8P", "7C 2P", "VC 3P", "RC 5C 4K"}, 2,
                   {"7C", "VC"}, {}, {Sous90}, nullptr, {"RC"}},

@@ -94,9 +94,19 @@ TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     EXPECT_TRUE(f.panelScoreTotal[2].visible);
     EXPECT_EQ(f.panelScoreTotal[1].caption, "-50");
     EXPECT_TRUE(f.menuScoresGlobaux.checked);
-    // Saved: the store holds the new running score of seat 2.
-    std::vector<std::uint8_t> octets;
-    ASSERT_EQ(t.magasin.LireBinaire("scoreTotal2", octets), TLecture::Ok) << "name of the stored running score";
+    // Saved: the store holds the new running scores, not those it held
+    // before the deal (the window's creation wrote them already).
+    const auto stocke = [&](const std::string& nom) {
+        std::vector<std::uint8_t> octets;
+        EXPECT_EQ(t.magasin.LireBinaire(nom, octets), TLecture::Ok) << "name of the stored running score " << nom;
+        EXPECT_EQ(octets.size(), 4u) << nom;
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < octets.size() && i < 4; ++i) v |= std::uint32_t{octets[i]} << (8 * i);
+        return static_cast<std::int32_t>(v);
+    };
+    EXPECT_EQ(stocke("scoreTotal2"), 160);
+    EXPECT_EQ(stocke("scoreTotal1"), -50);
+    EXPECT_EQ(stocke("scoreTotal3"), -55);
 }
 
 TEST_F(FinDeDonneTest, ResultTextsFollowTheUsersSide) {
@@ -153,6 +163,17 @@ TEST_F(FinDeDonneTest, FrequenciesStayBetween60And150) {
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.frequences[4], 150);
     EXPECT_EQ(t.jeu.options.frequences[5], 60);
+}
+
+// Every rule number of the store learns, the first and the last too; a
+// number outside them (a damaged log) touches nothing.
+TEST_F(FinDeDonneTest, TheFirstAndLastRulesLearnToo) {
+    Journal(t.jeu, {{1, 2}, {NB_FREQUENCES, 2}, {0, 2}, {NB_FREQUENCES + 1, 2}});
+    const auto avant = t.jeu.options.frequences;
+    FinDeDonne(t.jeu);
+    EXPECT_EQ(t.jeu.options.frequences[1], 105);
+    EXPECT_EQ(t.jeu.options.frequences[NB_FREQUENCES], 105);
+    for (int r = 2; r < NB_FREQUENCES; ++r) EXPECT_EQ(t.jeu.options.frequences[r], avant[r]) << r;
 }
 
 // A rule rises when the side of the seat that applied it won the deal: the

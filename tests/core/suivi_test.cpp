@@ -95,6 +95,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
 
+// A seat that plays its last trump knows itself without trumps; the others
+// learn it only when it fails to follow a trump lead.
+TEST(NoterCarteJouee, LastTrumpMarksItsSeatWithoutTrumps) {
+    Situation s({"T7 2P", "T9 3P", "T10 4P", "T11 5P"}, "", 3, GARDE_SANS);
+    s.Jouer(1, "T7");
+    EXPECT_EQ(s.suivi().nbAtouts[1], 0);
+    EXPECT_EQ(s.suivi().sansAtout[1][1], 1);
+    for (TPosition o = 2; o <= 4; ++o) EXPECT_EQ(s.suivi().sansAtout[o][1], 0) << o;
+    EXPECT_EQ(s.suivi().sansAtout[2][2], 0);
+}
+
+// The check of the tracking against the true places finds a false place
+// whatever the observer and the seat named.
+TEST(ContradictionSuivi, FindsEveryFalsePlace) {
+    Situation s({"2P 8C", "3P 9C", "4P 10C", "5P VC"}, "", 2, GARDE_SANS);
+    ASSERT_EQ(ContradictionSuivi(s.suivi()), "");
+    const std::array<TCarte, 5> cartes = {TCarte{}, Carte("2P"), Carte("3P"), Carte("4P"), Carte("5P")};
+    for (TPosition o = 1; o <= 4; ++o)
+        for (TPosition x = 1; x <= 4; ++x)
+            for (TPosition y = 1; y <= 4; ++y) {
+                if (y == x || y == o) continue;
+                // Observer o places y's card with x.
+                auto& lieu = s.suivi().lieuCarte[o][PIQUE][cartes[y].rang];
+                const auto avant = lieu;
+                lieu = x;
+                EXPECT_NE(ContradictionSuivi(s.suivi()), "")
+                    << "observer " << o << " places " << y << "'s card with " << x;
+                lieu = avant;
+            }
+    for (TPosition o = 1; o <= 4; ++o)
+        for (TPosition x = 1; x <= 4; ++x) {
+            if (x == o) continue;
+            const int r = cartes[x].rang;
+            s.suivi().Exclure(o, x, PIQUE, r);
+            EXPECT_NE(ContradictionSuivi(s.suivi()), "") << "observer " << o << " rules out seat " << x;
+            s.suivi().possibles[o][x][PIQUE] = static_cast<std::uint16_t>(s.suivi().possibles[o][x][PIQUE] | (1u << r));
+        }
+    ASSERT_EQ(ContradictionSuivi(s.suivi()), "");
+}
+
+// The dog shown went to the taker: every other observer knows that no seat
+// but the taker holds its plain cards; the taker knows his discard out of
+// play. At GARDE SANS nobody learns anything from the dog.
+TEST(InitialiserSuivi, TheShownDogIsTheTakersForEveryOtherObserver) {
+    for (TEnchere contrat : {PRISE, GARDE, GARDE_SANS}) {
+        Situation s({"2P 8C", "3P 9C", "4P 10C", "5P VC"}, "6P 7P 2K 3K 4K 5K", 2, contrat, 1,
+                    contrat <= GARDE ? "RT 7C 2T 3T 4T 5T" : "-");
+        const auto& su = s.suivi();
+        for (TPosition o : {1, 3, 4})
+            for (TPosition x = 1; x <= 4; ++x) {
+                if (x == 2 || x == o) continue;
+                for (int r : {ROI, 7})
+                    for (TCouleur c : {TREFLE, COEUR}) {
+                        if (c == TREFLE && r == 7) continue;
+                        if (c == COEUR && r == ROI) continue;
+                        EXPECT_EQ(su.Possible(o, x, c, r), contrat > GARDE)
+                            << "contract " << contrat << ", observer " << o << ", seat " << x << ", rank " << r;
+                    }
+            }
+        for (int r : {2, 3, 4, 5})
+            EXPECT_EQ(su.lieuCarte[2][CARREAU][r], contrat <= GARDE ? HORS_JEU : LIEU_INCONNU) << contrat;
+        EXPECT_EQ(su.ecartConnu[2], contrat <= GARDE) << contrat;
+    }
+}
+
 // The user defends with the 21 and the 20: the 21 played still counts as the
 // highest trump out until its trick is over.
 TEST(NoterCarteJouee, HighestTrumpOutChangesAtTheTrickEnd) {
@@ -225,6 +290,13 @@ TEST_P(PreneurFort, StrengthOfAComputerTakersHand) {
     const auto& cas = GetParam();
     Situation s({"2C", cas.main, "3C", "4C"}, "", 2, GARDE_SANS);
     EXPECT_EQ(s.suivi().preneurFort, cas.fort);
+    // The same hand at the other computer seats; the user's own is never weighed.
+    Situation trois({"2C", "3C", cas.main, "4C"}, "", 3, GARDE_SANS);
+    EXPECT_EQ(trois.suivi().preneurFort, cas.fort) << "seat 3";
+    Situation quatre({"2C", "3C", "4C", cas.main}, "", 4, GARDE_SANS);
+    EXPECT_EQ(quatre.suivi().preneurFort, cas.fort) << "seat 4";
+    Situation u({cas.main, "2C", "3C", "4C"}, "", 1, GARDE_SANS);
+    EXPECT_FALSE(u.suivi().preneurFort);
 }
 
 // clang-format off
@@ -234,7 +306,36 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFort{"HuitPetitsAtouts", "T10 T9 T8 T7 T6 T5 T4 T3 RP DP CP VP 2K", false},
                       CasFort{"DeuxBoutsEtHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP CP VP 2P", true},
                       CasFort{"DeuxBoutsPeuDHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP 4P 3P 2P", false},
-                      CasFort{"AvecLePetit", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T1 2K", false}),
+                      CasFort{"AvecLePetit", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T1 2K", false},
+                      // At most seven trumps is never strong, however good the rest.
+                      CasFort{"SeptAtouts", "T21 T20 T19 T18 T17 T16 T15 EX RP DP CP VP 9P 8P 7P 2K", false},
+                      CasFort{"HuitAtouts", "T21 T20 T19 T18 T17 T16 T15 T14 EX RP DP CP VP 9P 8P 7P 2K", true},
+                      // T at 10 and 11 with ten trumps (4 of them from the two past eight):
+                      // ranks 10..14 count 1, 15..20 count 2, the 21 counts 5.
+                      CasFort{"LeDixCompte", "T15 T14 T13 T12 T11 T10 T9 T8 T7 T6 2K", true},
+                      CasFort{"LeNeufNeComptePas", "T16 T15 T12 T11 T9 T8 T7 T6 T5 T4 2K", false},
+                      CasFort{"LeVingtCompteDeux", "T20 T14 T13 T12 T11 T10 T9 T8 T7 T6 2K", true},
+                      CasFort{"LeVingtEtUnCompteCinq", "T21 T11 T10 T9 T8 T7 T6 T5 T4 T3 2K", true},
+                      CasFort{"NeufAtoutsMoyens", "T15 T14 T13 T12 T11 T10 T9 T8 T7 2K", false},
+                      // Nine trumps and one oudler: the honours of the long suit must pass 5
+                      // (jack 1, knight 2, queen 3, king 5, one per card past five).
+                      CasFort{"UnBoutRoiSeul", "T21 T20 T19 T18 T17 T16 T15 T14 T13 RP 9P 8P 7P 6P 2K", false},
+                      CasFort{"UnBoutRoiValet", "T21 T20 T19 T18 T17 T16 T15 T14 T13 RP VP 8P 7P 6P 2K", true},
+                      CasFort{"UnBoutDameCavalier", "T21 T20 T19 T18 T17 T16 T15 T14 T13 DP CP 8P 7P 6P 2K", false},
+                      CasFort{"UnBoutDameCavalierValet", "T21 T20 T19 T18 T17 T16 T15 T14 T13 DP CP VP 7P 6P 2K",
+                              true},
+                      CasFort{"UnBoutRoiSixCartes", "T21 T20 T19 T18 T17 T16 T15 T14 T13 RP 9P 8P 7P 6P 5P 2K", true},
+                      CasFort{"UnBoutDameValetSixCartes",
+                              "T21 T20 T19 T18 T17 T16 T15 T14 T13 DP VP 8P 7P 6P 5P 2K", false},
+                      CasFort{"SansBoutRoiValet", "T20 T19 T18 T17 T16 T15 T14 T13 T12 RP VP 8P 7P 6P 2K", true},
+                      // Two oudlers: past 8.
+                      CasFort{"DeuxBoutsHuit", "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP 8P 7P 6P 2K", false},
+                      CasFort{"DeuxBoutsNeuf", "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP DP VP 7P 6P 2K", true},
+                      // Ten trumps need no honours; nine do.
+                      CasFort{"DixAtoutsSansHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 EX 9P 8P 7P 6P 2K",
+                              true},
+                      CasFort{"NeufAtoutsSansHonneurs", "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX 9P 8P 7P 6P 2K",
+                              false}),
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
 
@@ -262,6 +363,26 @@ TEST(NoterCarteJouee, DefendersFirstOddTrumpCallsForTrumps) {
     EXPECT_EQ(su.siegePetit, HORS_JEU);
     s.Jouer(3, "T4");
     EXPECT_FALSE(su.petitJouePli) << "cleared at the trick's end";
+}
+
+// The trump pattern at its edges: a trump at most 6 under the trump before
+// it, or at least 6 over it. Seat 1 leads two under seat 2's trump, which
+// shows nothing; seat 3's trump against seat 2's decides.
+TEST(NoterCarteJouee, TrumpPatternAtItsGaps) {
+    const struct {
+        int avant, apres;
+        bool motif;
+    } cas[] = {{10, 4, true}, {11, 4, false}, {10, 9, true}, {4, 10, true}, {4, 9, false}, {4, 5, false}};
+    for (const auto& c : cas) {
+        const auto atout = [](int r) { return "T" + std::to_string(r); };
+        Situation s({atout(c.avant - 2) + " 2P", atout(c.avant) + " 3P", atout(c.apres) + " 4P", "5P 6P"}, "", 4,
+                    GARDE_SANS);
+        s.Jouer(1, atout(c.avant - 2));
+        s.Jouer(2, atout(c.avant));
+        ASSERT_FALSE(s.suivi().motifAtout) << c.avant - 2 << " then " << c.avant;
+        s.Jouer(3, atout(c.apres));
+        EXPECT_EQ(s.suivi().motifAtout, c.motif) << c.apres << " after " << c.avant;
+    }
 }
 
 // The taker ruffs with the Petit; the first trump led afterwards clears the

@@ -355,6 +355,8 @@ private slots:
     void memeFormatQueQSettings();
     void boutonFermerSauve();
     void traductionsDeQt();
+    void ecritureMenteuseDecouverte();
+    void droitsDuFichierGardes();
 };
 
 // Thousands of damaged copies of a real store: a damage costs the values of
@@ -903,6 +905,66 @@ void TestMagasin::traductionsDeQt() {
     QCOMPARE(titre, QCoreApplication::translate("QColorDialog", "Select Color"));
     QVERIFY(titre != anglais);
     qt::SuivreLangue(TLangue::Anglais);
+}
+
+namespace {
+// A disk that says it wrote what it never wrote (a full tmpfs can).
+ssize_t DisqueMenteur(int, const void*, std::size_t n) { return static_cast<ssize_t>(n); }
+}  // namespace
+
+// Only the file read back after the rename tells such a save from a good
+// one: the save fails, the user is told, and the next save that reaches the
+// disk puts the whole record back.
+void TestMagasin::ecritureMenteuseDecouverte() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    EcrireMagasinMarque(fichier);
+    qt::MagasinQt magasin(fichier);
+    JeuSur j(magasin);
+    ChargerOptions(j.jeu);
+    QVERIFY(j.plateforme.messages.empty());
+    magasin.appels.ecrire = DisqueMenteur;
+    j.jeu.options.scoresTotaux[1] = 77;
+    SauverOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    const QString message = QString::fromStdString(j.plateforme.messages[0]);
+    QVERIFY2(message.startsWith("The settings could not be saved: their file could not be written."),
+             qPrintable(message));
+    magasin.appels.ecrire = ::write;
+    SauverOptions(j.jeu);
+    QCOMPARE(j.plateforme.messages.size(), size_t(1));
+    qt::MagasinQt relu(fichier);
+    JeuSur k(relu);
+    ChargerOptions(k.jeu);
+    QVERIFY(k.plateforme.messages.empty());
+    QCOMPARE(k.jeu.options.scoresTotaux[1], 77);
+    QCOMPARE(k.jeu.options.niveau, j.jeu.options.niveau);
+}
+
+// A user who made the store private keeps it private: the file that
+// replaces it at each save has the rights of the one it replaces, not those
+// a new file gets.
+void TestMagasin::droitsDuFichierGardes() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    EcrireMagasinMarque(fichier);
+    const QByteArray chemin = QFile::encodeName(fichier);
+    for (mode_t droits : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        QCOMPARE(::chmod(chemin.constData(), droits), 0);
+        qt::MagasinQt magasin(fichier);
+        JeuSur j(magasin);
+        ChargerOptions(j.jeu);
+        j.jeu.options.scoresTotaux[2] = static_cast<std::int32_t>(droits);
+        SauverOptions(j.jeu);
+        QVERIFY(j.plateforme.messages.empty());
+        struct stat st {};
+        QCOMPARE(::stat(chemin.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, droits);
+        qt::MagasinQt relu(fichier);
+        JeuSur k(relu);
+        ChargerOptions(k.jeu);
+        QCOMPARE(k.jeu.options.scoresTotaux[2], static_cast<std::int32_t>(droits));
+    }
 }
 
 QTEST_MAIN(TestMagasin)
