@@ -180,7 +180,7 @@ TChien EcartSelonRegles(const TDonne& d, TPosition preneur, THasard& h) {
 
 bool EcartOrdinateur(TDonne& d, THasard& h) {
     const TRangee r = Fusionner(d, d.preneur);
-    // 8. The six chosen cards to the dog, the rest back to the hand.
+    // The six chosen cards to the dog, the rest back to the hand.
     return Repartir(d, r, ChoixEcartOrdinateur(h, r));
 }
 

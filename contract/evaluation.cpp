@@ -97,9 +97,9 @@ int PointsMain(const TMain& main, int nbAtouts) { return Points(Compter(main), n
 
 TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int points) {
     const TLigne& l = Ligne(bouts, a21);
-    // 2. A short trump suit passes whatever its honours.
+    // 1. A short trump suit passes whatever its honours.
     if (atouts < l.atoutsMin || 2 * atouts + hauts < l.seuilDouble) return PASSE;
-    // 4. The brackets of the row; the top two also ask for trump length.
+    // 2. The brackets of the row; the top two also ask for trump length.
     if (points <= l.passeMax) return PASSE;
     if (points <= l.priseMax) return PRISE;
     if (points <= l.gardeMax) return GARDE;
@@ -108,7 +108,7 @@ TEnchere EnchereSelonComptes(int bouts, bool a21, int atouts, int hauts, int poi
 }
 
 TEnchere EvaluerMain(const TMain& main) {
-    // 1, 3. Counts and points in one pass (the points are cheap arithmetic
+    // Counts and points in one pass (the points are cheap arithmetic
     // on the counts, so they are had even when the gate fails).
     return EnchereDesComptes(Compter(main));
 }

@@ -32,6 +32,9 @@ struct TDonne {
     TPosition preneur = 0;
     TEnchere contrat = 0;
     bool donneRejouee = false;
+    // A move of the user's was taken back: the deal counts no more than a
+    // replay does.
+    bool coupRepris = false;
     bool chienMontre = false;
 
     // Cards

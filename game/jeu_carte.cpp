@@ -96,13 +96,13 @@ std::uint32_t JouablesCouleurDemandee(TDonne& d, TPosition s, const TMasquesMain
 }
 
 std::uint32_t JouablesAtoutDemande(TDonne& d, TPosition s, const TMasquesMain& m) {
-    // 4. Trumps led: a trump, above the highest on the table when possible.
+    // Trumps led: a trump, above the highest on the table when possible.
     if (m.atouts != 0) {
         Marquer(d, s, m.atouts, -1);
         const std::uint32_t restent = Surcouper(d, s, m.atouts, std::max(d.rangDemande, d.atoutMaxPli));
         return restent != 0 ? restent : m.atouts;
     }
-    // 5. No trump: any card.
+    // No trump: any card.
     Marquer(d, s, m.enMain, 5);
     return m.enMain;
 }
@@ -163,7 +163,7 @@ void CompterChien(TDonne& d) {
     }
 }
 
-// Step 8: the oudlers of the trick; the Excuse stays with the seat that played it.
+// Step 7: the oudlers of the trick; the Excuse stays with the seat that played it.
 void CompterBoutsDuPli(TDonne& d, TPosition w) {
     for (int i = 1; i <= 4; ++i) {
         const TCarte& c = d.pliEnCours[i];
@@ -202,16 +202,16 @@ void NoterPliHistorique(TDonne& d, TPosition s, int k) {
 
 void PoserCarte(TDonne& d, TPosition s, int k) {
     TCarte& c = d.mains[s][k];
-    // 2. The card leaves the hand.
+    // 1. The card leaves the hand.
     c.enMain = false;
-    // 4. It goes on the table, in the seat's place.
+    // 2. It goes on the table, in the seat's place.
     d.pliEnCours[s] = TCarte{c.rang, c.couleur, false};
-    // 5. The second card of an Excuse-led trick fixes the suit to follow.
+    // 3. The second card of an Excuse-led trick fixes the suit to follow.
     if (d.nbCartesPli == 0 || EntameExcuse(d)) {
         d.couleurDemandee = c.couleur;
         d.rangDemande = c.rang;
     }
-    // 6. A trump led never enters atoutMaxPli itself.
+    // 4. A trump led never enters atoutMaxPli itself.
     if (d.nbCartesPli != 0 && EstAtoutVrai(c)) {
         const TCarte& entame = d.pliEnCours[d.entame];
         if (entame.couleur != ATOUT && c.rang > d.atoutMaxPli) d.atoutMaxPli = c.rang;
@@ -249,16 +249,16 @@ TPosition FermerPli(TDonne& d) {
         ExcuseAuDernierPli(d);
         CompterChien(d);
     }
-    // 8. The oudlers of the trick.
+    // 7. The oudlers of the trick.
     CompterBoutsDuPli(d, w);
-    // 9. Whether the Petit went to the last trick, and for which side.
+    // 8. Whether the Petit went to the last trick, and for which side.
     if (dernier) {
         d.petitAuBout = TPetitAuBout::Aucun;
         for (int i = 1; i <= 4; ++i)
             if (EstPetit(d.pliEnCours[i]))
                 d.petitAuBout = w == d.preneur ? TPetitAuBout::Preneur : TPetitAuBout::Defense;
     }
-    // 10. The points to make are known once every oudler is.
+    // 9. The points to make are known once every oudler is.
     if (d.boutsPreneur + d.boutsDefense == 3) {
         static constexpr int aFaire[4] = {56, 51, 41, 36};
         d.pointsAFaire = aFaire[std::clamp(d.boutsPreneur, 0, 3)];

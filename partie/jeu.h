@@ -17,6 +17,7 @@
 #include "partie/sieges/reflexion.h"
 #include "partie/table/etat_table.h"
 #include "ui/disposition.h"
+#include "ui/etat_historique.h"
 #include "ui/etat_mains.h"
 #include "ui/etat_pli_precedent.h"
 #include "ui/etat_poignee.h"
@@ -89,10 +90,12 @@ struct TJeu {
     TEtatScoreDetaille fScoreDetaille;
     TEtatTousPlis fTousPlis;
     TEtatStatistiques fStatistiques;
+    TEtatHistorique fHistorique;
 
     // Every window record, in the order the windows are created.
     std::vector<TFenetre*> Fenetres() {
-        return {&splash, &fPoignee, &fenetre, &fPliPrecedent, &fMains, &fScoreDetaille, &fTousPlis, &fStatistiques};
+        return {&splash,         &fPoignee,  &fenetre,       &fPliPrecedent, &fMains,
+                &fScoreDetaille, &fTousPlis, &fStatistiques, &fHistorique};
     }
 
     IHorloge& horloge;

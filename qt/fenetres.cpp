@@ -14,6 +14,7 @@ namespace quarvel::qt {
 
 // The windows go before the host they are inscribed on, the last made first.
 TFenetres::~TFenetres() {
+    frmHistorique.reset();
     frmStatistiques.reset();
     frmTousPlis.reset();
     frmScoreDetaille.reset();
@@ -54,8 +55,10 @@ TFenetres CreerFenetres(TJeu& jeu, PlateformeQt& plateforme) {
         std::make_unique<TfrmFenetre>(hote, jeu.fMains, dialogue | Qt::WindowContextHelpButtonHint, principale);
     f.frmScoreDetaille = std::make_unique<TfrmFenetre>(hote, jeu.fScoreDetaille, dialogue, principale);
     f.frmTousPlis = std::make_unique<TfrmFenetre>(hote, jeu.fTousPlis, dialogue, principale);
-    // 5. The statistics window, its record made ready by the carnet.
+    // 5. The statistics and history windows, their records made ready by
+    //    the carnet.
     f.frmStatistiques = std::make_unique<TfrmFenetre>(hote, jeu.fStatistiques, dialogue, principale);
+    f.frmHistorique = std::make_unique<TfrmFenetre>(hote, jeu.fHistorique, dialogue, principale);
 
     // Only the start-up window is shown at first.
     jeu.splash.visible = true;

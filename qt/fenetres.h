@@ -23,7 +23,8 @@ struct TFenetres {
     std::unique_ptr<TfrmSplash> frmSplash;
     std::unique_ptr<TfrmFenetre> frmPoignee;
     std::unique_ptr<TfrmQuarvel> frmQuarvel;
-    std::unique_ptr<TfrmFenetre> frmPliPrecedent, frmMains, frmScoreDetaille, frmTousPlis, frmStatistiques;
+    std::unique_ptr<TfrmFenetre> frmPliPrecedent, frmMains, frmScoreDetaille, frmTousPlis, frmStatistiques,
+        frmHistorique;
 
     ~TFenetres();
     TFenetres() = default;

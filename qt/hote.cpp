@@ -89,6 +89,12 @@ bool VersTouche(const QKeyEvent* e, TTouche& t) {
         case Qt::Key_Space: t = TTouche::Espace; return true;
         case Qt::Key_F11: t = TTouche::F11; return true;
         case Qt::Key_Escape: t = TTouche::Echap; return true;
+        case Qt::Key_Up: t = TTouche::Haut; return true;
+        case Qt::Key_Down: t = TTouche::Bas; return true;
+        case Qt::Key_PageUp: t = TTouche::PageHaut; return true;
+        case Qt::Key_PageDown: t = TTouche::PageBas; return true;
+        case Qt::Key_Home: t = TTouche::Debut; return true;
+        case Qt::Key_End: t = TTouche::Fin; return true;
         default: return false;
     }
 }

@@ -20,7 +20,23 @@ enum class TBiseau { Aucun, Releve, Creux, DoubleCreux };
 // The keys a window takes besides the plain characters of FormKeyPress. The
 // journal of the deal keeps them by number: a new key goes before Nombre,
 // which is no key but their count, the bound of every range check.
-enum class TTouche { Gauche, Droite, Tab, TabArriere, Entree, Espace, F11, Echap, Nombre };
+enum class TTouche {
+    Gauche,
+    Droite,
+    Tab,
+    TabArriere,
+    Entree,
+    Espace,
+    F11,
+    Echap,
+    Haut,
+    Bas,
+    PageHaut,
+    PageBas,
+    Debut,
+    Fin,
+    Nombre
+};
 
 inline constexpr std::int64_t SANS_COULEUR = -1;
 
@@ -165,7 +181,7 @@ struct TFenetre {
 struct TMenuItem {
     std::string nom;
     std::string caption;
-    std::string raccourci;  // "F2" .. "F9" or empty
+    std::string raccourci;  // "F2" .. "F9", "Ctrl+Z", or empty
     bool checked = false;
     bool enabled = true;
     bool visible = true;

@@ -179,7 +179,7 @@ TEtatQuarvel::TEtatQuarvel() {
     }
 
     {
-        auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 141});
+        auto& b = ajouter(PanelBarreOutils, "PanelBarreOutils", TGenre::Panel, {746, 160, 31, 163});
         b.couleur = ARGENT;
         b.biseau = TBiseau::Releve;
         for (const auto& l : boutonsOutils) {
@@ -189,6 +189,9 @@ TEtatQuarvel::TEtatQuarvel() {
             x.curseur = TCurseur::Main;
         }
         SBGameAgain.enabled = false;
+        // Nothing to take back before the user's first move.
+        SBAnnulerCoup.enabled = false;
+        SBAnnulerCoup.curseur = TCurseur::Defaut;
         // The running scores stand around the table, which the start
         // button covers: they come with the first deal.
         SBVoirScoresGlobaux.enabled = false;
@@ -240,10 +243,11 @@ TEtatQuarvel::TEtatQuarvel() {
         separateurs_.back()->nom = "-";
         return separateurs_.back().get();
     };
-    item(menuQuarvel, "menuQuarvel").enfants = {&item(menuNewGame, "menuNewGame", "F2"),
-                                                &item(menuGameAgain, "menuGameAgain", "F3"), regle(),
-                                                &item(menuInitScores, "menuInitScores", "F4")};
+    item(menuQuarvel, "menuQuarvel").enfants = {
+        &item(menuNewGame, "menuNewGame", "F2"), &item(menuGameAgain, "menuGameAgain", "F3"),
+        &item(menuAnnulerCoup, "menuAnnulerCoup", "Ctrl+Z"), regle(), &item(menuInitScores, "menuInitScores", "F4")};
     menuGameAgain.enabled = false;
+    menuAnnulerCoup.enabled = false;
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
                                             &item(menuAmateur, "menuAmateur", "", 1),
                                             &item(menuBon, "menuBon", "", 1),
@@ -272,6 +276,7 @@ TEtatQuarvel::TEtatQuarvel() {
                                             &item(menuAtLeast, "menuAtLeast")};
     item(menuVoir, "menuVoir").enfants = {&item(menuScoresGlobaux, "menuScoresGlobaux", "F5"),
                                           &item(menuStatistiques, "menuStatistiques"),
+                                          &item(menuHistorique, "menuHistorique"),
                                           &item(menuConseilEnch, "menuConseilEnch", "F6"),
                                           &item(menuConseilCarte, "menuConseilCarte"),
                                           &item(menuPointsPartieEnCours, "menuPointsPartieEnCours", "F7"),

@@ -62,7 +62,8 @@ struct TEtatQuarvel : TFenetre {
     std::array<TControle, 5> celluleCompte;                  // [suit 1..4]
 
     // Tool bar and information bar
-    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBVoirDeductions, SBVoirScoresGlobaux, SBStatistiques, SBAide;
+    TControle PanelBarreOutils, SBNewGame, SBGameAgain, SBAnnulerCoup, SBVoirDeductions, SBVoirScoresGlobaux,
+        SBStatistiques, SBAide;
     TControle panelBarreInfo, info;
 
     // Timers
@@ -74,14 +75,14 @@ struct TEtatQuarvel : TFenetre {
     TRect origineDepot;
 
     // Menu bar, in order
-    TMenuItem menuQuarvel, menuNewGame, menuGameAgain, menuInitScores;
+    TMenuItem menuQuarvel, menuNewGame, menuGameAgain, menuAnnulerCoup, menuInitScores;
     TMenuItem menuLevel, menuDebutant, menuAmateur, menuBon, menuPro, menuExpert, menuOptionNiveauAdaptatif;
     TMenuItem menuVitesses, menuJeuDeLaCarte, menuInstantane, menuRapide, menuNormal, menuLent, menuEscargot,
         menuAttenteEntreChaquePli, menuClickObligatoire, menuUneSeconde, menuDeuxSecondes, menuCinqSecondes;
     TMenuItem menuForce, menuForceNormale, menuForcePrise, menuForceGarde, menuForceGardeSans, menuForceGardeContre,
         menuForceDefense, menuAtLeast;
-    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuConseilEnch, menuConseilCarte, menuPointsPartieEnCours,
-        menuDeductions, menuBarreOutils, menuBarreInfo;
+    TMenuItem menuVoir, menuScoresGlobaux, menuStatistiques, menuHistorique, menuConseilEnch, menuConseilCarte,
+        menuPointsPartieEnCours, menuDeductions, menuBarreOutils, menuBarreInfo;
     TMenuItem menuOptions, menuProposerPoignee, menuPreviousTrick, menuCouleurFondEcran, menuCouleurTableRonde;
     TMenuItem menuAide, menuSommaire, menuApropos;
     TMenuItem menuQuit;
@@ -143,18 +144,20 @@ inline constexpr std::array<TLigneControle, 4> imagesCouleurs = {{
 // The controls of such a list, in its order.
 template <std::size_t N> std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle, N>& liste) {
     std::vector<TControle*> v;
+    v.reserve(N);
     for (const TLigneControle& l : liste) v.push_back(&(f.*l.membre));
     return v;
 }
 
 // The tool bar, top to bottom.
-inline constexpr std::array<TLigneControle, 6> boutonsOutils = {{
+inline constexpr std::array<TLigneControle, 7> boutonsOutils = {{
     {&TEtatQuarvel::SBNewGame, "SBNewGame", {5, 4, 22, 22}, "sb_newgame"},
     {&TEtatQuarvel::SBGameAgain, "SBGameAgain", {5, 26, 22, 22}, "sb_gameagain"},
-    {&TEtatQuarvel::SBVoirDeductions, "SBVoirDeductions", {5, 48, 22, 22}},
-    {&TEtatQuarvel::SBVoirScoresGlobaux, "SBVoirScoresGlobaux", {5, 70, 22, 22}, "sb_scores"},
-    {&TEtatQuarvel::SBStatistiques, "SBStatistiques", {5, 92, 22, 22}, "sb_stats"},
-    {&TEtatQuarvel::SBAide, "SBAide", {5, 114, 22, 22}, "sb_aide"},
+    {&TEtatQuarvel::SBAnnulerCoup, "SBAnnulerCoup", {5, 48, 22, 22}, "sb_annuler"},
+    {&TEtatQuarvel::SBVoirDeductions, "SBVoirDeductions", {5, 70, 22, 22}},
+    {&TEtatQuarvel::SBVoirScoresGlobaux, "SBVoirScoresGlobaux", {5, 92, 22, 22}, "sb_scores"},
+    {&TEtatQuarvel::SBStatistiques, "SBStatistiques", {5, 114, 22, 22}, "sb_stats"},
+    {&TEtatQuarvel::SBAide, "SBAide", {5, 136, 22, 22}, "sb_aide"},
 }};
 
 }  // namespace quarvel

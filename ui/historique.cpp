@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "contract/score.h"
 #include "ui/empreinte.h"
 #include "ui/fichiers.h"
 
@@ -61,8 +62,9 @@ std::string EcrireLigne(const TDonneJouee& d) {
     return s + " " + Somme(s);
 }
 
-// One deal line, whole and right by its sum and by the rules.
-bool LireLigne(std::string_view ligne, TDonneJouee& d) {
+// One deal line, whole and right by its sum and by the rules; `refaite` is
+// the deal rebuilt.
+bool LireLigne(std::string_view ligne, TDonneJouee& d, TDonne& refaite) {
     const auto fin = ligne.rfind(' ');
     if (fin == std::string_view::npos || ligne.substr(fin + 1) != Somme(ligne.substr(0, fin))) return false;
     std::istringstream in{std::string(ligne.substr(0, fin))};
@@ -84,8 +86,12 @@ bool LireLigne(std::string_view ligne, TDonneJouee& d) {
         return false;
     for (int t = 1; t <= NB_PLIS; ++t)
         if (!LireCartes(std::string_view(plis).substr(8 * (t - 1), 8), d.plis[t])) return false;
-    TDonne refaite;
     return RefaireDonne(d, refaite);
+}
+
+TResumeDonne Resumer(const TDonne& d, std::int32_t poignee) {
+    const TDetailScore s = DetaillerScore(d, poignee);
+    return {d.preneur, d.contrat, s.fait, ScoreDuJoueur(d, s)};
 }
 
 }  // namespace
@@ -110,9 +116,18 @@ std::int32_t CarteDuCode(std::string_view code) {
     return NumeroCarte({static_cast<std::int32_t>(r) + 1, static_cast<TCouleur>(c) + 1, true});
 }
 
+TResumeDonne Resumer(const TDonneJouee& d) {
+    TDonne refaite;
+    return RefaireDonne(d, refaite) ? Resumer(refaite, d.poignee) : TResumeDonne{};
+}
+
 void GarderDansHistorique(THistorique& h, TDonneJouee d) {
+    h.resumes.push_back(Resumer(d));
     h.donnes.push_back(std::move(d));
-    if (h.donnes.size() > NB_DONNES_HISTORIQUE) h.donnes.erase(h.donnes.begin(), h.donnes.end() - NB_DONNES_HISTORIQUE);
+    if (h.donnes.size() <= NB_DONNES_HISTORIQUE) return;
+    const auto enTrop = static_cast<std::ptrdiff_t>(h.donnes.size() - NB_DONNES_HISTORIQUE);
+    h.donnes.erase(h.donnes.begin(), h.donnes.begin() + enTrop);
+    h.resumes.erase(h.resumes.begin(), h.resumes.begin() + enTrop);
 }
 
 std::string EcrireHistorique(const THistorique& h) {
@@ -138,6 +153,7 @@ bool LireHistorique(std::string_view texte, THistorique& h) {
         const std::string_view ligne = texte.substr(debut, fin - debut);
         debut = fin + 1;
         TDonneJouee d;
+        TDonne refaite;
         if (entier) {
             entier = false;  // nothing after the count
             break;
@@ -147,11 +163,16 @@ bool LireHistorique(std::string_view texte, THistorique& h) {
             continue;
         }
         ++lignes;
-        if (fin < texte.size() && LireLigne(ligne, d)) h.donnes.push_back(std::move(d));
+        if (fin < texte.size() && LireLigne(ligne, d, refaite)) {
+            h.resumes.push_back(Resumer(refaite, d.poignee));
+            h.donnes.push_back(std::move(d));
+        }
     }
     // 3. More than the limit was never written: the last ones are kept.
     if (h.donnes.size() > NB_DONNES_HISTORIQUE) {
-        h.donnes.erase(h.donnes.begin(), h.donnes.end() - NB_DONNES_HISTORIQUE);
+        const auto enTrop = static_cast<std::ptrdiff_t>(h.donnes.size() - NB_DONNES_HISTORIQUE);
+        h.donnes.erase(h.donnes.begin(), h.donnes.begin() + enTrop);
+        h.resumes.erase(h.resumes.begin(), h.resumes.begin() + enTrop);
         entier = false;
     }
     return entier;

@@ -18,8 +18,20 @@ inline constexpr std::size_t NB_DONNES_HISTORIQUE = 1000;
 inline constexpr std::size_t TAILLE_MAX_HISTORIQUE = 1024 * 1024;
 inline const std::string fichierHistorique = "historique.txt";
 
+// What the history window shows of a deal besides its record, worked out
+// once by the rules.
+struct TResumeDonne {
+    TPosition preneur = 0;
+    TEnchere contrat = 0;
+    bool fait = false;
+    std::int32_t score = 0;  // the user's (ScoreDuJoueur)
+    bool operator==(const TResumeDonne&) const = default;
+};
+TResumeDonne Resumer(const TDonneJouee& d);
+
 struct THistorique {
-    std::vector<TDonneJouee> donnes;  // oldest first
+    std::vector<TDonneJouee> donnes;    // oldest first
+    std::vector<TResumeDonne> resumes;  // one per deal, in the same order
     bool operator==(const THistorique&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "partie/jeu.h"
+#include "ui/etat_historique.h"
 #include "ui/etat_statistiques.h"
 
 namespace quarvel {
@@ -75,6 +76,7 @@ constexpr TPaire chien = {"Chien", "Dog"};
 constexpr TPaire conseillee = {", conseillée par l'Expert", ", advised by Expert"};
 constexpr TPaire scoreGlobal = {"Score global", "Global score"};
 constexpr TPaire preneur = {"Preneur", "Taker"};
+constexpr TPaire choisi = {" (choisie)", " (chosen)"};
 
 template <std::size_t N> const TPanneau* Chercher(const TPanneau (&table)[N], std::string_view nom) {
     for (const TPanneau& p : table)
@@ -197,7 +199,19 @@ std::string NomAccessible(const TJeu& jeu, const TFenetre& f, const TControle& c
                 if (&s.cellules[r][k] == &c)
                     return Avec(langue, s.cellules[r][0].caption + ", " + s.cellules[0][k].caption, c.caption);
     }
-    // 6. A tool button by its hint; anything else by its caption, with the
+    // 6. A deal of the history by its column, as its title says without the
+    //    mark of the order; the chosen row says so.
+    if (&f == &jeu.fHistorique) {
+        const auto& h = jeu.fHistorique;
+        for (int r = 1; r <= NB_LIGNES_HISTORIQUE; ++r)
+            for (int k = 0; k < NB_COLONNES_HISTORIQUE; ++k)
+                if (&h.cellules[r][k] == &c) {
+                    const std::string titre = jeu.textes.Fenetre("TfrmHistorique", h.cellules[0][k].nom);
+                    const bool choisie = h.premiere + r - 1 == h.choisie;
+                    return Avec(langue, titre, c.caption) + (choisie && k == 0 ? Choisir(langue, choisi) : "");
+                }
+    }
+    // 7. A tool button by its hint; anything else by its caption, with the
     //    hint that says what the figure is.
     const std::string caption = SansEsperluette(c.caption);
     if (c.hint.empty() && caption.empty())

@@ -16,19 +16,20 @@ namespace quarvel {
 void CreerFenetrePrincipale(TJeu& jeu) {
     auto& f = jeu.fenetre;
     auto& d = jeu.donne;
-    // 2. Start-up layout; the program wires the controls to their handlers.
+    // 1. Start-up layout; the program wires the controls to their handlers.
     DisposerFenetre(jeu.fenetre, jeu.echelle);
     f.caption = "QUARVEL 99";
-    // 3. No all-pass deal dealt yet.
+    // 2. No all-pass deal dealt yet.
     jeu.contrat.nbDonnesPasse = 0;
-    // 4. Settings, then the texts, then the settings shown over them.
+    // 3. Settings, then the texts, then the settings shown over them.
     ChargerOptions(jeu);
     ChargerTextes(jeu);
     AppliquerOptions(jeu);
-    // 5. The stored background colour; no previous trick to show.
+    // 4. The stored background colour; no previous trick to show.
     f.couleur = jeu.options.optionCouleurFondEcran;
     f.menuPreviousTrick.enabled = false;
-    // 6. Initial deal state: the first deal of a run is bid first by seat 4.
+    // 5. Initial deal state: the first deal of a run is bid first by seat 4
+    //    (the pack, jeuDeCartes, is a constant table).
     d.donneRejouee = false;
     jeu.table.humainPeutJouer = false;
     jeu.table.chienAffiche = false;
@@ -37,8 +38,7 @@ void CreerFenetrePrincipale(TJeu& jeu) {
     d.positionHumain = 1;
     d.premierAParler = 3;
     jeu.choix.etatRegles.fill(1);
-    // 7. jeuDeCartes is a constant table, filled before main.
-    // 8. The settings applied once more, over the initial deal state.
+    // 6. The settings applied once more, over the initial deal state.
     AppliquerOptions(jeu);
 }
 

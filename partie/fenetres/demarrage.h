@@ -7,7 +7,7 @@ namespace quarvel {
 struct TJeu;
 
 // FormCreate of the main window. The Qt side makes the picture loader
-// (step 1) before calling this.
+// before calling this.
 void CreerFenetrePrincipale(TJeu& jeu);
 
 // Every window's creation handler, in the order the program creates them:

@@ -42,9 +42,10 @@ void CreerFenetreMains(TJeu& jeu) {
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fMains, &TOptions::optionCouleurFondEcranMains); };
 }
 
-void PreparerQuatreMains(TJeu& jeu) {
+void PreparerQuatreMains(TJeu& jeu) { PreparerQuatreMains(jeu, jeu.donne, jeu.contrat.origineEcart); }
+
+void PreparerQuatreMains(TJeu& jeu, const TDonne& d, const std::array<std::int32_t, 7>& origineEcart) {
     auto& f = jeu.fMains;
-    const auto& d = jeu.donne;
     const TPosition t = d.preneur;
     const int l = Arrondi(5 * jeu.echelle.echelleX);
     // 1. No discard frame until the discard is placed below.
@@ -78,7 +79,7 @@ void PreparerQuatreMains(TJeu& jeu) {
     f.PanelChienApresEcart.visible = true;
     const int marge = Arrondi(2 * jeu.echelle.echelleX);
     for (int k = 1; k <= NB_CARTES_CHIEN; ++k) {
-        const int o = jeu.contrat.origineEcart[k];
+        const int o = origineEcart[k];
         if (o < 1 || o > NB_CARTES_RANGEE) continue;
         const TControle& image = o > NB_CARTES_MAIN ? f.carteChien[1][o - NB_CARTES_MAIN] : f.carteMain[t][o];
         const TRect& panneau = image.parent->geometrie;
@@ -90,12 +91,15 @@ void PreparerQuatreMains(TJeu& jeu) {
     }
 }
 
-void PanelVoirMainsClick(TJeu& jeu) {
-    PreparerQuatreMains(jeu);
+void MontrerQuatreMains(TJeu& jeu, const TDonne& d, const std::array<std::int32_t, 7>& origineEcart) {
+    PreparerQuatreMains(jeu, d, origineEcart);
     CentrerFenetre(jeu.echelle, jeu.fMains);
     jeu.fMains.focus = &jeu.fMains.PanelMainsOK;
     jeu.fMains.visible = true;
+    jeu.fMains.Activer();
 }
+
+void PanelVoirMainsClick(TJeu& jeu) { MontrerQuatreMains(jeu, jeu.donne, jeu.contrat.origineEcart); }
 
 // The content into (300, 300)-(2400, 1575).
 void buttonImprimerMainsClick(TJeu& jeu) { ImprimerVue(jeu, jeu.fMains, {300, 300, 2100, 1275}, "docMains"); }

@@ -20,10 +20,10 @@ void CreerFenetreScoreDetaille(TJeu& jeu) {
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fScoreDetaille, &TOptions::optionCouleurFondEcranScores); };
 }
 
-void RemplirScoreDetaille(TJeu& jeu) {
+void RemplirScoreDetaille(TJeu& jeu) { RemplirScoreDetaille(jeu, jeu.donne, jeu.contrat.score); }
+
+void RemplirScoreDetaille(TJeu& jeu, const TDonne& d, const TDetailScore& s) {
     auto& f = jeu.fScoreDetaille;
-    const auto& d = jeu.donne;
-    const TDetailScore& s = jeu.contrat.score;
     auto signe = [](int v) { return std::string(v >= 0 ? "+" : "-"); };
     auto ecrire = [](TControle& c, int v) { c.caption = std::to_string(v); };
     // A bonus row: its sign, its value, "=", the figure after it and its label.
@@ -58,12 +58,15 @@ void RemplirScoreDetaille(TJeu& jeu) {
     ecrire(f.panelScoreFinalPreneur, s.final);
 }
 
-void PanelScoreDetailleClick(TJeu& jeu) {
-    RemplirScoreDetaille(jeu);
+void MontrerScoreDetaille(TJeu& jeu, const TDonne& d, const TDetailScore& s) {
+    RemplirScoreDetaille(jeu, d, s);
     CentrerFenetre(jeu.echelle, jeu.fScoreDetaille);
     jeu.fScoreDetaille.focus = &jeu.fScoreDetaille.panelFeuilleScore;
     jeu.fScoreDetaille.visible = true;
+    jeu.fScoreDetaille.Activer();
 }
+
+void PanelScoreDetailleClick(TJeu& jeu) { MontrerScoreDetaille(jeu, jeu.donne, jeu.contrat.score); }
 
 void panelFeuilleScoreClick(TJeu& jeu) { jeu.fScoreDetaille.visible = false; }
 

@@ -72,9 +72,10 @@ void CreerFenetreTousPlis(TJeu& jeu) {
     f.SBColor.surClic = [&jeu] { ChoisirCouleurVue(jeu, jeu.fTousPlis, &TOptions::optionCouleurFondEcranPlis); };
 }
 
-void PreparerTousPlis(TJeu& jeu) {
+void PreparerTousPlis(TJeu& jeu) { PreparerTousPlis(jeu, jeu.donne); }
+
+void PreparerTousPlis(TJeu& jeu, const TDonne& d) {
     auto& f = jeu.fTousPlis;
-    const auto& d = jeu.donne;
     // 1. The step-by-step replay starts from the first card.
     f.etapeRejeu = 1;
     for (int t = 1; t <= NB_PLIS; ++t) {
@@ -116,15 +117,18 @@ void AvancerRejeu(TJeu& jeu) {
     ++f.etapeRejeu;
 }
 
-void PanelVoirPlisClick(TJeu& jeu) {
+void MontrerTousPlis(TJeu& jeu, const TDonneARevoir& donne) {
     auto& f = jeu.fTousPlis;
     f.timerTousPlis.Arreter();
-    PreparerTousPlis(jeu);
-    MontrerRevueDe(jeu, DonneJouee(jeu));
+    PreparerTousPlis(jeu, donne.donne);
+    MontrerRevueDe(jeu, donne);
     CentrerFenetre(jeu.echelle, f);
     f.focus = &f.PanelPasApas;
     f.visible = true;
+    f.Activer();
 }
+
+void PanelVoirPlisClick(TJeu& jeu) { MontrerTousPlis(jeu, DonneJouee(jeu)); }
 
 void LectureRejeuClick(TJeu& jeu) {
     auto& f = jeu.fTousPlis;

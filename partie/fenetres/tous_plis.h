@@ -4,11 +4,18 @@
 namespace quarvel {
 
 struct TJeu;
+struct TDonne;
+struct TDonneARevoir;
 
 // FormCreate: scaled, its colour, the 72 images and 18 frames placed.
 void CreerFenetreTousPlis(TJeu& jeu);
 // The view of the deal just played, fully shown, the replay at its start.
 void PreparerTousPlis(TJeu& jeu);
+// The same for any finished deal `d`: one of the history.
+void PreparerTousPlis(TJeu& jeu, const TDonne& d);
+// The deal of `donne` prepared, with its review when there is one, centred,
+// brought forward and shown, the replay stopped.
+void MontrerTousPlis(TJeu& jeu, const TDonneARevoir& donne);
 // One card forward; from the full view or the end, the view clears first.
 void AvancerRejeu(TJeu& jeu);
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "partie/fenetres/fenetre_historique.h"
 #include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
@@ -26,7 +27,8 @@ bool Exclue(const TEntree& e) {
                                                "menuApropos",    "menuCouleurFondEcran", "menuCouleurTableRonde",
                                                "menuInitScores", "menuPreviousTrick",    "PanelVoirMains",
                                                "PanelVoirPlis",  "PanelScoreDetaille",   "menuStatistiques",
-                                               "SBStatistiques"};
+                                               "SBStatistiques", "menuHistorique",       "menuAnnulerCoup",
+                                               "SBAnnulerCoup"};
     if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
     return noms.count(e.nom) > 0;
 }
@@ -89,8 +91,16 @@ void TCarnet::Brancher() {
         statistiquesAbimees_ = true;
         fichiers_.Garder(fichierStatistiques);
     }
-    // 2. The statistics window and what opens it.
+    // 2. The history, the same way, but what of it is whole is kept, and
+    //    written back at once beside the damaged file.
+    historiqueAbime_ = LireHistoriqueFichier();
+    // 3. The statistics and history windows and what opens them; a deal of
+    //    the history played again starts a journal as any deal dealt.
     CreerFenetreStatistiques(jeu_);
+    CreerFenetreHistorique(jeu_, historique_);
+    f.menuHistorique.surClic = [this] { MontrerHistorique(jeu_, historique_); };
+    Envelopper(jeu_.fHistorique.buttonRejouerHistorique.surClic,
+               {TGenreEntree::Clic, jeu_.fHistorique.nom, jeu_.fHistorique.buttonRejouerHistorique.nom});
     f.menuStatistiques.surClic = [this] { Montrer(); };
     f.SBStatistiques.surClic = [this] { Montrer(); };
     s.buttonRemettreAZero.surClic = [this] { RemettreAZero(); };
@@ -98,7 +108,7 @@ void TCarnet::Brancher() {
         jeu_.fStatistiques.TimerApresLangue.Arreter();
         ApresLangue();
     };
-    // 3. The language chosen, the main window is shown: then the rest.
+    // 4. The language chosen, the main window is shown: then the rest.
     auto& splash = jeu_.splash;
     auto apresChoix = [&j = jeu_] {
         if (!j.splash.visible && j.fenetre.visible) j.fStatistiques.TimerApresLangue.Demarrer();
@@ -115,7 +125,7 @@ void TCarnet::Brancher() {
             apresChoix();
             return pris;
         };
-    // 4. Every input of the deal, the choices thought over, and the journal
+    // 5. Every input of the deal, the choices thought over, and the journal
     //    written as the window closes, before its timers are stopped.
     reflexion_.reelle = jeu_.reflexion;
     jeu_.reflexion = &reflexion_;
@@ -125,6 +135,22 @@ void TCarnet::Brancher() {
         if (ouvert_) EcrireJournalFichier();
         if (h) h();
     };
+    // 6. The take-back, which rewrites the journal rather than adding to it.
+    f.menuAnnulerCoup.surClic = [this] { AnnulerCoup(); };
+    f.SBAnnulerCoup.surClic = [this] { AnnulerCoup(); };
+    MontrerAnnulation();
+}
+
+bool TCarnet::LireHistoriqueFichier() {
+    std::string contenu;
+    const TEtatFichier etat = fichiers_.Lire(fichierHistorique, TAILLE_MAX_HISTORIQUE, contenu);
+    if (etat == TEtatFichier::Absent || (etat == TEtatFichier::Lu && LireHistorique(contenu, historique_)))
+        return false;
+    if (etat == TEtatFichier::Abime) historique_ = {};
+    fichiers_.Garder(fichierHistorique);
+    TEchecEcriture echec;
+    if (!historique_.donnes.empty()) fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_), echec);
+    return true;
 }
 
 void TCarnet::Envelopper(std::function<void()>& h, TEntree e) {
@@ -183,17 +209,19 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     ++profondeur_;
     const TDepartDonne avant = PrendreDepart(jeu_);
     const std::uint64_t empreinteAvant = ouvert_ ? EmpreinteDonne(jeu_) : 0;
+    const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = DonneFinie(jeu_.donne);
     std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
     const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
-    if (garder) Noter(e, avant, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
+    if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
+    MontrerAnnulation();
 }
 
-void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
-                    const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
+void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
+                    bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
     const auto& d = jeu_.donne;
     // The choices applied inside the input, each replayed as its own entry.
     auto noterInternes = [&] {
@@ -205,10 +233,18 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
     if (lues > 0) {
         journal_ = {};
         journal_.depart = avant;
+        // A replay deals the order saved as the input left it, from its
+        // first bidder: a deal of the history sets them before dealing.
         journal_.depart.rejouee = d.donneRejouee;
+        if (d.donneRejouee) {
+            journal_.depart.ordreSauve = jeu_.ordreSauve;
+            journal_.depart.premierAParler = d.premierAParler;
+            journal_.depart.echangeDonne = jeu_.contrat.echangeDonne;
+        }
         journal_.lectures = horloge_.lues;
         noterInternes();
         ouvert_ = true;
+        coups_.Commencer(EtatJoueur(jeu_), journal_.entrees.size());
         fichierSuivi_ = false;
         EcrireJournalFichier();
         return;
@@ -219,6 +255,8 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lue
         return;
     }
     if (Exclue(e)) return;
+    // The choices applied inside the input come after it in the journal.
+    coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size(), 1 + internes.size());
     journal_.entrees.push_back(e);
     noterInternes();
     // Ticks and choices follow from what came before, and an input that
@@ -233,14 +271,32 @@ void TCarnet::FinDeDonne() {
     ouvert_ = false;
     fichierSuivi_ = false;
     fichiers_.Effacer(fichierJournal);
-    // A replay is counted nowhere, as in the running scores.
-    if (d.donneRejouee) return;
-    const int r = jeu_.contrat.score.final;
-    const bool prise = d.preneur == d.positionHumain;
-    NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
-                               jeu_.options.scoresTotaux[d.positionHumain]});
-    EcrireStatistiquesFichier();
-    if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
+    MontrerAnnulation();
+    // 1. Every deal played to its end goes to the history, counted or not.
+    TDonneJouee gardee = GarderDonne(d, jeu_.contrat.poignee);
+    gardee.date = horloge_.DateLocale();
+    gardee.niveau = jeu_.options.niveau;
+    gardee.poigneeProposee = jeu_.options.optionProposePoignee != 0;
+    gardee.comptee = !d.donneRejouee && !d.coupRepris;
+    GarderDansHistorique(historique_, std::move(gardee));
+    TEchecEcriture echecHistorique;
+    const bool historique = fichiers_.Ecrire(fichierHistorique, EcrireHistorique(historique_), echecHistorique);
+    if (jeu_.fHistorique.visible) RemplirHistorique(jeu_, historique_);
+    // 2. A replay, or a deal with a move taken back, is counted nowhere
+    //    else, as in the running scores.
+    if (!d.donneRejouee && !d.coupRepris) {
+        const int r = jeu_.contrat.score.final;
+        const bool prise = d.preneur == d.positionHumain;
+        NoterDonne(statistiques_, {jeu_.options.niveau, prise, jeu_.contrat.score.fait, prise ? r : -(r / 3),
+                                   jeu_.options.scoresTotaux[d.positionHumain]});
+        EcrireStatistiquesFichier();
+        if (jeu_.fStatistiques.visible) RemplirStatistiques(jeu_, statistiques_);
+    }
+    // 3. The history's failure is told as the statistics' is, but not twice
+    //    for one cause in one moment (a full disc).
+    const bool dejaDit = !historique && statistiquesSignalees_ && !d.donneRejouee && !d.coupRepris;
+    if (dejaDit) historiqueSignale_ = true;
+    else Signaler(historique, echecHistorique, TFichierCarnet::Historique);
 }
 
 // The inputs since the last write are added at the end of the file, which
@@ -284,7 +340,9 @@ void TCarnet::EcrireStatistiquesFichier() {
 // A failed write is told once, and again only after one has worked since:
 // the game goes on and writes the file again at the next occasion.
 void TCarnet::Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet fichier) {
-    bool& signale = fichier == TFichierCarnet::Journal ? journalSignale_ : statistiquesSignalees_;
+    bool& signale = fichier == TFichierCarnet::Journal      ? journalSignale_
+                    : fichier == TFichierCarnet::Historique ? historiqueSignale_
+                                                            : statistiquesSignalees_;
     if (ecrit || signale) {
         signale = signale && !ecrit;
         return;
@@ -294,10 +352,14 @@ void TCarnet::Signaler(bool ecrit, const TEchecEcriture& echec, TFichierCarnet f
 }
 
 void TCarnet::ApresLangue() {
-    // 1. A damaged statistics file, told once.
+    // 1. A damaged statistics or history file, each told once.
     if (statistiquesAbimees_) {
         statistiquesAbimees_ = false;
         MessageBoite(jeu_, "msgStatistiquesAbimees");
+    }
+    if (historiqueAbime_) {
+        historiqueAbime_ = false;
+        MessageBoite(jeu_, "msgHistoriqueAbime");
     }
     // 2. A deal left in progress: offered when whole, else a new deal; a
     //    damaged journal is kept aside whole.
@@ -320,6 +382,22 @@ void TCarnet::ApresLangue() {
 
 bool TCarnet::Reprendre(const TJournalDonne& j) {
     const TDepartDonne avantRejeu = PrendreDepart(jeu_);
+    if (Rejouer(j, true)) {
+        journal_ = j;
+        ouvert_ = true;
+        // Written whole again, without a block a kill may have cut short.
+        fichierSuivi_ = false;
+        EcrireJournalFichier();
+        // A choice being thought over when the run stopped is thought again.
+        reflexion_.Relancer();
+        MontrerAnnulation();
+        return true;
+    }
+    Abandonner(avantRejeu);
+    return false;
+}
+
+bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
     // 1. In silence, from the settings the deal started with.
     rejeu_ = true;
@@ -332,17 +410,23 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     horloge_.rendues = &j.lectures;
     horloge_.prochaine = 0;
     NouvelleDonne(jeu_, j.depart.rejouee);
+    coups_.Commencer(EtatJoueur(jeu_));
     bool ok = horloge_.prochaine == j.lectures.size();
-    // 3. Every input again, as it came; the deal must not end on the way.
+    // 3. Every input again, as it came, a choice thought over when its entry
+    //    comes, the user's decisions followed; the deal must not end on the
+    //    way.
     TPilote pilote(jeu_);
-    for (const TEntree& e : j.entrees) {
-        if (!ok) break;
+    for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
+        const TEntree& e = j.entrees[n];
+        const TEtatJoueur avant = EtatJoueur(jeu_);
         const bool applique = e.genre == TGenreEntree::Reflexion
                                   ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
                                   : pilote.Appliquer(e);
         ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
+        coups_.Suivre(avant, EtatJoueur(jeu_), n);
     }
-    ok = ok && horloge_.prochaine == j.lectures.size() && EmpreinteDonne(jeu_) == j.empreinte;
+    jeu_.donne.coupRepris = j.coupRepris;
+    ok = ok && horloge_.prochaine == j.lectures.size() && (!verifierEmpreinte || EmpreinteDonne(jeu_) == j.empreinte);
     horloge_.rendues = nullptr;
     horloge_.lues.clear();
     if (plateforme_) plateforme_->muette = false;
@@ -351,25 +435,57 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     // 4. The settings as stored, the running scores untouched.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
-    if (ok) {
-        journal_ = j;
-        ouvert_ = true;
-        // Written whole again, without a block a kill may have cut short.
-        fichierSuivi_ = false;
-        EcrireJournalFichier();
-        // A choice being thought over when the run stopped is thought again.
-        reflexion_.Relancer();
-        return true;
-    }
-    // 5. Not the deal it was: a new one from where the run started; the
-    //    journal is kept aside.
+    return ok;
+}
+
+void TCarnet::Abandonner(const TDepartDonne& depart) {
+    // Not the deal it was: a new one from where the run stood.
     reflexion_.Annuler();
-    RemettreDepart(jeu_, avantRejeu);
+    RemettreDepart(jeu_, depart);
     fichiers_.Garder(fichierJournal);
     ouvert_ = false;
     MessageBoite(jeu_, "msgRepriseImpossible");
     jeu_.fenetre.PanelLancement.surClic();
-    return false;
+}
+
+bool TCarnet::PeutAnnulerCoup() const { return ouvert_ && !rejeu_ && !coups_.Vide() && !DonneFinie(jeu_.donne); }
+
+void TCarnet::AnnulerCoup() {
+    if (!PeutAnnulerCoup()) return;
+    const auto& d = jeu_.donne;
+    // 1. A deal that still counts would count no more: asked first.
+    if (!d.donneRejouee && !d.coupRepris && !jeu_.plateforme.Confirmer(titreProduit, Message(jeu_, "msgAnnulerCoup")))
+        return;
+    // 2. The deal again, up to where the user was asked for that decision.
+    jeu_.plateforme.Sablier(true);
+    TJournalDonne j = journal_;
+    j.entrees.resize(coups_.Dernier());
+    j.coupRepris = true;
+    const TDepartDonne avant = PrendreDepart(jeu_);
+    const bool repris = Rejouer(j, false);
+    // 3. Should it not go as before, the deal as it stood; failing that too,
+    //    a new deal.
+    const bool ok = repris || Rejouer(journal_, true);
+    jeu_.plateforme.Sablier(false);
+    if (!ok) {
+        Abandonner(avant);
+        return;
+    }
+    // 4. The journal as the deal now stands, so that a restart comes back
+    //    to it; a choice left waiting (none, as the user is to play) goes on.
+    if (repris) journal_ = std::move(j);
+    fichierSuivi_ = false;
+    reflexion_.Relancer();
+    EcrireJournalFichier();
+    MontrerAnnulation();
+}
+
+void TCarnet::MontrerAnnulation() {
+    auto& f = jeu_.fenetre;
+    const bool possible = PeutAnnulerCoup();
+    f.menuAnnulerCoup.enabled = possible;
+    f.SBAnnulerCoup.enabled = possible;
+    f.SBAnnulerCoup.curseur = possible ? TCurseur::Main : TCurseur::Defaut;
 }
 
 void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }

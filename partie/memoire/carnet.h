@@ -1,5 +1,6 @@
 // What the game keeps of itself beside the settings store: the statistics
-// of the deals played and the journal of the deal in progress. The carnet
+// of the deals played, the history of the last deals and the journal of the
+// deal in progress. The carnet
 // watches every input of the main and handful windows; it is made once,
 // after the windows are wired, and lives as long as the game.
 #pragma once
@@ -10,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "partie/memoire/coups_joueur.h"
 #include "partie/memoire/journal_donne.h"
 #include "partie/memoire/reglages_partie.h"
 #include "partie/sieges/reflexion.h"
+#include "ui/historique.h"
 #include "ui/relais.h"
 #include "ui/statistiques.h"
 
@@ -31,12 +34,13 @@ public:
     TCarnet& operator=(const TCarnet&) = delete;
     ~TCarnet();
 
-    // Reads the statistics, wires the statistics window, its menu item and
-    // tool button, and wraps every input of the main and handful windows.
+    // Reads the statistics and the history, wires their windows, menu items
+    // and tool button, and wraps every input of the main and handful
+    // windows.
     void Brancher();
-    // Once the language is chosen: a damaged statistics file is told, and
-    // a deal left in progress is offered; run by the statistics window's
-    // timer just after the main window opens.
+    // Once the language is chosen: a damaged statistics or history file is
+    // told, and a deal left in progress is offered; run by the statistics
+    // window's timer just after the main window opens.
     void ApresLangue();
     // Replays the journal read at start: true when the table is back where
     // it was; otherwise a new deal is dealt and the user told so.
@@ -46,7 +50,16 @@ public:
     void Montrer();
     void RemettreAZero();
 
+    // Ctrl+Z, the menu item and the tool button: the user's last bid,
+    // discard, handful or card is taken back with the computer seats'
+    // answers to it, the deal replayed in silence up to where the user was
+    // asked for it. In a deal that still counts, the user is asked first:
+    // a deal with a move taken back counts no more than a replay.
+    void AnnulerCoup();
+    bool PeutAnnulerCoup() const;
+
     const TStatistiques& statistiques() const { return statistiques_; }
+    const THistorique& historique() const { return historique_; }
     // The journal of the deal in progress, when one is open.
     const TJournalDonne* journal() const { return ouvert_ ? &journal_ : nullptr; }
 
@@ -78,8 +91,20 @@ private:
     void Envelopper(TFenetre& f);
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
-    void Noter(const TEntree& e, const TDepartDonne& avant, std::size_t lues, bool finieAvant,
-               const std::vector<TPosition>& internes, std::uint64_t empreinteAvant);
+    void Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
+               bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant);
+    // The deal of `j` dealt and played again in silence, the user's
+    // decisions followed on the way; true when it went as the journal says
+    // (and, when asked, came to its digest).
+    bool Rejouer(const TJournalDonne& j, bool verifierEmpreinte);
+    // After a replay that failed: a new deal from where the run stood, the
+    // journal kept aside.
+    void Abandonner(const TDepartDonne& depart);
+    // The take-back's menu item and tool button follow what can be taken back.
+    void MontrerAnnulation();
+    // The history read at start; true when what stood at its name was not
+    // a whole history (then set aside, its whole deals written back).
+    bool LireHistoriqueFichier();
     void FinDeDonne();
     void EcrireJournalFichier();
     void EcrireStatistiquesFichier();
@@ -94,7 +119,10 @@ private:
     TStatistiques statistiques_;
     bool statistiquesAbimees_ = false;                             // found damaged at start, not yet told
     bool statistiquesSignalees_ = false, journalSignale_ = false;  // a failed write told
+    THistorique historique_;
+    bool historiqueAbime_ = false, historiqueSignale_ = false;
     TJournalDonne journal_;
+    TCoupsJoueur coups_;
     bool ouvert_ = false;
     // The journal's file as last written: true while it is known to hold
     // the first entreesFichier_ entries in tailleFichier_ bytes, its last

@@ -102,6 +102,7 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
     for (std::int64_t v : {std::int64_t{d.preneur},
                            std::int64_t{d.contrat},
                            std::int64_t{d.donneRejouee},
+                           std::int64_t{d.coupRepris},
                            std::int64_t{d.chienMontre},
                            std::int64_t{d.numeroPli},
                            std::int64_t{d.entame},
@@ -143,6 +144,8 @@ void EcrireDepart(std::ostream& o, const TJournalDonne& j) {
     o << "horloge " << j.lectures.size();
     for (std::int64_t v : j.lectures) o << " " << v;
     o << "\n";
+    // A deal with a move taken back, written whole again at each take-back.
+    if (j.coupRepris) o << "repris 1\n";
 }
 
 bool LireDepart(std::istream& in, TJournalDonne& lu) {
@@ -183,6 +186,12 @@ bool LireDepart(std::istream& in, TJournalDonne& lu) {
     lu.lectures.resize(n);
     for (auto& v : lu.lectures)
         if (!(in >> v) || v < 0 || v >= 86'400'000) return false;
+    // Only a deal with a move taken back says so, after its clock.
+    if ((in >> std::ws).peek() == 'r') {
+        int repris = 0;
+        if (!cle("repris") || !(in >> repris) || repris != 1) return false;
+        lu.coupRepris = true;
+    }
     return true;
 }
 

@@ -37,6 +37,9 @@ struct TJournalDonne {
     TDepartDonne depart;
     std::vector<std::int64_t> lectures;  // the clock readings of its dealing, in order
     std::vector<TEntree> entrees;
+    // A move was taken back: the inputs after it are gone, and the deal
+    // does not count.
+    bool coupRepris = false;
     std::uint64_t empreinte = 0;  // EmpreinteDonne after the last input
 };
 
@@ -56,7 +59,8 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu);
 //   graine G / pret 0|1 / paquet 78 numbers / ordre 78 numbers / premier S /
 //   passes N / echange S / rejouee 0|1 / option NAME VALUE (each stored
 //   number but the running scores, in the store's order) /
-//   horloge N and the N clock readings of the dealing
+//   horloge N and the N clock readings of the dealing /
+//   repris 1 (only when a move was taken back)
 //   somme S0                         the check sum of every line above
 // then one block per write, in order:
 //   entree KIND WINDOW NAME CODE     per input (KIND: clic enfoncer double

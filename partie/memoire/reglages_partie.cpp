@@ -59,6 +59,14 @@ constexpr TSujetEcriture sujetJournal{"La donne en cours n'a pas pu être enregi
                                       "its file could not be written.",
                                       "Le jeu continue et l'enregistrera dès que possible.",
                                       "The game goes on and will save it as soon as it can."};
+constexpr TSujetEcriture sujetHistorique{"L'historique des donnes n'a pas pu être enregistré : ",
+                                         "The deal history could not be saved: ",
+                                         sujetJournal.dossierFr,
+                                         sujetJournal.dossierEn,
+                                         sujetJournal.fichierFr,
+                                         sujetJournal.fichierEn,
+                                         sujetJournal.suiteFr,
+                                         sujetJournal.suiteEn};
 
 // The folder on a line of its own: a path is not to be broken.
 void SignalerEcriture(TJeu& jeu, const TEchecEcriture& echec, const TSujetEcriture& sujet = sujetReglages) {
@@ -366,7 +374,10 @@ void SauverOptions(TJeu& jeu) {
 }
 
 void SignalerEcritureFichier(TJeu& jeu, const TEchecEcriture& echec, TFichierCarnet fichier) {
-    SignalerEcriture(jeu, echec, fichier == TFichierCarnet::Journal ? sujetJournal : sujetStatistiques);
+    SignalerEcriture(jeu, echec,
+                     fichier == TFichierCarnet::Journal      ? sujetJournal
+                     : fichier == TFichierCarnet::Historique ? sujetHistorique
+                                                             : sujetStatistiques);
 }
 
 void OptionsParDefaut(TJeu& jeu) {
@@ -381,25 +392,25 @@ void AppliquerOptions(TJeu& jeu) {
     // 1. The colours of the window and the table.
     f.couleur = o.optionCouleurFondEcran;
     f.TableRonde.couleur = o.optionCouleurTableRonde;
-    // 2, 3. The forced strength and the level, one item checked in each.
+    // 2. The forced strength and the level, one item checked in each.
     CocherGroupe(f, choixForce, o.optionForceMain);
     CocherGroupe(f, choixNiveau, o.niveau);
-    // 4-6, 10-12. Every check item, and the control it shows.
+    // 3. Every check item, and the control it shows.
     for (const TBascule& b : bascules) {
         const bool active = o.*b.champ != 0;
         (f.*b.item).checked = active;
         if (b.montre) (f.*b.montre).visible = active;
     }
-    // 7. The deductions panel, from the menu and the tool bar alike.
+    // 4. The deductions panel, from the menu and the tool bar alike.
     f.PanelDeductions.visible = f.SBVoirDeductions.presse = f.menuDeductions.checked =
         o.optionVisibiliteDeductions != 0;
-    // 8. The pace of the cards, with the card-play timer's interval.
+    // 5. The pace of the cards, with the card-play timer's interval.
     CocherAvecMinuterie(f, choixVitesse, o.optionVitesseJeuDeLaCarte, f.TimerEntreCarte);
-    // 9. The pause after a trick; "Click obligatoire" waits for a click.
+    // 6. The pause after a trick; "Click obligatoire" waits for a click.
     o.attenteAutomatique = o.optionAttenteEntreChaquePli != 0;
     CocherAvecMinuterie(f, choixAttente, o.optionAttenteEntreChaquePli, f.TimerTransition);
-    // 13. The advice of the moment comes or goes at once with its setting,
-    //     and the bid's follows the level.
+    // 7. The advice of the moment comes or goes at once with its setting,
+    //    and the bid's follows the level.
     RafraichirConseils(jeu);
 }
 

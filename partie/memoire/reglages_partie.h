@@ -19,7 +19,7 @@ void ChargerOptions(TJeu& jeu);
 // then again only after a save that worked.
 void SauverOptions(TJeu& jeu);
 // The game's files beside the store, as a failed write names them.
-enum class TFichierCarnet { Statistiques, Journal };
+enum class TFichierCarnet { Statistiques, Journal, Historique };
 // A failed write of one of them, told as the store tells its own: why, the
 // folder, and that the game goes on.
 void SignalerEcritureFichier(TJeu& jeu, const TEchecEcriture& echec, TFichierCarnet fichier);

@@ -132,12 +132,12 @@ void ValiderEcart(TJeu& jeu) {
     auto& e = jeu.contrat;
     f.PanelConfirmeEcart.visible = false;
     if (!jeu.table.ecartEnCours || e.nbCartesEcart != NB_CARTES_CHIEN) return;
-    // 2. The new hand and dog first: a selection that is not six cards
+    // 1. The new hand and dog first: a selection that is not six cards
     //    changes nothing, the cards on the table included.
     TRangee r;
     for (int p = 1; p <= NB_CARTES_RANGEE; ++p) r.cartes[p] = CarteDeLaRangee(jeu, p);
     if (!Repartir(d, r, e.selectionEcart)) return;
-    // 1. Hide the row of 24, and the advice's marks.
+    // 2. Hide the row of 24, and the advice's marks.
     for (int p = 1; p <= NB_CARTES_RANGEE; ++p) f.Carte3D[p].visible = false;
     EffacerConseils(jeu);
     // 3. Where each discarded card came from.

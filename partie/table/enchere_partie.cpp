@@ -75,12 +75,12 @@ void EnchereFaite(TJeu& jeu, TPosition s, TEnchere e) {
     auto& meilleure = jeu.contrat.meilleureEnchere;
     d.encheres[s] = EnchereSelonEvaluation(e, meilleure);
     if (d.encheres[s] != PASSE && s != d.positionHumain) meilleure = d.encheres[s];
-    // 3. The user's bid waits for a button; the advice is the bid just computed.
+    // 1. The user's bid waits for a button; the advice is the bid just computed.
     if (s == d.positionHumain) {
         MontrerBarre(jeu);
         return;
     }
-    // 4. A computer's bid appears one timer tick later.
+    // 2. A computer's bid appears one timer tick later.
     jeu.table.enchereEnAttente = s;
     jeu.fenetre.TimerEnchere.Demarrer();
 }

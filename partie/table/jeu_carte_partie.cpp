@@ -30,8 +30,8 @@ void VerifierEnDebug([[maybe_unused]] const TJeu& jeu) {
 void CartesJouables(TJeu& jeu, TPosition s) {
     auto& d = jeu.donne;
     CartesJouables(d, s);
-    // 7. The user's card cursors follow the playable row; those cards may
-    //    be dragged onto the table too.
+    // The user's card cursors follow the playable row; those cards may be
+    // dragged onto the table too.
     if (s == d.positionHumain) {
         for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             jeu.fenetre.Carte3D[k].curseur = d.jouables[s][k] == 1 ? TCurseur::Main : TCurseur::NonAutorise;
@@ -110,20 +110,20 @@ void FinDuPli(TJeu& jeu) {
     const bool dernier = DonneFinie(d);
     // 2. A previous trick now exists.
     if (d.numeroPli == 2) f.menuPreviousTrick.enabled = true;
-    // 7. The running points of both sides.
+    // 3. The running points of both sides.
     f.nPointsAttaque.caption = std::to_string(d.demiPointsPreneur / 2);
     f.nPointsDefense.caption = std::to_string(d.demiPointsDefense / 2);
-    // 10. The oudlers, and the points to make once all three are known.
+    // 4. The oudlers, and the points to make once all three are known.
     f.nBoutsPreneur.caption = std::to_string(d.boutsPreneur);
     f.nBoutsDefense.caption = std::to_string(d.boutsDefense);
     if (d.boutsPreneur + d.boutsDefense == 3) f.nContrat.caption = std::to_string(d.pointsAFaire);
-    // 11. The prompt to go on.
+    // 5. The prompt to go on.
     if (!dernier) MessageInfo(jeu, "msgCliquezPourContinuer");
-    // 12. The deductions panel follows only the tricks that leave cards to
-    // play; after the last, the deal is scored.
+    // 6. The deductions panel follows only the tricks that leave cards to
+    //    play; after the last, the deal is scored.
     if (!dernier) AfficherDeductions(f, jeu.suivi, d.positionHumain);
     if (dernier) FinDeDonne(jeu);
-    // 13. The trick stays on the table, for a click or the pause.
+    // 7. The trick stays on the table, for a click or the pause.
     jeu.table.pliAffiche = true;
     if (jeu.options.attenteAutomatique && !dernier) f.TimerTransition.Demarrer();
 }

@@ -26,6 +26,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     AnnulerReflexion(jeu);
     AnnulerRevue(jeu);
     d.donneRejouee = rejouer;
+    d.coupRepris = false;
     jeu.choix.ViderJournal();
     // 2. The replay button: pressed for a replay, released for a new deal;
     //    the running scores may be shown, the start button gone.

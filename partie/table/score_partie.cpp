@@ -24,9 +24,9 @@ void FinDeDonne(TJeu& jeu) {
     const bool humainPreneur = d.preneur == d.positionHumain;
     const int u = humainPreneur ? r : -parDefenseur;
     const bool gagne = u > 0;
-    // 2. A replay is never counted.
-    if (d.donneRejouee) {
-        MessageBoite(jeu, "msgScoresNonComptes");
+    // 2. A replay, or a deal with a move taken back, is never counted.
+    if (d.donneRejouee || d.coupRepris) {
+        MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
     } else {
         for (int s = 1; s <= 4; ++s) o.scoresTotaux[s] += s == d.preneur ? r : -parDefenseur;
     }

@@ -19,110 +19,12 @@
 #include "partie/table/chien_partie.h"
 #include "partie/table/jeu_carte_partie.h"
 #include "partie/table/nouvelle_donne.h"
+#include "partie_carnet.h"
 #include "ui/fichiers.h"
 #include "ui/textes.h"
 
 namespace quarvel::test {
 namespace {
-
-// The program's thinking without its threads: a choice is held until it is
-// given back, as the program's thread gives it back once done, between two
-// inputs.
-class ReflexionTenue final : public IReflexion {
-public:
-    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
-        calcul_ = std::move(calcul);
-        appliquer_ = std::move(appliquer);
-    }
-    void Annuler() override { calcul_ = appliquer_ = nullptr; }
-    bool EnCours() const override { return appliquer_ != nullptr; }
-    void Rendre() {
-        const auto calcul = std::exchange(calcul_, nullptr);
-        const auto appliquer = std::exchange(appliquer_, nullptr);
-        calcul();
-        appliquer();
-        ++rendus;
-    }
-    int rendus = 0;
-
-private:
-    std::function<void()> calcul_, appliquer_;
-};
-
-// One run of the game on memory files and store, as the program makes it:
-// every window, the carnet over their inputs, the French button.
-struct Partie {
-    Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
-           int budgetExpert = BUDGET_EXPERT_DEFAUT, ReflexionTenue* reflexion = nullptr)
-        : tenue(reflexion),
-          horloge(depart),
-          ecoute(horloge),
-          magasin(magasinDepart ? *magasinDepart : MagasinMemoire{}),
-          jeu(ecoute, plateforme, magasin),
-          fichiers(f),
-          carnet(jeu, fichiers, ecoute) {
-        jeu.reglagesExpert.budget = budgetExpert;
-        if (tenue) jeu.reflexion = tenue;
-        BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
-        carnet.Brancher();
-        pilote = std::make_unique<TPilote>(jeu);
-        pilote->premiereJouable = true;
-        jeu.splash.PanelStartFrench.surClic();
-        // The offer of a deal left in progress comes on the first tick.
-        pilote->Pas();
-    }
-
-    // One step of play; the user's discard goes one card per step.
-    bool Pas() {
-        // A held choice comes back once its seat is shown thinking.
-        if (tenue && tenue->EnCours() && !jeu.fenetre.TimerReflexion.actif) {
-            tenue->Rendre();
-            return true;
-        }
-        if (jeu.table.ecartEnCours && !jeu.fenetre.TimerEntreCarte.actif) {
-            // The computer's choice, taken once, drawing nothing, as the
-            // user's own choice draws nothing.
-            if (ecart.empty()) {
-                const std::uint32_t graine = jeu.hasard.graine;
-                for (const TCarte& c : CartesEcartOrdinateur(jeu))
-                    if (c.couleur != AUCUNE) ecart.insert(NomImageCarte(c));
-                jeu.hasard.graine = graine;
-            }
-            for (int p = 1; p <= 24; ++p) {
-                TControle& c = jeu.fenetre.Carte3D[p];
-                if (c.visible && ecart.count(c.image) && !jeu.contrat.selectionEcart[p]) {
-                    c.surClic();
-                    return true;
-                }
-            }
-            ecart.clear();
-            jeu.fenetre.PanelConfirmeEcart.surClic();
-            return true;
-        }
-        return pilote->Pas();
-    }
-    template <class F> bool JouerJusqua(F moment, int pasMax = 20000) {
-        for (int n = 0; n < pasMax; ++n) {
-            if (moment(jeu)) return true;
-            if (!Pas()) return moment(jeu);
-        }
-        return false;
-    }
-    void Fermer() { jeu.fenetre.surFermeture(); }
-
-    ReflexionTenue* tenue;
-    HorlogePasAPas horloge;
-    THorlogeJournal ecoute;
-    PlateformeFactice plateforme;
-    MagasinMemoire magasin;
-    TJeu jeu;
-    IFichiers& fichiers;
-    TCarnet carnet;
-    std::unique_ptr<TPilote> pilote;
-    std::set<std::string> ecart;
-};
-
-bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
 
 // A store from an earlier run whose running scores are far from 0, so that a
 // deal brought back with the scores of a fresh store, or counted twice,
@@ -133,21 +35,6 @@ MagasinMemoire MagasinDejaJoue() {
     p.jeu.options.scoresTotaux = {0, 120, -40, -30, -50};
     SauverOptions(p.jeu);
     return p.magasin;
-}
-
-// What the user sees of the main window: every shown control, its place,
-// picture and text.
-std::string Table(const TJeu& jeu) {
-    std::string s;
-    for (const TControle* c : jeu.fenetre.controles) {
-        bool vu = true;
-        for (const TControle* x = c; x; x = x->parent) vu = vu && x->visible;
-        if (!vu) continue;
-        const TRect& g = c->geometrie;
-        s += c->nom + " " + std::to_string(g.gauche) + "," + std::to_string(g.haut) + " " + c->image + " [" +
-             c->caption + "]\n";
-    }
-    return s;
 }
 
 // A clock whose first deal, with a hand forced to PRISE, the user takes:
@@ -730,9 +617,10 @@ TEST(Reprise, TheJournalIsAddedToOnlyWhenTheDealChanges) {
     TJournalDonne lu;
     ASSERT_TRUE(LireJournal(fichiers.fichiers[fichierJournal], lu));
     EXPECT_EQ(lu.entrees, p.carnet.journal()->entrees);
-    // The rest of the deal writes nothing whole but the statistics.
+    // The rest of the deal writes nothing whole but the history and the
+    // statistics.
     ASSERT_TRUE(p.JouerJusqua(Fini));
-    EXPECT_EQ(fichiers.ecritures, 2) << "the statistics at the end";
+    EXPECT_EQ(fichiers.ecritures, 3) << "the history and the statistics at the end";
 }
 
 // ---------------------------------------------------------------- statistics
@@ -933,6 +821,9 @@ TEST(Statistiques, ADamagedFileCostsOnlyTheStatisticsAndIsToldOnce) {
         ASSERT_TRUE(p.JouerJusqua(Fini));
     }
     EXPECT_EQ(p.carnet.statistiques().parNiveau[0].donnes, 3);
+    // The history, which could not be written either, is kept: its failure,
+    // of the same cause at the same moment, is not told a second time.
+    EXPECT_EQ(p.carnet.historique().donnes.size(), 3u);
     ASSERT_EQ(p.plateforme.messages.size(), 3u);
     EXPECT_EQ(p.plateforme.messages[1].rfind("La donne en cours n'a pas pu être enregistrée : il n'y a plus de "
                                              "place sur le disque.",

@@ -138,7 +138,7 @@ const CasPlace places[] = {
     {"frmQuarvel", "ImageCoeur", {39, 54, 30, 30}},
     {"frmQuarvel", "ImageTrefle", {71, 54, 30, 30}},
     {"frmQuarvel", "ImageCarreau", {103, 54, 30, 30}},
-    {"frmQuarvel", "PanelBarreOutils", {746, 160, 31, 141}},
+    {"frmQuarvel", "PanelBarreOutils", {746, 160, 31, 163}},  // seven buttons, the take-back among them
     {"frmQuarvel", "info", {2, 2, 795, 23}},
     // The previous trick.
     {"frmPliPrecedent", "cardPreviousTrick1", {162, 193, 90, 150}},

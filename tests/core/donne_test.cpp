@@ -25,7 +25,7 @@ template <class T, class... A> constexpr std::size_t NombreDeChamps() {
 // brought back to its first trick (RemettreAuPremierPli in game/donne.cpp).
 // Look at both, add the field where it belongs, then raise the count.
 TEST(Donne, ANewFieldIsWeighedByTheListsThatNameTheFields) {
-    EXPECT_EQ(NombreDeChamps<TDonne>(), 28u) << "TDonne's fields changed: see EmpreinteDonne and RemettreAuPremierPli";
+    EXPECT_EQ(NombreDeChamps<TDonne>(), 29u) << "TDonne's fields changed: see EmpreinteDonne and RemettreAuPremierPli";
 }
 
 TEST(Donne, BackAtTheFirstTrickNothingOfThePlayIsLeft) {

@@ -1,0 +1,156 @@
+// The history as the program keeps it: its file in a real folder, things
+// at its name that are no file (a FIFO, a folder, links), a link to it, and
+// its window, sorted by a click on a column title and moved through from
+// the keyboard.
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "banc_carnet.h"
+#include "contract/score.h"
+#include "ui/historique.h"
+
+using namespace quarvel;
+
+class TestHistorique : public QObject {
+    Q_OBJECT
+private slots:
+    void rienQuiNEstPasUnFichier_data();
+    void rienQuiNEstPasUnFichier();
+    void unLienVersUnHistoriqueEstSuivi();
+    void lesTitresTrientEtLesTouchesDeplacent();
+};
+
+namespace {
+
+QByteArray LireTout(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void TestHistorique::rienQuiNEstPasUnFichier_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<bool>("abime");
+    QTest::newRow("fifo") << "fifo" << true;
+    QTest::newRow("lien vers /dev/zero") << "zero" << true;
+    QTest::newRow("dossier") << "dossier" << true;
+    QTest::newRow("lien pendant") << "pendant" << false;
+}
+
+// A FIFO would hold the game at its start and /dev/zero never ends: neither
+// is read; it goes aside as it is (a link as a link), the user is told once,
+// and the first deal's end puts a history in its place. A link that leads
+// nowhere is no file: nothing to tell, and the history takes its place.
+void TestHistorique::rienQuiNEstPasUnFichier() {
+    QFETCH(QString, genre);
+    QFETCH(bool, abime);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99 historique.txt");
+    if (genre == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    else if (genre == "zero") QVERIFY(QFile::link("/dev/zero", fichier));
+    else if (genre == "pendant") QVERIFY(QFile::link(dossier.filePath("nulle-part"), fichier));
+    else QVERIFY(QDir(dossier.path()).mkdir("QUARVEL 99 historique.txt"));
+    test::BancCarnet b(dossier.path());
+    QCOMPARE(b.plateforme.messages.size(), size_t(abime ? 1 : 0));
+    if (abime) QCOMPARE(b.plateforme.messages[0], Message(b.jeu, "msgHistoriqueAbime"));
+    QVERIFY(b.carnet->historique().donnes.empty());
+    // What stood there is aside, as it was.
+    const QFileInfo cote(fichier + ".abime");
+    QCOMPARE(cote.isSymLink(), genre == "zero");
+    if (genre == "fifo") {
+        struct stat s {};
+        QCOMPARE(::lstat(QFile::encodeName(cote.filePath()).constData(), &s), 0);
+        QVERIFY(S_ISFIFO(s.st_mode));
+    }
+    if (genre == "dossier") QVERIFY(cote.isDir());
+    b.JouerUneDonne();
+    QCOMPARE(b.jeu.donne.numeroPli, 19);
+    QCOMPARE(b.plateforme.messages.size(), size_t(abime ? 1 : 0));
+    const QFileInfo nouveau(fichier);
+    QVERIFY(nouveau.isFile() && !nouveau.isSymLink());
+    THistorique lu;
+    QVERIFY(LireHistorique(LireTout(fichier).toStdString(), lu));
+    QCOMPARE(lu.donnes.size(), size_t(1));
+    // The next start finds the history, and says nothing.
+    test::BancCarnet suivant(dossier.path(), 6'000'000);
+    QVERIFY(suivant.plateforme.messages.empty());
+    QCOMPARE(suivant.carnet->historique().donnes.size(), size_t(1));
+}
+
+// A link to a history elsewhere (the settings' folder kept in another
+// place) is the history: read through it, written through it, the link kept.
+void TestHistorique::unLienVersUnHistoriqueEstSuivi() {
+    QTemporaryDir dossier, ailleurs;
+    const QString fichier = dossier.filePath("QUARVEL 99 historique.txt");
+    const QString cible = ailleurs.filePath("historique.txt");
+    {
+        test::BancCarnet b(dossier.path());
+        b.JouerUneDonne();
+    }
+    QVERIFY(QFile::rename(fichier, cible));
+    QVERIFY(QFile::link(cible, fichier));
+    test::BancCarnet b(dossier.path(), 6'000'000);
+    QVERIFY(b.plateforme.messages.empty());
+    QCOMPARE(b.carnet->historique().donnes.size(), size_t(1));
+    b.JouerUneDonne();
+    QVERIFY(QFileInfo(fichier).isSymLink());
+    THistorique lu;
+    QVERIFY(LireHistorique(LireTout(cible).toStdString(), lu));
+    QCOMPARE(lu.donnes.size(), size_t(2));
+}
+
+// The window as the user meets it: a click on a column title sorts by it,
+// the keys move the chosen deal, a double click opens its score sheet.
+void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
+    QTemporaryDir dossier;
+    {
+        test::BancCarnet b(dossier.path());
+        for (int n = 0; n < 3; ++n) b.JouerUneDonne();
+    }
+    test::BancCarnet b(dossier.path(), 7'000'000);
+    const auto& h = b.carnet->historique().donnes;
+    QCOMPARE(h.size(), size_t(3));
+    b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
+    auto& w = *b.fenetres.frmHistorique;
+    QVERIFY(w.isVisible());
+    auto& f = b.jeu.fHistorique;
+    QCOMPARE(f.ordre, (std::vector<int>{2, 1, 0}));
+    QCOMPARE(w.Widget("celluleHistorique0_0")->controle().caption, std::string("Date \xE2\x96\xBC"));
+    // The score title: the least score first, then the other way.
+    QTest::mouseClick(w.Widget("celluleHistorique0_5"), Qt::LeftButton);
+    QCOMPARE(f.colonneTri, TColonneHistorique::Score);
+    QVERIFY(f.croissant);
+    auto score = [&](int i) {
+        TDonne d;
+        RefaireDonne(h[i], d);
+        return ScoreDuJoueur(d, DetaillerScore(d, h[i].poignee));
+    };
+    QVERIFY(score(f.ordre[0]) <= score(f.ordre[1]) && score(f.ordre[1]) <= score(f.ordre[2]));
+    QTest::mouseClick(w.Widget("celluleHistorique0_5"), Qt::LeftButton);
+    QVERIFY(!f.croissant);
+    QVERIFY(score(f.ordre[0]) >= score(f.ordre[1]) && score(f.ordre[1]) >= score(f.ordre[2]));
+    // The keys: the chosen deal goes down and up.
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_Down);
+    QCOMPARE(f.choisie, 1);
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(f.choisie, 2);
+    QTest::keyClick(&w, Qt::Key_Home);
+    QCOMPARE(f.choisie, 0);
+    // A double click on the second row opens that deal's score sheet.
+    QTest::mouseDClick(w.Widget("celluleHistorique2_3"), Qt::LeftButton);
+    QCOMPARE(f.choisie, 1);
+    QVERIFY(b.fenetres.frmScoreDetaille->isVisible());
+    TDonne d;
+    QVERIFY(RefaireDonne(h[f.ordre[1]], d));
+    QCOMPARE(b.jeu.fScoreDetaille.panelScoreFinalPreneur.caption,
+             std::to_string(DetaillerScore(d, h[f.ordre[1]].poignee).final));
+}
+
+QTEST_MAIN(TestHistorique)
+#include "test_historique.moc"
