@@ -67,29 +67,35 @@ void LireLeJeu(const TDonne& d, TConnaissance& k) {
 
 // Hall's condition for dealing the cards: for every set T of places, the
 // cards that may only go into T are no more than T can take. `parMasque`
-// counts the cards by their set of allowed places.
-bool Realisable(const std::array<std::int32_t, 32>& parMasque, const std::array<std::int32_t, 5>& capacite) {
-    // Asked at every card a sample deals: the sums over the subsets of the
-    // places are built once each, the room of T from T less one place.
-    if (parMasque[0] != 0) return false;
+// counts the cards by their set of allowed places; `marge` gets, for every
+// T, the room T would still have once those cards are in it (the condition
+// holds while none is negative).
+bool Realisable(const std::array<std::int32_t, 32>& parMasque, const std::array<std::int32_t, 5>& capacite,
+                std::array<std::int32_t, 32>& marge) {
+    // The sums over the subsets of the places, built once each; the room of
+    // T from T less one place.
     std::array<std::int32_t, 32> inclus = parMasque;
     for (int b = 0; b < 5; ++b) {
         const int bit = 1 << b;
         for (int m = bit; m < 32; m = (m + 1) | bit) inclus[m] += inclus[m ^ bit];
     }
     std::array<std::int32_t, 32> place{};
+    bool realisable = parMasque[0] == 0;
+    marge[0] = -parMasque[0];
     for (int m = 1; m < 32; ++m) {
         place[m] = place[m & (m - 1)] + capacite[std::countr_zero(static_cast<unsigned>(m))];
-        if (inclus[m] > place[m]) return false;
+        marge[m] = place[m] - inclus[m];
+        realisable = realisable && marge[m] >= 0;
     }
-    return true;
+    return realisable;
 }
 
 bool Realisable(const TConnaissance& k) {
     std::array<std::int32_t, 32> parMasque{};
     for (int n = 1; n <= NB_CARTES; ++n)
         if (k.lieu[n] == PLACE_INCONNUE) ++parMasque[k.permis[n] & 31];
-    return Realisable(parMasque, k.aDonner);
+    std::array<std::int32_t, 32> marge{};
+    return Realisable(parMasque, k.aDonner, marge);
 }
 
 // Whether the tracking's tables for observer s describe this deal: s's own
@@ -251,14 +257,17 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
         ++parMasque[k.permis[n] & 31];
     }
     std::array<std::int32_t, 5> capacite = k.aDonner;
-    if (!Realisable(parMasque, capacite)) return false;
+    std::array<std::int32_t, 32> marge{};
+    if (!Realisable(parMasque, capacite, marge)) return false;
     // Card by card in a random order, to a place drawn in proportion to the
     // room left there, keeping the rest dealable: no dead end, no retry.
     for (int i = nb - 1; i > 0; --i) std::swap(ordre[i], ordre[g.Tirer(i + 1)]);
     for (int i = 0; i < nb; ++i) {
         const int n = ordre[i];
         const int masque = k.permis[n] & 31;
-        --parMasque[masque];
+        // The card leaves the cards to deal: every set of places that holds
+        // all of its places has one more free.
+        for (int m = 0; m < 32; ++m) marge[m] += (m & masque) == masque ? 1 : 0;
         std::uint8_t restantes = static_cast<std::uint8_t>(masque);
         for (;;) {
             int total = 0;
@@ -272,12 +281,17 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
                 if (tirage < capacite[p]) break;
                 tirage -= capacite[p];
             }
-            --capacite[p];
-            if (Realisable(parMasque, capacite)) {
+            // In p, it takes a place from every set holding p: the rest stays
+            // dealable while none of them is left short.
+            bool realisable = true;
+            for (int m = 0; m < 32; ++m)
+                if (((m >> p) & 1) != 0 && marge[m] < 1) realisable = false;
+            if (realisable) {
+                --capacite[p];
+                for (int m = 0; m < 32; ++m) marge[m] -= (m >> p) & 1;
                 lieux[n] = static_cast<std::int8_t>(p);
                 break;
             }
-            ++capacite[p];
             restantes = static_cast<std::uint8_t>(restantes & ~Bit(p));
         }
     }
