@@ -124,7 +124,7 @@ TEST(Distribution, FixedClockGivesTheSameDealTwice) {
     b.Distribuer();
     EXPECT_EQ(a.ordreSauve, b.ordreSauve);
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_EQ(a.donne.mains[s][k], b.donne.mains[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_EQ(a.donne.mains[s][k], b.donne.mains[s][k]);
 }
 
 // Tests A and B, on hands laid out by hand through a dealt order.

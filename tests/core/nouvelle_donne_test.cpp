@@ -40,7 +40,7 @@ TEST_F(NouvelleDonneTest, ReplayDealsTheSameCardsAndKeepsTheFirstSeat) {
     EXPECT_TRUE(t.jeu.donne.donneRejouee);
     EXPECT_EQ(t.jeu.donne.premierAParler, premier);
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_EQ(t.jeu.donne.mains[s][k], mains[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_EQ(t.jeu.donne.mains[s][k], mains[s][k]);
     for (int d = 1; d <= 6; ++d) EXPECT_EQ(t.jeu.donne.chien[d], chien[d]);
     test::VerifierDonneComplete(t.jeu.donne);
 }
@@ -55,7 +55,7 @@ TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
     // steps by 40 x 1.28, each to the nearest pixel; its line is 10 x 1.28
     // below the bid bar, whose bottom is (282 + 58) x 1.28 to the nearest.
     const std::set<int> hauts = {448, 448 + 1, 448 + 3};  // 0, 1 or 2 x 1.28 lower, to the nearest
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
         const auto& c = f.Carte3D[i];
         EXPECT_TRUE(c.visible);
         EXPECT_EQ(c.image, NomImageCarte(t.jeu.donne.mains[1][i]));
