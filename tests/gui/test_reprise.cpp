@@ -81,14 +81,15 @@ struct PartieQt {
     std::unique_ptr<TPilote> pilote;
 };
 
-bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
+bool Fini(const TJeu& j) { return DonneFinie(j.donne); }
 
 // The deal's record as the tests compare it: cards, tricks and bids.
 std::string Trace(const TDonne& d) {
     std::string s;
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
-    for (int t = 1; t <= 18; ++t)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
+    for (int t = 1; t <= NB_PLIS; ++t)
         for (int x = 1; x <= 4; ++x) s += std::to_string(d.historiquePlis[t].emplacement[x]) + ",";
     for (int x = 1; x <= 4; ++x) s += std::to_string(d.encheres[x]);
     return s;
