@@ -41,16 +41,24 @@ TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlat
 
 TCarnet::~TCarnet() {
     if (jeu_.reflexion == &reflexion_) jeu_.reflexion = reflexion_.reelle;
+    if (jeu_.conseil == &conseil_) jeu_.conseil = conseil_.reelle;
 }
 
 void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    const bool conseil = genre_ == TGenreEntree::Conseil;
+    if (carnet_.rejeu_ && conseil && !carnet_.conseilsAuRejeu_) {
+        calcul();
+        appliquer();
+        ++carnet_.conseilsAppliques_;
+        return;
+    }
     if (carnet_.rejeu_) {
         calcul_ = std::move(calcul);
         appliquer_ = std::move(appliquer);
         return;
     }
-    reelle->Lancer(std::move(calcul), [&carnet = carnet_, appliquer = std::move(appliquer)] {
-        const TEntree e{TGenreEntree::Reflexion, carnet.jeu_.fenetre.nom, {}, carnet.jeu_.siegeReflexion};
+    reelle->Lancer(std::move(calcul), [&carnet = carnet_, genre = genre_, conseil, appliquer = std::move(appliquer)] {
+        const TEntree e{genre, carnet.jeu_.fenetre.nom, {}, conseil ? 0 : carnet.jeu_.siegeReflexion};
         carnet.Entrer(e, [&] {
             appliquer();
             return true;
@@ -60,7 +68,7 @@ void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::funct
 
 void TCarnet::TReflexionJournal::Annuler() {
     calcul_ = appliquer_ = nullptr;
-    carnet_.choixInternes_.clear();
+    std::erase_if(carnet_.choixInternes_, [this](const TEntree& e) { return e.genre == genre_; });
     reelle->Annuler();
 }
 
@@ -129,6 +137,8 @@ void TCarnet::Brancher() {
     //    written as the window closes, before its timers are stopped.
     reflexion_.reelle = jeu_.reflexion;
     jeu_.reflexion = &reflexion_;
+    conseil_.reelle = jeu_.conseil;
+    jeu_.conseil = &conseil_;
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
     f.surFermeture = [this, h = std::move(f.surFermeture)] {
@@ -202,7 +212,8 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
-        if (!rejeu_ && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e.code);
+        if (!rejeu_ && (e.genre == TGenreEntree::Reflexion || e.genre == TGenreEntree::Conseil))
+            choixInternes_.push_back(e);
         action();
         return;
     }
@@ -212,21 +223,19 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = DonneFinie(jeu_.donne);
-    std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
+    std::vector<TEntree> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
-    const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
+    const std::vector<TEntree> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
     if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
     MontrerAnnulation();
 }
 
 void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-                    bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
+                    bool finieAvant, const std::vector<TEntree>& internes, std::uint64_t empreinteAvant) {
     const auto& d = jeu_.donne;
     // The choices applied inside the input, each replayed as its own entry.
-    auto noterInternes = [&] {
-        for (TPosition s : internes) journal_.entrees.push_back({TGenreEntree::Reflexion, jeu_.fenetre.nom, {}, s});
-    };
+    auto noterInternes = [&] { journal_.entrees.insert(journal_.entrees.end(), internes.begin(), internes.end()); };
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
     // journal starts from.
@@ -262,7 +271,8 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
     // Ticks and choices follow from what came before, and an input that
     // changed nothing of the deal leaves it as the file has it: the next
     // input that changes the deal writes them all.
-    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && EmpreinteDonne(jeu_) != empreinteAvant)
+    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && e.genre != TGenreEntree::Conseil &&
+        EmpreinteDonne(jeu_) != empreinteAvant)
         EcrireJournalFichier();
 }
 
@@ -384,12 +394,15 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     const TDepartDonne avantRejeu = PrendreDepart(jeu_);
     if (Rejouer(j, true)) {
         journal_ = j;
+        journal_.entrees = std::move(rejouees_);
+        journal_.version = VERSION_JOURNAL;
         ouvert_ = true;
         // Written whole again, without a block a kill may have cut short.
         fichierSuivi_ = false;
         EcrireJournalFichier();
         // A choice being thought over when the run stopped is thought again.
         reflexion_.Relancer();
+        conseil_.Relancer();
         MontrerAnnulation();
         return true;
     }
@@ -409,8 +422,17 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     RemettreDepart(jeu_, j.depart);
     horloge_.rendues = &j.lectures;
     horloge_.prochaine = 0;
+    // An advice that came at once is noted as it would have been then.
+    conseilsAuRejeu_ = j.version >= 3;
+    rejouees_.clear();
+    auto noterConseils = [&] {
+        for (; conseilsAppliques_ > 0; --conseilsAppliques_)
+            rejouees_.push_back({TGenreEntree::Conseil, jeu_.fenetre.nom, {}, 0});
+    };
+    conseilsAppliques_ = 0;
     NouvelleDonne(jeu_, j.depart.rejouee);
-    coups_.Commencer(EtatJoueur(jeu_));
+    noterConseils();
+    coups_.Commencer(EtatJoueur(jeu_), rejouees_.size());
     bool ok = horloge_.prochaine == j.lectures.size();
     // 3. Every input again, as it came, a choice thought over when its entry
     //    comes, the user's decisions followed; the deal must not end on the
@@ -419,14 +441,24 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
         const TEntree& e = j.entrees[n];
         const TEtatJoueur avant = EtatJoueur(jeu_);
-        const bool applique = e.genre == TGenreEntree::Reflexion
-                                  ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
-                                  : pilote.Appliquer(e);
+        const std::size_t ici = rejouees_.size();
+        rejouees_.push_back(e);
+        bool applique = false;
+        switch (e.genre) {
+            case TGenreEntree::Reflexion:
+                applique = jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente();
+                break;
+            case TGenreEntree::Conseil: applique = conseil_.AppliquerEnAttente(); break;
+            default: applique = pilote.Appliquer(e);
+        }
+        noterConseils();
         ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
-        coups_.Suivre(avant, EtatJoueur(jeu_), n);
+        coups_.Suivre(avant, EtatJoueur(jeu_), ici, rejouees_.size() - ici);
     }
+    conseilsAuRejeu_ = true;
     jeu_.donne.coupRepris = j.coupRepris;
-    ok = ok && horloge_.prochaine == j.lectures.size() && (!verifierEmpreinte || EmpreinteDonne(jeu_) == j.empreinte);
+    ok = ok && horloge_.prochaine == j.lectures.size() &&
+         (!verifierEmpreinte || EmpreinteDonne(jeu_, j.version) == j.empreinte);
     horloge_.rendues = nullptr;
     horloge_.lues.clear();
     if (plateforme_) plateforme_->muette = false;
@@ -441,6 +473,7 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
 void TCarnet::Abandonner(const TDepartDonne& depart) {
     // Not the deal it was: a new one from where the run stood.
     reflexion_.Annuler();
+    conseil_.Annuler();
     RemettreDepart(jeu_, depart);
     fichiers_.Garder(fichierJournal);
     ouvert_ = false;
@@ -476,6 +509,7 @@ void TCarnet::AnnulerCoup() {
     if (repris) journal_ = std::move(j);
     fichierSuivi_ = false;
     reflexion_.Relancer();
+    conseil_.Relancer();
     EcrireJournalFichier();
     MontrerAnnulation();
 }
