@@ -488,6 +488,7 @@ void SurLesFils(int fils, const std::function<void(int)>& travailler) {
         return;
     }
     std::vector<std::thread> travail;
+    travail.reserve(static_cast<std::size_t>(fils));
     for (int f = 0; f < fils; ++f) travail.emplace_back(travailler, f);
     for (auto& t : travail) t.join();
 }

@@ -259,6 +259,8 @@ TEST_F(NouvelleDonneTest, ReplayDealsTheSameCardsAndKeepsTheFirstSeat) {
 }
 
 TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
+    // The row of 24 a discard left on the table, as a deal stopped then.
+    for (int i = 1; i <= 24; ++i) t.jeu.fenetre.Carte3D[i].visible = true;
     NouvelleDonne(t.jeu, false);
     const auto& f = t.jeu.fenetre;
     EXPECT_FALSE(f.PanelLancement.visible);

@@ -80,6 +80,9 @@ protected:
 
 TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     t.jeu.options.scoresTotaux = {0, 10, -20, 5, 5};
+    // The panel and its new-deal button hidden, as during the deal.
+    t.jeu.fenetre.PanelResultat.visible = false;
+    t.jeu.fenetre.PanelPanelNewPartie.visible = false;
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.scoresTotaux[2], -20 + 180);
     EXPECT_EQ(t.jeu.options.scoresTotaux[1], 10 - 60);
