@@ -268,12 +268,12 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
     coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size(), 1 + internes.size());
     journal_.entrees.push_back(e);
     noterInternes();
-    // Ticks and choices follow from what came before, and an input that
-    // changed nothing of the deal leaves it as the file has it: the next
-    // input that changes the deal writes them all.
-    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && e.genre != TGenreEntree::Conseil &&
-        EmpreinteDonne(jeu_) != empreinteAvant)
-        EcrireJournalFichier();
+    // An input that changed nothing of the deal (a mark moved, an advice
+    // shown) leaves it as the file has it: the next input that changes the
+    // deal writes them all. A tick or a computer's choice that changed it
+    // is written at once, so that a run stopped at the user's turn comes
+    // back there, not at the user's last move.
+    if (EmpreinteDonne(jeu_) != empreinteAvant) EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {

@@ -96,6 +96,21 @@ struct PartieQt {
 
 bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
 
+// What the user sees of the main window: every control shown, its place,
+// picture and text.
+std::string Vue(const TJeu& jeu) {
+    std::string s;
+    for (const TControle* c : jeu.fenetre.controles) {
+        bool vu = true;
+        for (const TControle* x = c; x; x = x->parent) vu = vu && x->visible;
+        if (!vu) continue;
+        const TRect& g = c->geometrie;
+        s += c->nom + " " + std::to_string(g.gauche) + "," + std::to_string(g.haut) + " " + c->image + " [" +
+             c->caption + "]\n";
+    }
+    return s;
+}
+
 // The deal's record as the tests compare it: cards, tricks and bids.
 std::string Trace(const TDonne& d) {
     std::string s;
@@ -116,6 +131,7 @@ private slots:
     void expertReprend_data();
     void expertReprend();
     void auClavierAvecConseil();
+    void tueeASonTour();
 
 private:
     // The deal played without a stop.
@@ -208,6 +224,31 @@ void TestReprise::auClavierAvecConseil() {
     reprise.auClavier = true;
     QVERIFY(reprise.JouerJusqua(Fini));
     QCOMPARE(Trace(reprise.jeu.donne), suivie);
+}
+
+// Killed at the user's turn, the computers' cards of the trick on the
+// table: the deal comes back there, not at the trick before, whose end
+// and the computers' cards since came on the timers and threads alone.
+void TestReprise::tueeASonTour() {
+    FichiersMemoire fichiers;
+    MagasinMemoire magasin;
+    std::uint64_t empreinte = 0;
+    std::string vue;
+    {
+        PartieQt p(fichiers, 4242);
+        p.Commencer();
+        QVERIFY(p.JouerJusqua(
+            [](const TJeu& j) { return j.donne.numeroPli >= 5 && j.donne.nbCartesPli >= 2 && HumainPeutJouer(j); }));
+        empreinte = EmpreinteDonne(p.jeu);
+        vue = Vue(p.jeu);
+        magasin = p.magasin;
+    }
+    PartieQt reprise(fichiers, 777, &magasin);
+    const auto& messages = reprise.plateforme.messages;
+    QVERIFY2(messages.empty(), messages.empty() ? "" : messages.front().c_str());
+    QCOMPARE(EmpreinteDonne(reprise.jeu), empreinte);
+    QVERIFY(HumainPeutJouer(reprise.jeu));
+    QCOMPARE(Vue(reprise.jeu), vue);
 }
 
 }  // namespace quarvel::test
