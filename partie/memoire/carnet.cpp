@@ -33,6 +33,21 @@ bool Exclue(const TEntree& e) {
     return noms.count(e.nom) > 0;
 }
 
+// Inputs that read the advice shown: a key (the mark starts from the
+// raised card, the bid bar's ring takes the advice button once it is
+// usable), and the advice button.
+bool LitLeConseil(const TEntree& e) {
+    return e.genre == TGenreEntree::Touche || (e.genre == TGenreEntree::Clic && e.nom == "evMaMain");
+}
+
+// An input after entry n reads the advice that came there, before the next
+// advice came.
+bool ConseilLu(const std::vector<TEntree>& entrees, std::size_t n) {
+    for (std::size_t m = n + 1; m < entrees.size() && entrees[m].genre != TGenreEntree::Conseil; ++m)
+        if (LitLeConseil(entrees[m])) return true;
+    return false;
+}
+
 }  // namespace
 
 TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme,
@@ -46,12 +61,6 @@ TCarnet::~TCarnet() {
 
 void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
     const bool conseil = genre_ == TGenreEntree::Conseil;
-    if (carnet_.rejeu_ && conseil && !carnet_.conseilsAuRejeu_) {
-        calcul();
-        appliquer();
-        ++carnet_.conseilsAppliques_;
-        return;
-    }
     if (carnet_.rejeu_) {
         calcul_ = std::move(calcul);
         appliquer_ = std::move(appliquer);
@@ -83,8 +92,8 @@ bool TCarnet::TReflexionJournal::AppliquerEnAttente() {
     return true;
 }
 
-void TCarnet::TReflexionJournal::Relancer() {
-    if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+void TCarnet::TReflexionJournal::Relancer(IReflexion& vers) {
+    if (appliquer_) vers.Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
 }
 
 void TCarnet::Brancher() {
@@ -400,9 +409,10 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
         // Written whole again, without a block a kill may have cut short.
         fichierSuivi_ = false;
         EcrireJournalFichier();
-        // A choice being thought over when the run stopped is thought again.
-        reflexion_.Relancer();
-        conseil_.Relancer();
+        // A choice being thought over when the run stopped is thought again,
+        // and the advice of the moment.
+        reflexion_.Relancer(reflexion_);
+        conseil_.Relancer(*jeu_.conseil);
         MontrerAnnulation();
         return true;
     }
@@ -412,8 +422,14 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
 
 bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
-    // 1. In silence, from the settings the deal started with.
+    // 1. In silence, from the settings the deal started with. An advice of
+    //    the moment left goes; the replay's go through the journal's seam,
+    //    held, and are thought over only where an input reads them (a key,
+    //    the advice button), not at every moment the replay goes through.
     rejeu_ = true;
+    jeu_.conseil->Annuler();
+    conseil_.Annuler();
+    IReflexion* const conseil = std::exchange(jeu_.conseil, &conseil_);
     if (plateforme_) plateforme_->muette = true;
     if (magasin_) magasin_->muet = true;
     RemettreOptions(jeu_.options, j.depart.options);
@@ -422,40 +438,42 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     RemettreDepart(jeu_, j.depart);
     horloge_.rendues = &j.lectures;
     horloge_.prochaine = 0;
-    // An advice that came at once is noted as it would have been then.
-    conseilsAuRejeu_ = j.version >= 3;
-    rejouees_.clear();
-    auto noterConseils = [&] {
-        for (; conseilsAppliques_ > 0; --conseilsAppliques_)
-            rejouees_.push_back({TGenreEntree::Conseil, jeu_.fenetre.nom, {}, 0});
-    };
-    conseilsAppliques_ = 0;
     NouvelleDonne(jeu_, j.depart.rejouee);
-    noterConseils();
-    coups_.Commencer(EtatJoueur(jeu_), rejouees_.size());
+    coups_.Commencer(EtatJoueur(jeu_));
     bool ok = horloge_.prochaine == j.lectures.size();
     // 3. Every input again, as it came, a choice thought over when its entry
     //    comes, the user's decisions followed; the deal must not end on the
-    //    way.
+    //    way. The entries are kept as this version writes them: a journal
+    //    without the advice's takes the advice held as come before an input
+    //    that reads it, and notes it there.
     TPilote pilote(jeu_);
+    rejouees_.clear();
+    const bool conseilsNotes = j.version >= 3;
     for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
         const TEntree& e = j.entrees[n];
+        if (!conseilsNotes && LitLeConseil(e)) {
+            const TEtatJoueur avant = EtatJoueur(jeu_);
+            if (conseil_.AppliquerEnAttente()) {
+                rejouees_.push_back({TGenreEntree::Conseil, jeu_.fenetre.nom, {}, 0});
+                coups_.Suivre(avant, EtatJoueur(jeu_), rejouees_.size() - 1);
+            }
+        }
         const TEtatJoueur avant = EtatJoueur(jeu_);
-        const std::size_t ici = rejouees_.size();
         rejouees_.push_back(e);
         bool applique = false;
         switch (e.genre) {
             case TGenreEntree::Reflexion:
                 applique = jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente();
                 break;
-            case TGenreEntree::Conseil: applique = conseil_.AppliquerEnAttente(); break;
+            case TGenreEntree::Conseil:
+                applique = conseilsNotes && conseil_.Tenu();
+                if (applique && ConseilLu(j.entrees, n)) conseil_.AppliquerEnAttente();
+                break;
             default: applique = pilote.Appliquer(e);
         }
-        noterConseils();
         ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
-        coups_.Suivre(avant, EtatJoueur(jeu_), ici, rejouees_.size() - ici);
+        coups_.Suivre(avant, EtatJoueur(jeu_), rejouees_.size() - 1);
     }
-    conseilsAuRejeu_ = true;
     jeu_.donne.coupRepris = j.coupRepris;
     ok = ok && horloge_.prochaine == j.lectures.size() &&
          (!verifierEmpreinte || EmpreinteDonne(jeu_, j.version) == j.empreinte);
@@ -464,9 +482,11 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     if (plateforme_) plateforme_->muette = false;
     if (magasin_) magasin_->muet = false;
     rejeu_ = false;
-    // 4. The settings as stored, the running scores untouched.
+    // 4. The settings as stored, the running scores untouched; the advice
+    //    still held waits for the caller to give it to the game's seam.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
+    jeu_.conseil = conseil;
     return ok;
 }
 
@@ -506,10 +526,14 @@ void TCarnet::AnnulerCoup() {
     }
     // 4. The journal as the deal now stands, so that a restart comes back
     //    to it; a choice left waiting (none, as the user is to play) goes on.
-    if (repris) journal_ = std::move(j);
+    if (repris) {
+        journal_ = std::move(j);
+        journal_.entrees = std::move(rejouees_);
+        journal_.version = VERSION_JOURNAL;
+    }
     fichierSuivi_ = false;
-    reflexion_.Relancer();
-    conseil_.Relancer();
+    reflexion_.Relancer(reflexion_);
+    conseil_.Relancer(*jeu_.conseil);
     EcrireJournalFichier();
     MontrerAnnulation();
 }

@@ -68,20 +68,21 @@ private:
     // seats' (entries `reflexion`) or the advice's (entries `conseil`). A
     // choice applied on its own, after its thread, is an input of the
     // journal; one applied inside the input that asked for it is noted just
-    // after that input. While a deal is replayed a choice waits for its
-    // entry, whichever way it was applied when the journal was written; an
-    // advice of a journal without such entries comes at once.
+    // after that input. While a deal is replayed a choice is held for its
+    // entry, whichever way it was applied when the journal was written.
     class TReflexionJournal final : public IReflexion {
     public:
         TReflexionJournal(TCarnet& carnet, TGenreEntree genre) : carnet_(carnet), genre_(genre) {}
         void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
         void Annuler() override;
         bool EnCours() const override;
-        // The choice waiting for its entry, computed and applied now; false
-        // when none waits.
+        // While replaying: a choice is held.
+        bool Tenu() const { return appliquer_ != nullptr; }
+        // The choice held, computed and applied now; false when none is.
         bool AppliquerEnAttente();
-        // After a replay, the choice still waiting goes to the game's seam.
-        void Relancer();
+        // After a replay, the choice still held goes to `vers`: this seam,
+        // or the one the game has.
+        void Relancer(IReflexion& vers);
 
         IReflexion* reelle = nullptr;
 
@@ -138,10 +139,6 @@ private:
     int profondeur_ = 0;
     // Choices applied inside the input in progress, as their entries.
     std::vector<TEntree> choixInternes_;
-    // While replaying a journal without the advice's entries: the advice
-    // that came at once, and whether it comes so.
-    bool conseilsAuRejeu_ = true;
-    std::size_t conseilsAppliques_ = 0;
     std::vector<TEntree> rejouees_;
     TReflexionJournal reflexion_{*this, TGenreEntree::Reflexion}, conseil_{*this, TGenreEntree::Conseil};
 };

@@ -223,10 +223,7 @@ TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
 
 class NouvelleDonneTest : public ::testing::Test {
 protected:
-    NouvelleDonneTest() {
-        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(t.jeu);
-    }
+    NouvelleDonneTest() { BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}}); }
     JeuDeTest t{36'000'000};
 };
 

@@ -59,8 +59,7 @@ namespace {
 class FinDeDonneTest : public ::testing::Test {
 protected:
     FinDeDonneTest() {
-        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(t.jeu);
+        BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}});
         t.jeu.options.langue = TLangue::Francais;
         auto& d = t.jeu.donne;
         d.preneur = 2;
