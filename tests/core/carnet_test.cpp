@@ -683,7 +683,7 @@ TEST(Reprise, TheJournalIsAddedToOnlyWhenTheDealChanges) {
     // A card that may not be played, the mark moved: nothing of the deal.
     const auto& d = p.jeu.donne;
     int interdite = 0;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.mains[d.positionHumain][k].enMain && d.jouables[d.positionHumain][k] != 1) interdite = k;
     const std::size_t entrees = p.carnet.journal()->entrees.size();
     if (interdite) p.jeu.fenetre.Carte3D[interdite].surClic();

@@ -1,15 +1,20 @@
-// A compact notation for cards, for the tests of every room:
-// "T21" trump 21, "T1" the Petit, "EX" the Excuse, "RP" king of spades,
-// "DC" queen of hearts, "CT" knight of clubs, "VK" jack of diamonds,
-// "7P" seven of spades (suits P, C, T, K).
+// The tests' compact notation for cards: "T21" trump 21, "T1" the Petit,
+// "EX" the Excuse, "RP" king of spades, "DC" queen of hearts, "CT" knight of
+// clubs, "VK" jack of diamonds, "7P" seven of spades (suits P, C, T, K); and
+// a check that a deal holds the whole pack. It needs nothing above game/, so
+// the tests of every room may use it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/cartes.h"
+#include "game/donne.h"
 
 namespace quarvel::test {
 
@@ -59,6 +64,19 @@ inline std::vector<std::string> Mots(const std::string& s) {
     std::vector<std::string> mots;
     for (std::string m; in >> m;) mots.push_back(m);
     return mots;
+}
+
+// Every card of the pack is in exactly one hand or the dog.
+inline void VerifierDonneComplete(const TDonne& d) {
+    std::set<int> vus;
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
+            EXPECT_TRUE(d.mains[s][k].enMain);
+            vus.insert(NumeroCarte(d.mains[s][k]));
+        }
+    for (int c = 1; c <= NB_CARTES_CHIEN; ++c) vus.insert(NumeroCarte(d.chien[c]));
+    EXPECT_EQ(vus.size(), static_cast<std::size_t>(NB_CARTES));
+    EXPECT_EQ(*vus.begin(), 1);
 }
 
 }  // namespace quarvel::test

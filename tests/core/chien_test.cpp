@@ -131,8 +131,8 @@ TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
     ValiderEcart(t.jeu);
     EXPECT_FALSE(t.jeu.table.ecartEnCours);
     EXPECT_EQ(Ecart(), (std::vector<std::string>{"COEUR13", "COEUR8", "COEUR5", "COEUR3", "TREFLE11", "TREFLE6"}));
-    for (int k = 2; k <= 18; ++k) EXPECT_TRUE(VientAvant(d.mains[1][k - 1], d.mains[1][k]));
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(d.mains[1][k].enMain);
+    for (int k = 2; k <= NB_CARTES_MAIN; ++k) EXPECT_TRUE(VientAvant(d.mains[1][k - 1], d.mains[1][k]));
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_TRUE(d.mains[1][k].enMain);
     // The dog's kings, trumps and plain cards joined the hand.
     const auto apres = Cartes(d.mains[1], 18);
     EXPECT_TRUE(apres.count(NumeroCarte(Carte("RK"))));
@@ -142,7 +142,7 @@ TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
     // Where each discarded card was dealt: DC from the hand, 5C from the dog.
     EXPECT_EQ(t.jeu.contrat.origineEcart[1], 11);  // DC is slot 11 of the sorted hand
     EXPECT_EQ(t.jeu.contrat.origineEcart[3], 18 + 3);
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(f.Carte3D[k].visible);
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_TRUE(f.Carte3D[k].visible);
 }
 
 TEST_F(ChienTest, ComputerDiscardWithAKingInEverySuitComesFromTheFills) {
@@ -255,7 +255,7 @@ TEST_P(EcartAuxBornes, TheComputersDiscardAtEachEdge) {
     DonnerMain(chien, c.chien);
     for (int j = 1; j <= 6; ++j) d.chien[j] = chien[j];
     std::set<int> vues;
-    for (int k = 1; k <= 18; ++k) vues.insert(NumeroCarte(d.mains[3][k]));
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) vues.insert(NumeroCarte(d.mains[3][k]));
     for (int j = 1; j <= 6; ++j) vues.insert(NumeroCarte(d.chien[j]));
     ASSERT_EQ(vues.size(), 24u) << "24 different cards";
     std::uint32_t graine = 0;
@@ -301,7 +301,8 @@ TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
             ASSERT_GE(g.jeu.contrat.origineEcart[j], 1);
         }
         ASSERT_EQ(avant, apres);
-        for (int k = 2; k <= 18; ++k) ASSERT_TRUE(VientAvant(d.mains[d.preneur][k - 1], d.mains[d.preneur][k]));
+        for (int k = 2; k <= NB_CARTES_MAIN; ++k)
+            ASSERT_TRUE(VientAvant(d.mains[d.preneur][k - 1], d.mains[d.preneur][k]));
     }
 }
 

@@ -115,7 +115,7 @@ struct Partie {
     std::set<std::string> ecart;
 };
 
-inline bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
+inline bool Fini(const TJeu& j) { return DonneFinie(j.donne); }
 
 // What the user sees of the main window: every shown control, its place,
 // picture and text.

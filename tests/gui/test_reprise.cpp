@@ -94,7 +94,7 @@ struct PartieQt {
     bool auClavier = false;
 };
 
-bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
+bool Fini(const TJeu& j) { return DonneFinie(j.donne); }
 
 // What the user sees of the main window: every control shown, its place,
 // picture and text.
@@ -115,8 +115,9 @@ std::string Vue(const TJeu& jeu) {
 std::string Trace(const TDonne& d) {
     std::string s;
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
-    for (int t = 1; t <= 18; ++t)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
+    for (int t = 1; t <= NB_PLIS; ++t)
         for (int x = 1; x <= 4; ++x) s += std::to_string(d.historiquePlis[t].emplacement[x]) + ",";
     for (int x = 1; x <= 4; ++x) s += std::to_string(d.encheres[x]);
     return s;
