@@ -13,6 +13,7 @@
 using namespace quarvel;
 using quarvel::test::Carte;
 using quarvel::test::DonnerMain;
+using quarvel::test::Donneur;
 
 TEST(Hasard, FirstDrawFromSeedZeroIsZero) {
     THasard h;
@@ -58,19 +59,6 @@ TEST(Hasard, ReseedReadsMillisecondsSinceMidnight) {
     h.InitialiserHasard(horloge);
     EXPECT_EQ(h.graine, 0u);  // wraps at midnight
 }
-
-namespace {
-// The records a deal is dealt into, and the clock its shuffle reads.
-struct Donneur {
-    explicit Donneur(std::int64_t depart = 0) : horloge(depart) {}
-    bool Distribuer() { return DistribuerDonne(donne, hasard, horloge, paquet, ordreSauve, paquetPret); }
-    HorlogePasAPas horloge;
-    THasard hasard;
-    TDonne donne{};
-    TPaquet paquet{}, ordreSauve{};
-    bool paquetPret = false;
-};
-}  // namespace
 
 TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
     Donneur jeu(12345);
