@@ -60,7 +60,7 @@ TEnchere EvaluationDonnee(const TDonne& d, const std::array<std::int8_t, NB_CART
     std::vector<int> cartes;
     for (int n = 1; n <= NB_CARTES; ++n)
         if (lieux[n] == x) cartes.push_back(n);
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         if (!d.mains[x][j].enMain) cartes.push_back(NumeroCarte(d.mains[x][j]));
     if (x == d.preneur && d.contrat <= GARDE) {
         for (int n = 1; n <= NB_CARTES; ++n)
@@ -77,7 +77,7 @@ std::array<std::int8_t, NB_CARTES + 1> Verite(const TDonne& d) {
     std::array<std::int8_t, NB_CARTES + 1> l{};
     l.fill(PLACE_INCONNUE);
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (const int n = NumeroCarte(d.mains[x][j]); n != 0)
                 l[n] = d.mains[x][j].enMain ? static_cast<std::int8_t>(x) : PLACE_JOUEE;
     for (int j = 1; j <= 6; ++j)
@@ -257,7 +257,7 @@ TTrace JouerExpert(std::int64_t horloge, int donnes) {
         for (int j = 1; j <= 6; ++j) {
             EXPECT_TRUE(ecart[j].couleur != ATOUT && ecart[j].rang != ROI) << NomImageCarte(ecart[j]);
             bool venu = false;
-            for (int i = 1; i <= 18; ++i) venu = venu || d.mainsInitiales[d.preneur][i] == ecart[j];
+            for (int i = 1; i <= NB_CARTES_MAIN; ++i) venu = venu || d.mainsInitiales[d.preneur][i] == ecart[j];
             for (int i = 1; i <= 6; ++i) venu = venu || d.chienInitial[i] == ecart[j];
             EXPECT_TRUE(venu) << NomImageCarte(ecart[j]);
         }
@@ -371,8 +371,9 @@ struct PartieExpert {
 std::string Trace(const TDonne& d) {
     std::string s;
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
-    for (int t = 1; t <= 18; ++t)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
+    for (int t = 1; t <= NB_PLIS; ++t)
         for (int x = 1; x <= 4; ++x) s += std::to_string(d.historiquePlis[t].emplacement[x]) + ",";
     for (int x = 1; x <= 4; ++x) s += std::to_string(d.encheres[x]);
     return s;
@@ -392,7 +393,7 @@ TEST(Reflexion, AChoiceAppliedLaterPlaysAsOneMadeAtOnce) {
     for (int n = 0; n < 20 && fin == TFinDonne::Jetee; ++n) fin = direct.pilote.JouerDonne();
     ASSERT_EQ(fin, TFinDonne::Jouee);
     int rendus = 0;
-    for (int pas = 0; pas < 100000 && differe.t.jeu.donne.numeroPli != 19; ++pas) {
+    for (int pas = 0; pas < 100000 && !DonneFinie(differe.t.jeu.donne); ++pas) {
         if (r.EnCours()) {
             EXPECT_TRUE(differe.t.jeu.fenetre.TimerReflexion.actif);
             r.Rendre();
@@ -430,7 +431,7 @@ TEST(Reflexion, AChoiceCancelledByANewDealLeavesTheNewDealUntouched) {
     EXPECT_EQ(p.t.jeu.hasard.graine, graine);
     EXPECT_EQ(p.t.jeu.fenetre.info.caption.find("réfléchit"), std::string::npos);
     // The new deal goes on, its own choices given back as they come.
-    for (int pas = 0; pas < 100000 && p.t.jeu.donne.numeroPli != 19; ++pas) {
+    for (int pas = 0; pas < 100000 && !DonneFinie(p.t.jeu.donne); ++pas) {
         if (r.EnCours()) r.Rendre();
         else if (!p.pilote.Pas()) break;
     }
