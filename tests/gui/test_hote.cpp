@@ -22,6 +22,7 @@ private slots:
     void fenetreDesactiveeEtFermeture();
     void seulesLesFenetresMontreesSontRafraichies();
     void uneFenetreSansJeu();
+    void boutonParLesTouchesEtControleQuiSEnfonce();
 };
 
 namespace {
@@ -243,6 +244,43 @@ void TestHote::uneFenetreSansJeu() {
     QTest::keyClick(&w, Qt::Key_Space);
     QCOMPARE(touches, (std::vector<TTouche>{TTouche::Entree, TTouche::Espace}));
     QCOMPARE(tape, std::string(" "));
+}
+
+// In a window with no keys of its own, a button is pressed by Enter, Return
+// and the space bar, once per key: not a key held down, nor while disabled,
+// nor another key. A control with only a handler for the mouse going down
+// (the table's) takes the press.
+void TestHote::boutonParLesTouchesEtControleQuiSEnfonce() {
+    HoteSeul b;
+    TEssai e;
+    qt::TfrmFenetre w(b.hote, e);
+    e.visible = true;
+    int clics = 0, enfonces = 0;
+    e.Bouton.surClic = [&] { ++clics; };
+    e.Image.surEnfoncer = [&] { ++enfonces; };
+    b.hote.Rafraichir();
+    auto* bouton = w.Widget("Bouton");
+    const auto presser = [&](Qt::Key k, bool repetee = false) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, QString(), repetee);
+        QApplication::sendEvent(bouton, &ev);
+    };
+    presser(Qt::Key_Return);
+    QCOMPARE(clics, 1);
+    presser(Qt::Key_Enter);
+    QCOMPARE(clics, 2);
+    presser(Qt::Key_Space);
+    QCOMPARE(clics, 3);
+    presser(Qt::Key_Space, true);
+    presser(Qt::Key_A);
+    QCOMPARE(clics, 3);
+    e.Bouton.enabled = false;
+    b.hote.Rafraichir();
+    presser(Qt::Key_Return);
+    QCOMPARE(clics, 3);
+    QTest::mousePress(w.Widget("Image"), Qt::LeftButton);
+    QCOMPARE(enfonces, 1);
+    QTest::mouseRelease(w.Widget("Image"), Qt::LeftButton);
+    QCOMPARE(enfonces, 1);
 }
 
 QTEST_MAIN(TestHote)
