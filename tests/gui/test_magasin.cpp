@@ -340,6 +340,7 @@ private slots:
     void valeurAbimee();
     void ligneAbimee_data();
     void ligneAbimee();
+    void millierDeLignesAbimees();
     void ligneJointe_data();
     void ligneJointe();
     void magasinGeant_data();
@@ -448,6 +449,10 @@ void TestMagasin::ligneAbimee_data() {
                                                << "fr94";
     QTest::newRow("nom de la voisine d'après") << QByteArray("fr14=") << QByteArray("fr15=") << "fr14"
                                                << "fr15";
+    // A line written twice, nothing missing: the later one holds, as a
+    // store's later line always does.
+    QTest::newRow("ligne en double") << QByteArray("fr15=") << QByteArray("fr15=@ByteArray(x)\nfr15=") << QString()
+                                     << "fr15";
     // The card advice may be missing from an older store, but not beside a
     // name the game does not know.
     QTest::newRow("nom de la récente") << QByteArray("optionConseilCarte=") << QByteArray("optionConseilCartf=")
@@ -473,6 +478,24 @@ void TestMagasin::ligneAbimee() {
     if (!perdue.isEmpty()) nommes << "\"" + perdue + "\"";
     VerifierAbime(fichier, abime, perdue.toUtf8(), QString(), nommes);
     QVERIFY(LireTout(fichier).startsWith("[General]\n"));
+}
+
+// A store of a thousand damaged lines keeps the first 32 as the user is
+// shown them (their first 48 characters) and counts them all.
+void TestMagasin::millierDeLignesAbimees() {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("QUARVEL 99.ini");
+    QByteArray abime = EcrireMagasinMarque(fichier);
+    const QByteArray longue(60, 'z');
+    for (int i = 1; i <= 1000; ++i) abime += "abime" + QByteArray::number(i) + longue + "\n";
+    EcrireTout(fichier, abime);
+    qt::MagasinQt magasin(fichier);
+    QVERIFY(magasin.Ouvrir());
+    const TDommages& d = magasin.Dommages();
+    QCOMPARE(d.nbLignes, std::size_t(1000));
+    QCOMPARE(d.lignes.size(), std::size_t(32));
+    QCOMPARE(QByteArray::fromStdString(d.lignes[0]), ("abime1" + longue).first(48));
+    QCOMPARE(QByteArray::fromStdString(d.lignes[31]), ("abime32" + longue).first(48));
 }
 
 void TestMagasin::ligneJointe_data() {
