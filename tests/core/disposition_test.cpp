@@ -244,6 +244,7 @@ struct CasAllure {
     std::int64_t couleur;
     const char* police;
     int taille;
+    int gras = -1;  // 1 bold, 0 not, -1 when the layout says nothing
 };
 
 // clang-format off
@@ -262,8 +263,11 @@ const CasAllure allures[] = {
     {"frmQuarvel", "BarreEnchere", 0x00804000, "", 0},
     {"frmQuarvel", "PanelResultat", 0x00804000, "", 0},
     {"frmQuarvel", "PanelTexteResultat", 0x00E4DABA, "Times New Roman", 27},
-    {"frmQuarvel", "PanelVoirMains", -1, "Times New Roman", 13},
-    {"frmQuarvel", "PanelPanelNewPartie", -1, "Times New Roman", 16},
+    {"frmQuarvel", "PanelVoirMains", -1, "Times New Roman", 13, 1},
+    {"frmQuarvel", "PanelVoirPlis", -1, "Times New Roman", 13, 1},
+    {"frmQuarvel", "PanelScoreDetaille", -1, "Times New Roman", 13, 1},
+    {"frmQuarvel", "panelRejouerDonne", -1, "Times New Roman", 13, 1},
+    {"frmQuarvel", "PanelPanelNewPartie", -1, "Times New Roman", 16, 1},
     {"frmQuarvel", "PanneauScores", 0x00408000, "", 0},
     {"frmQuarvel", "nContrat", 0x00BAF788, "Times New Roman", 27},
     {"frmQuarvel", "PanelPreneur", 0x00EDB785, "MS Sans Serif", 11},
@@ -275,7 +279,18 @@ const CasAllure allures[] = {
     {"frmQuarvel", "PanelPetit", 0x0089C5F5, "Times New Roman", 16},
     {"frmQuarvel", "PanelExcuse", 0x0089C5F5, "Times New Roman", 13},
     {"frmQuarvel", "PanelAtExt", 0x00FF8080, "Times New Roman", 16},
-    {"frmQuarvel", "info", -1, "Comic Sans MS", 15},
+    {"frmQuarvel", "info", 0x00C0C0C0, "Comic Sans MS", 15, 1},
+    {"frmQuarvel", "panelBarreInfo", 0x00C0C0C0, "", 0},
+    {"frmQuarvel", "PanelPoignee", 0x00808000, "", 0},
+    {"frmQuarvel", "PanelPoigneeSimple", 0x00C0C0C0, "", 0},
+    {"frmQuarvel", "PanelPoigneeAucune", 0x00C0C0C0, "", 0},
+    {"frmQuarvel", "nPointsAttaque", 0x00C0C0C0, "Times New Roman", 19},
+    {"frmQuarvel", "nBoutsPreneur", 0x00C0C0C0, "Times New Roman", 11},
+    {"frmQuarvel", "nBoutsDefense", 0x00C0C0C0, "Times New Roman", 11},
+    {"frmQuarvel", "nPointsDefense", 0x00C0C0C0, "Times New Roman", 19},
+    {"frmQuarvel", "celluleHonneur11", 0x00C0C0C0, "", 12},
+    {"frmQuarvel", "celluleHonneur44", 0x00C0C0C0, "", 12},
+    {"frmQuarvel", "PanelBarreOutils", 0x00C0C0C0, "", 0},
     {"frmTousPlis", "buttonImprimerPlis", -1, "Times New Roman", 19},
     {"frmTousPlis", "PanelPlisOk", -1, "MS Sans Serif", 21},
     {"frmMains", "PanelMainNord", 0x00404000, "", 0},
@@ -316,6 +331,9 @@ TEST(Disposition, ControlsHaveTheirColoursAndFonts) {
         }
         if (a.taille > 0) {
             EXPECT_EQ(trouve->taillePolice, a.taille) << a.fenetre << " " << a.controle;
+        }
+        if (a.gras >= 0) {
+            EXPECT_EQ(trouve->gras, a.gras == 1) << a.fenetre << " " << a.controle << " in bold";
         }
     }
 }
