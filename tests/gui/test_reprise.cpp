@@ -131,6 +131,7 @@ private slots:
     void initTestCase();
     void expertReprend_data();
     void expertReprend();
+    void expertAnnuleUnCoup();
     void auClavierAvecConseil();
     void tueeASonTour();
 
@@ -187,6 +188,46 @@ void TestReprise::expertReprend() {
     QVERIFY(reprise.JouerJusqua(Fini));
     QCOMPARE(Trace(reprise.jeu.donne), suivie_);
     QCOMPARE(reprise.jeu.options.scoresTotaux, scores_);
+}
+
+// Moves taken back at Expert as the program takes them: a computer seat
+// thinking on its thread, Expert's card advice on another. The choice in
+// flight and the advice of a moment gone by are dropped, the advice of the
+// moment come back to comes, the same cards follow.
+void TestReprise::expertAnnuleUnCoup() {
+    FichiersMemoire fichiers;
+    PartieQt p(fichiers, 4242);
+    qt::ReflexionQt conseil(*p.fenetres.hote);
+    p.jeu.conseil = &conseil;
+    auto& f = p.jeu.fenetre;
+    f.menuConseilCarte.surClic();
+    p.Commencer();
+    // The deal's digest as if no move had been taken back.
+    auto empreinte = [&p] {
+        const bool repris = std::exchange(p.jeu.donne.coupRepris, false);
+        const std::uint64_t e = EmpreinteDonne(p.jeu);
+        p.jeu.donne.coupRepris = repris;
+        return e;
+    };
+    QVERIFY(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 6 && HumainPeutJouer(j); }));
+    QTRY_VERIFY(f.carteConseillee != 0);
+    const int conseillee = f.carteConseillee;
+    const std::uint64_t avant = empreinte();
+    QVERIFY(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 8 && j.reflexion->EnCours(); }));
+    for (int n = 0; n < 10 && empreinte() != avant; ++n) {
+        QVERIFY(f.menuAnnulerCoup.enabled);
+        p.fenetres.hote->Executer([&f] { f.menuAnnulerCoup.surClic(); });
+        QVERIFY(!p.jeu.reflexion->EnCours());
+    }
+    QCOMPARE(empreinte(), avant);
+    QVERIFY(p.jeu.donne.coupRepris);
+    // Whatever the threads still had in hand has come back and been dropped.
+    QTest::qWait(200);
+    QCOMPARE(empreinte(), avant);
+    QTRY_COMPARE(f.carteConseillee, conseillee);
+    QVERIFY(p.JouerJusqua(Fini));
+    QCOMPARE(Trace(p.jeu.donne), suivie_);
+    QCOMPARE(p.jeu.options.scoresTotaux, (std::array<std::int32_t, 5>{}));
 }
 
 // Card advice on, every card of the user's played by Right and Enter: the
