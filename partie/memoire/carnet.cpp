@@ -515,6 +515,7 @@ void TCarnet::AnnulerCoup() {
     j.entrees.resize(coups_.Dernier());
     j.coupRepris = true;
     const TDepartDonne avant = PrendreDepart(jeu_);
+    const TConseilsDonne conseils = jeu_.conseilsDonne;
     const bool repris = Rejouer(j, false);
     // 3. Should it not go as before, the deal as it stood; failing that too,
     //    a new deal.
@@ -531,6 +532,15 @@ void TCarnet::AnnulerCoup() {
         journal_.entrees = std::move(rejouees_);
         journal_.version = VERSION_JOURNAL;
     }
+    // 5. The advice shown for the decisions before it stays the review's:
+    //    the replay thought over only the advice its inputs read.
+    auto& c = jeu_.conseilsDonne;
+    const auto& donne = jeu_.donne;
+    if (c.enchere == PAS_ENCORE && donne.encheres[donne.positionHumain] != PAS_ENCORE) c.enchere = conseils.enchere;
+    if (c.ecart[1].couleur == AUCUNE && donne.numeroPli >= 1) c.ecart = conseils.ecart;
+    for (int t = 1; t < donne.numeroPli && t <= NB_PLIS; ++t)
+        if (c.cartes[static_cast<std::size_t>(t)] == 0)
+            c.cartes[static_cast<std::size_t>(t)] = conseils.cartes[static_cast<std::size_t>(t)];
     fichierSuivi_ = false;
     reflexion_.Relancer(reflexion_);
     conseil_.Relancer(*jeu_.conseil);

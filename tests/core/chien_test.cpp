@@ -107,6 +107,9 @@ const CasEcart casEcart[] = {
     // A short suit with Queen and Knight is not cut.
     {"DameCavalierPasCoupee", "T21 T20 T19 T18 T17 T16 T15 EX DP CP 7C 6C 5C RT 10T 9T 8T 7T", "6T 5T 4T RK 9K 8K",
      {{4, 0}, {4, 0}, {24, 24}}, "CP 7C 6C 5C 9K 8K"},
+    // A Queen without the Knight does not keep it whole.
+    {"DameSansCavalierCoupee", "T21 T20 T19 T18 T17 T16 T15 EX DP 9P 7C 6C 5C RT 10T 9T 8T 7T", "6T 5T 4T RK 9K 8K",
+     {{4, 0}, {4, 0}, {24, 24}}, "DP 9P 6C 5C 9K 8K"},
     // A lone honour: the Queen with the Excuse at a draw of 10 or more, the
     // Knight below 90, the Jack below 70; the Queen always without the Excuse.
     {"DameSeuleTirage10", "T21 T20 T19 T18 T17 T16 T15 EX 3P DC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",

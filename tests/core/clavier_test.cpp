@@ -353,6 +353,8 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     ProposerPoignee(t.jeu);
     ChoisirNiveauPoignee(t.jeu, 2);
     ASSERT_TRUE(p().FormKeyDown);
+    CartePoigneeClick(t.jeu, 3);
+    ASSERT_TRUE(t.jeu.table.selectionPoignee[3]);
     p().FormKeyDown(TTouche::Droite);
     p().FormKeyDown(TTouche::Tab);
     EXPECT_EQ(p().focus, &p().PanelBoutonParesseux);
@@ -364,6 +366,9 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_EQ(p().focus, nullptr);
     for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_FALSE(p().CartePoignee[j].marque);
+    // Nor the card picked before Escape: the count starts from nothing.
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_FALSE(t.jeu.table.selectionPoignee[j]) << j;
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 0);
     EXPECT_TRUE(p().FormKeyDown(TTouche::TabArriere));
     EXPECT_EQ(p().focus, &p().PanelAnnulerPoignee);
 }

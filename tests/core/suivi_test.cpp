@@ -154,8 +154,12 @@ TEST(InitialiserSuivi, TheShownDogIsTheTakersForEveryOtherObserver) {
                             << "contract " << contrat << ", observer " << o << ", seat " << x << ", rank " << r;
                     }
             }
-        for (int r : {2, 3, 4, 5})
+        for (int r : {2, 3, 4, 5}) {
             EXPECT_EQ(su.lieuCarte[2][CARREAU][r], contrat <= GARDE ? HORS_JEU : LIEU_INCONNU) << contrat;
+            // Nor, for him, in any other seat's hand.
+            for (TPosition x : {1, 3, 4})
+                EXPECT_EQ(su.Possible(2, x, CARREAU, r), contrat > GARDE) << "contract " << contrat << ", seat " << x;
+        }
         EXPECT_EQ(su.ecartConnu[2], contrat <= GARDE) << contrat;
     }
 }
