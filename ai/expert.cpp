@@ -68,26 +68,35 @@ void LireLeJeu(const TDonne& d, TConnaissance& k) {
 
 // Hall's condition for dealing the cards: for every set T of places, the
 // cards that may only go into T are no more than T can take. `parMasque`
-// counts the cards by their set of allowed places.
-bool Realisable(const std::array<std::int32_t, 32>& parMasque, const std::array<std::int32_t, 5>& capacite) {
+// counts the cards by their set of allowed places; `marge` gets, for every
+// T, the room T would still have once those cards are in it (the condition
+// holds while none is negative).
+bool Realisable(const std::array<std::int32_t, 32>& parMasque, const std::array<std::int32_t, 5>& capacite,
+                std::array<std::int32_t, 32>& marge) {
+    // The sums over the subsets of the places, built once each; the room of
+    // T from T less one place.
     std::array<std::int32_t, 32> inclus = parMasque;
-    for (int b = 0; b < 5; ++b)
-        for (int m = 0; m < 32; ++m)
-            if (m & (1 << b)) inclus[m] += inclus[m ^ (1 << b)];
-    for (int m = 1; m < 32; ++m) {
-        int place = 0;
-        for (int b = 0; b < 5; ++b)
-            if (m & (1 << b)) place += capacite[b];
-        if (inclus[m] > place) return false;
+    for (int b = 0; b < 5; ++b) {
+        const int bit = 1 << b;
+        for (int m = bit; m < 32; m = (m + 1) | bit) inclus[m] += inclus[m ^ bit];
     }
-    return inclus[0] == 0;
+    std::array<std::int32_t, 32> place{};
+    bool realisable = parMasque[0] == 0;
+    marge[0] = -parMasque[0];
+    for (int m = 1; m < 32; ++m) {
+        place[m] = place[m & (m - 1)] + capacite[std::countr_zero(static_cast<unsigned>(m))];
+        marge[m] = place[m] - inclus[m];
+        realisable = realisable && marge[m] >= 0;
+    }
+    return realisable;
 }
 
 bool Realisable(const TConnaissance& k) {
     std::array<std::int32_t, 32> parMasque{};
     for (int n = 1; n <= NB_CARTES; ++n)
         if (k.lieu[n] == PLACE_INCONNUE) ++parMasque[k.permis[n] & 31];
-    return Realisable(parMasque, k.aDonner);
+    std::array<std::int32_t, 32> marge{};
+    return Realisable(parMasque, k.aDonner, marge);
 }
 
 // Whether the tracking's tables for observer s describe this deal: s's own
@@ -260,14 +269,17 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
         ++parMasque[k.permis[n] & 31];
     }
     std::array<std::int32_t, 5> capacite = k.aDonner;
-    if (!Realisable(parMasque, capacite)) return false;
+    std::array<std::int32_t, 32> marge{};
+    if (!Realisable(parMasque, capacite, marge)) return false;
     // Card by card in a random order, to a place drawn in proportion to the
     // room left there, keeping the rest dealable: no dead end, no retry.
     for (int i = nb - 1; i > 0; --i) std::swap(ordre[i], ordre[g.Tirer(i + 1)]);
     for (int i = 0; i < nb; ++i) {
         const int n = ordre[i];
         const int masque = k.permis[n] & 31;
-        --parMasque[masque];
+        // The card leaves the cards to deal: every set of places that holds
+        // all of its places has one more free.
+        for (int m = 0; m < 32; ++m) marge[m] += (m & masque) == masque ? 1 : 0;
         std::uint8_t restantes = static_cast<std::uint8_t>(masque);
         for (;;) {
             int total = 0;
@@ -281,12 +293,17 @@ bool Distribuer(const TConnaissance& k, TGenerateurExpert& g, std::array<std::in
                 if (tirage < capacite[p]) break;
                 tirage -= capacite[p];
             }
-            --capacite[p];
-            if (Realisable(parMasque, capacite)) {
+            // In p, it takes a place from every set holding p: the rest stays
+            // dealable while none of them is left short.
+            bool realisable = true;
+            for (int m = 0; m < 32; ++m)
+                if (((m >> p) & 1) != 0 && marge[m] < 1) realisable = false;
+            if (realisable) {
+                --capacite[p];
+                for (int m = 0; m < 32; ++m) marge[m] -= (m >> p) & 1;
                 lieux[n] = static_cast<std::int8_t>(p);
                 break;
             }
-            ++capacite[p];
             restantes = static_cast<std::uint8_t>(restantes & ~Bit(p));
         }
     }
@@ -549,17 +566,6 @@ int JouerJusquAuBout(TDonne& d, TSuivi& su, const TOptionsChoix& options, std::i
     return DetaillerScore(d, poignee).final;
 }
 
-void SurLesFils(int fils, const std::function<void(int)>& travailler) {
-    if (fils <= 1) {
-        travailler(0);
-        return;
-    }
-    std::vector<std::thread> travail;
-    travail.reserve(static_cast<std::size_t>(fils));
-    for (int f = 0; f < fils; ++f) travail.emplace_back(travailler, f);
-    for (auto& t : travail) t.join();
-}
-
 std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i) {
     TGenerateurExpert g{graine * 0x100000001B3ull ^ (i + 1) * 0x9E3779B97F4A7C15ull};
     return g.Suivant();
@@ -575,17 +581,18 @@ struct TEchantillonFixe {
     TSuivi suivi;
 };
 
-// Samples i, i + pas, i + 2 pas ... below the budget, each drawn afresh
-// unless `fixe` gives it.
+// The samples `partage` hands this thread, each drawn afresh unless `fixe`
+// gives it; its share of the totals goes to `cumul` at the end.
 void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
                        const TConnaissance& k, const TLectureJeu& lecture, int tirages, const TEchantillonFixe* fixe,
                        const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats, std::uint32_t graine,
-                       int debut, int pas, int budget, TCumulCartes& cumul) {
+                       TPartage& partage, TCumulCartes& cumul) {
     const TPosition s = k.s;
+    TCumulCartes local;
     std::array<std::int8_t, NB_CARTES + 1> lieux{};
     TDonne echantillon, partie;
     TSuivi suiviEchantillon, suiviPartie;
-    for (int i = debut; i < budget; i += pas) {
+    for (int i = partage.Prendre(); i >= 0; i = partage.Prendre()) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         if (fixe) {
             echantillon = fixe->donne;
@@ -600,10 +607,11 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
             suiviPartie = suiviEchantillon;
             THasard hasard{graineRegles};
             const int r = JouerJusquAuBout(partie, suiviPartie, options, poignee, hasard, candidats[c]);
-            cumul.somme[candidats[c]] += s == d.preneur ? r : -r;
+            local.somme[candidats[c]] += s == d.preneur ? r : -r;
         }
-        ++cumul.echantillons;
+        ++local.echantillons;
     }
+    cumul = local;
 }
 
 // A defender does not give its Petit to a trick the taker holds with a
@@ -718,9 +726,10 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
     const auto jouer = [&](int debut, int fin, int nbJoues) {
         const int fils = std::clamp(reglages.fils, 1, std::max(1, fin - debut));
         std::vector<TCumulCartes> cumuls(static_cast<size_t>(fils));
+        TPartage partage(debut, fin);
         const auto travailler = [&](int f) {
             JouerEchantillons(d, suivi, options, poignee, k, lecture, reglages.candidats, fixe.get(), candidats,
-                              nbJoues, graine, debut + f, fils, fin, cumuls[static_cast<size_t>(f)]);
+                              nbJoues, graine, partage, cumuls[static_cast<size_t>(f)]);
         };
         SurLesFils(fils, travailler);
         for (const auto& c : cumuls) total.Ajouter(c);

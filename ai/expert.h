@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "ai/options_choix.h"
+#include "ai/processeurs.h"
 #include "ai/suivi.h"
 #include "contract/evaluation.h"
 #include "game/cartes.h"
@@ -108,10 +109,6 @@ struct TGenerateurExpert {
 // The seed of sample i of a choice seeded by `graine`: a sample is the same
 // whichever thread plays it.
 std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i);
-
-// Runs travailler(0) .. travailler(fils - 1), each on a thread of its own
-// when there are several, and returns when all are done.
-void SurLesFils(int fils, const std::function<void(int)>& travailler);
 
 // Deals the unknown cards of `k` to their places: `lieux` gets every card's
 // place (the known ones copied). False when no deal fits the knowledge. With

@@ -156,15 +156,16 @@ namespace {
 
 using TCumulCandidats = TCumul<NB_ECARTS_PESES>;
 
-// Samples 0..budget x FACTEUR_BUDGET_CONTRAT - 1 shared out among the threads, sample i to thread
-// i mod fils; whole-number totals add up the same in any order.
+// Samples 0..budget x FACTEUR_BUDGET_CONTRAT - 1 shared out among the threads as they ask;
+// whole-number totals add up the same in any order.
 template <class FEchantillon>
 TCumulCandidats PartagerEchantillons(const TReglagesExpert& reglages, const FEchantillon& jouer) {
     const int budget = std::max(1, reglages.budget) * FACTEUR_BUDGET_CONTRAT;
     const int fils = std::clamp(reglages.fils, 1, budget);
     std::vector<TCumulCandidats> cumuls(static_cast<size_t>(fils));
+    TPartage partage(0, budget);
     const auto travailler = [&](int f) {
-        for (int i = f; i < budget; i += fils) jouer(i, cumuls[static_cast<size_t>(f)]);
+        for (int i = partage.Prendre(); i >= 0; i = partage.Prendre()) jouer(i, cumuls[static_cast<size_t>(f)]);
     };
     SurLesFils(fils, travailler);
     TCumulCandidats total;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -107,5 +110,106 @@ int ProcesseursDisponibles(const TLecteurFichier& lire) {
 }
 
 int ProcesseursDisponibles() { return ProcesseursDisponibles(LireFichier); }
+
+namespace {
+
+// One call of SurLesFils: the shares left to take, and those taken by the
+// threads kept waiting that are not done yet.
+struct TTravail {
+    const std::function<void(int)>* travailler = nullptr;
+    int fils = 0;
+    std::atomic<int> suivante{1};  // share 0 is the caller's
+    std::atomic<int> enCours{0};
+};
+
+// The threads kept waiting, shared by every caller (Expert may think for two
+// choices at once, one of them dropped). They live as long as the program:
+// never destroyed, so that no thread outlives what it reads at exit.
+class TReserve {
+public:
+    void Lancer(TTravail& t) {
+        {
+            std::lock_guard verrou(mutex_);
+            while (static_cast<int>(fils_) < t.fils - 1) {
+                std::thread(&TReserve::Attendre, this).detach();
+                ++fils_;
+            }
+            travaux_.push_back(&t);
+            generation_.fetch_add(1, std::memory_order_release);
+        }
+        signal_.notify_all();
+    }
+    // After this no thread takes a share of t: those taken are counted.
+    void Retirer(TTravail& t) {
+        std::lock_guard verrou(mutex_);
+        travaux_.erase(std::find(travaux_.begin(), travaux_.end(), &t));
+    }
+
+private:
+    // A share of a call still open, its count taken under the lock, so that
+    // the caller waits for it; nullptr when every call is served.
+    TTravail* Prendre(int& share) {
+        for (TTravail* t : travaux_) {
+            t->enCours.fetch_add(1, std::memory_order_acq_rel);
+            share = t->suivante.fetch_add(1, std::memory_order_acq_rel);
+            if (share < t->fils) return t;
+            t->enCours.fetch_sub(1, std::memory_order_acq_rel);
+        }
+        return nullptr;
+    }
+
+    void Attendre() {
+        std::unique_lock verrou(mutex_);
+        for (;;) {
+            int share = 0;
+            if (TTravail* t = Prendre(share)) {
+                verrou.unlock();
+                (*t->travailler)(share);
+                t->enCours.fetch_sub(1, std::memory_order_acq_rel);
+                verrou.lock();
+                continue;
+            }
+            // The next call usually follows at once (the second half of a
+            // choice, the next choice of a simulation): the thread watches
+            // for it a little before it sleeps, to start without waking.
+            const auto vue = generation_.load(std::memory_order_acquire);
+            verrou.unlock();
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+            while (generation_.load(std::memory_order_acquire) == vue && std::chrono::steady_clock::now() < fin)
+                std::this_thread::yield();
+            verrou.lock();
+            signal_.wait(verrou, [&] { return generation_.load(std::memory_order_acquire) != vue; });
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable signal_;
+    std::vector<TTravail*> travaux_;
+    std::atomic<std::uint64_t> generation_{0};
+    int fils_ = 0;
+};
+
+TReserve& Reserve() {
+    static TReserve* const reserve = new TReserve;
+    return *reserve;
+}
+
+}  // namespace
+
+void SurLesFils(int fils, const std::function<void(int)>& travailler) {
+    if (fils <= 1) {
+        travailler(0);
+        return;
+    }
+    TTravail t;
+    t.travailler = &travailler;
+    t.fils = fils;
+    Reserve().Lancer(t);
+    travailler(0);
+    // The shares no thread has taken yet, here.
+    for (int share = t.suivante.fetch_add(1); share < fils; share = t.suivante.fetch_add(1)) travailler(share);
+    Reserve().Retirer(t);
+    while (t.enCours.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+}
 
 }  // namespace quarvel

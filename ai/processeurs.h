@@ -1,8 +1,10 @@
 // How many threads Expert's thinking should run on: the CPUs the process may
 // use, not those the machine has. Its affinity (taskset, a container's
-// cpuset) and its control group's CPU quota both count.
+// cpuset) and its control group's CPU quota both count. And the threads it
+// runs on.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,5 +30,31 @@ std::optional<int> ProcesseursDuGroupe(const TLecteurFichier& lire);
 // its group's quota allows; at least 1.
 int ProcesseursDisponibles(const TLecteurFichier& lire);
 int ProcesseursDisponibles();
+
+// Runs travailler(0) .. travailler(fils - 1), each once, at the same time as
+// far as threads are free, and returns when all are done: share 0 on the
+// calling thread, the others on threads kept waiting from one call to the
+// next (starting a thread, or waking one, can take milliseconds on a busy
+// machine). A share no thread has taken by the time the caller is free runs
+// on the caller: with the work handed out as it is asked for (TPartage), a
+// thread late to wake costs nothing.
+void SurLesFils(int fils, const std::function<void(int)>& travailler);
+
+// The indices [debut, fin) handed out one at a time to the threads that ask:
+// whichever thread takes index i, the work of i is the same, so sums over
+// the threads' shares do not depend on how the indices fell.
+class TPartage {
+public:
+    TPartage(int debut, int fin) : suivant_(debut), fin_(fin) {}
+    // The next index not yet taken, -1 when none is left.
+    int Prendre() {
+        const int i = suivant_.fetch_add(1, std::memory_order_relaxed);
+        return i < fin_ ? i : -1;
+    }
+
+private:
+    std::atomic<int> suivant_;
+    const int fin_;
+};
 
 }  // namespace quarvel

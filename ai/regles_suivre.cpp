@@ -151,8 +151,7 @@ void Regle18(TContexteChoix& c) {
         return;
     }
     const TCouleur couleur = c.CouleurEntame();
-    if (c.rangDansPli == 2) c.EviterCarte(couleur, ROI);
-    else if (c.gagnantProvisoire != c.preneur) c.EviterCarte(couleur, ROI);
+    if (c.rangDansPli == 2 || c.gagnantProvisoire != c.preneur) c.EviterCarte(couleur, ROI);
 }
 
 // Rule 19. A partner opens low: a short Dame goes up before the taker, who may hold the King.

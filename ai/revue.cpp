@@ -99,11 +99,12 @@ std::vector<std::int64_t> PeserAlternatives(const TDonne& d, const TSuivi& suivi
     const size_t nb = alternatives.size();
     std::vector<std::vector<std::int64_t>> sommes(static_cast<size_t>(fils), std::vector<std::int64_t>(nb));
     std::vector<std::int32_t> comptes(static_cast<size_t>(fils));
+    TPartage partage(0, budget);
     SurLesFils(fils, [&](int f) {
         std::array<std::int8_t, NB_CARTES + 1> lieux{};
         TDonne echantillon, partie;
         TSuivi suiviEchantillon, suiviPartie;
-        for (int i = f; i < budget; i += fils) {
+        for (int i = partage.Prendre(); i >= 0; i = partage.Prendre()) {
             TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
             if (!TirerEchantillon(k, g, lieux)) continue;
             THasard hasardSuivi{static_cast<std::uint32_t>(g.Suivant())};

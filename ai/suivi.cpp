@@ -14,7 +14,8 @@ namespace {
 bool EstCouleurPlaine(TCouleur c) { return c >= PIQUE && c <= CARREAU; }
 
 constexpr unsigned TOUS_OBSERVATEURS = 0b11110;  // bit o for the observer o
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs = TOUS_OBSERVATEURS);
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs = TOUS_OBSERVATEURS,
+             bool sixPossibles = true);
 
 // Whether observer o counts a card of that place as known.
 bool Connue(std::int32_t lieu, TPosition o) { return lieu == HORS_JEU || lieu == o || lieu == LIEU_ECART; }
@@ -332,8 +333,11 @@ void NoterCarteJouee(const TDonne& d, TSuivi& su, const TEtatChoix& e, TPosition
         }
         changees |= 1u << d.couleurDemandee;
     }
-    // 20. Over the suits this card changed.
-    Deduire(su, changees, false, observateurs);
+    // 20. Over the suits this card changed. Every card played is out of play
+    // for every observer: past the sixth card of the deal none can come to
+    // count six, it counts more.
+    const int joues = (d.numeroPli - 1) * 4 + d.nbCartesPli + 1;
+    Deduire(su, changees, false, observateurs, joues <= NB_CARTES_CHIEN);
     // 21. One trump fewer outside every other seat's hand.
     if (atout)
         for (int o = 1; o <= 4; ++o)
@@ -349,13 +353,16 @@ constexpr unsigned TOUTES_COULEURS = 0b11110;  // bit c for the plain suit c
 // `observateurs` (and the trump count when `atouts`). A place found by
 // elimination depends only on that card's own entries and on the observer's
 // ecartConnu, so after one full pass only the suits whose entries have
-// changed since can give anything new, and all of them, for every observer,
-// when one has just come to count the discard as known.
-void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs) {
+// changed since can give anything new, and every suit for an observer that
+// has just come to count the discard as known; `sixPossibles` false when no
+// observer can have come to six cards out of play.
+void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs, bool sixPossibles) {
     // Most cards show no new void, once every observer counts the discard as known.
-    const bool ecartsConnus = su.ecartConnu[1] && su.ecartConnu[2] && su.ecartConnu[3] && su.ecartConnu[4];
+    const bool ecartsConnus =
+        !sixPossibles || (su.ecartConnu[1] && su.ecartConnu[2] && su.ecartConnu[3] && su.ecartConnu[4]);
     if (ecartsConnus && (couleurs == 0 || observateurs == 0) && !atouts) return;
-    for (int o = 1; o <= 4; ++o) {
+    unsigned nouveaux = 0;  // the observers that have just come to count it
+    for (int o = 1; o <= 4 && sixPossibles; ++o) {
         // 1. Six cards out of play: the observer counts the discard as
         // known. The count only grows, so once true it need not be made again.
         if (su.ecartConnu[o]) continue;
@@ -369,13 +376,14 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs) 
         for (const std::int32_t lieu : su.lieuAtout[o]) horsJeu += lieu == HORS_JEU ? 1 : 0;
         if (horsJeu == 6) {
             su.ecartConnu[o] = true;
-            couleurs = TOUTES_COULEURS;
-            observateurs = TOUS_OBSERVATEURS;
+            nouveaux |= 1u << o;
         }
     }
-    for (unsigned suites = couleurs & TOUTES_COULEURS; suites != 0; suites &= suites - 1) {
+    for (unsigned suites = (nouveaux != 0 ? TOUTES_COULEURS : couleurs) & TOUTES_COULEURS; suites != 0;
+         suites &= suites - 1) {
         const TCouleur c = std::countr_zero(suites);
-        for (unsigned vus = observateurs & TOUS_OBSERVATEURS; vus != 0; vus &= vus - 1) {
+        const unsigned pour = ((couleurs >> c) & 1u ? observateurs : 0) | nouveaux;
+        for (unsigned vus = pour & TOUS_OBSERVATEURS; vus != 0; vus &= vus - 1) {
             const int o = std::countr_zero(vus);
             auto& lieu = su.lieuCarte[o][c];
             auto& possibles = su.possibles[o];

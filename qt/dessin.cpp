@@ -117,9 +117,10 @@ void DessinerControle(QPainter& p, const TControle& c, const QRect& r, const TDe
     auto dessinerSymbole = [&](int marge, int decalage) {
         if (image.isEmpty()) return;
         const int cote = std::min(r.width(), r.height()) - marge;
+        // Centred on whole pixels.
+        const int gauche = r.center().x() - cote / 2 + decalage, haut = r.center().y() - cote / 2 + decalage;
         if (!c.enabled) p.setOpacity(0.35);
-        d.image(p, image,
-                QRectF(r.center().x() - cote / 2 + decalage, r.center().y() - cote / 2 + decalage, cote, cote));
+        d.image(p, image, QRectF(gauche, haut, cote, cote));
         p.setOpacity(1);
     };
     auto dessinerFocus = [&](const QColor& couleur) {

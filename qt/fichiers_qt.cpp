@@ -35,16 +35,18 @@ template <class F> TParcours ParcourirFichier(const QByteArray& chemin, F&& bloc
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         issue = TParcours::Arrete;
         char tampon[1 << 16];
-        for (bool suite = bloc(QByteArrayView(), static_cast<qsizetype>(st.st_size)); suite;) {
-            const ssize_t n = ::read(fd, tampon, sizeof tampon);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                issue = n == 0 ? TParcours::Fini : TParcours::Erreur;
-                break;
-            }
-            if (!bloc(QByteArrayView(tampon, static_cast<qsizetype>(n)), 0)) {
-                issue = TParcours::Arrete;
-                break;
+        if (bloc(QByteArrayView(), static_cast<qsizetype>(st.st_size))) {
+            for (;;) {
+                const ssize_t n = ::read(fd, tampon, sizeof tampon);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    issue = n == 0 ? TParcours::Fini : TParcours::Erreur;
+                    break;
+                }
+                if (!bloc(QByteArrayView(tampon, static_cast<qsizetype>(n)), 0)) {
+                    issue = TParcours::Arrete;
+                    break;
+                }
             }
         }
     }

@@ -123,6 +123,7 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
     : QWidget(parent), hote_(hote), etat_(etat) {
     setObjectName("fond");
     setAutoFillBackground(true);
+    montre_.start();
     for (TControle* c : etat.controles) {
         QWidget* parentWidget =
             c->parent ? static_cast<QWidget*>(parNom_.value(QString::fromStdString(c->parent->nom))) : this;
@@ -377,7 +378,7 @@ WidgetControle::WidgetControle(Hote& hote, SurfaceFenetre& surface, TFenetre& fe
 void WidgetControle::PoserGeometrie() {
     // Carried by the mouse, it stays where the mouse holds it.
     if (traine_) return;
-    const TRect g = glisse_ ? PositionGlissement(c_, static_cast<int>(chrono_.elapsed())) : c_.geometrie;
+    const TRect g = glisse_ ? PositionGlissement(c_, static_cast<int>(surface_.Maintenant() - debut_)) : c_.geometrie;
     const QRect r =
         parentWidget() ? surface_.Placer(c_, g, *parentWidget()) : QRect(g.gauche, g.haut, g.largeur, g.hauteur);
     // The size it was laid out at: across the whole window for a bar.
@@ -387,7 +388,7 @@ void WidgetControle::PoserGeometrie() {
 
 bool WidgetControle::AvancerGlissement() {
     if (!glisse_) return false;
-    if (!c_.visible || chrono_.elapsed() >= c_.glissement.duree) {
+    if (!c_.visible || surface_.Maintenant() - debut_ >= c_.glissement.duree) {
         glisse_ = false;
         if (c_.genre != TGenre::Cadre) setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
@@ -402,7 +403,7 @@ void WidgetControle::Rafraichir() {
         glissementVu_ = c_.glissement.numero;
         if (c_.glissement.duree > 0 && c_.visible) {
             glisse_ = true;
-            chrono_.start();
+            debut_ = surface_.Maintenant();
             raise();
             setAttribute(Qt::WA_TransparentForMouseEvents, true);
             surface_.Animer();

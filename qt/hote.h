@@ -119,6 +119,10 @@ public:
     // Moves the gliding controls along, frame after frame, while any glides;
     // once none does, every control is back in its record's order.
     void Animer();
+    // Milliseconds on the glides' clock: the wall clock, or the one a test
+    // holds, so that a loaded machine cannot move a card under its checks.
+    qint64 Maintenant() const { return horloge_ ? horloge_() : montre_.elapsed(); }
+    void PoserHorloge(std::function<qint64()> horloge) { horloge_ = std::move(horloge); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -143,6 +147,8 @@ private:
     };
     std::vector<Minuterie> minuteries_;
     QTimer* animation_ = nullptr;
+    QElapsedTimer montre_;
+    std::function<qint64()> horloge_;
 };
 
 // A key typed in a window, as the record's FormKeyPress sees it; false when
@@ -259,7 +265,7 @@ private:
     // Its glide: the record's glide last started here, and since when.
     std::uint64_t glissementVu_ = 0;
     bool glisse_ = false;
-    QElapsedTimer chrono_;
+    qint64 debut_ = 0;  // on the surface's clock, when the glide began
     // Carried by the mouse: where it was taken, from where.
     bool traine_ = false;
     QPoint prise_, depart_;

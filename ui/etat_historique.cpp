@@ -60,16 +60,25 @@ TEtatHistorique::TEtatHistorique() {
                                       {droite - 150, basLignes + 4, 148, 20}, nullptr);
     position.visible = true;
     position.couleurTexte = 0x00FFFFFF;
-    const std::array<std::pair<TControle*, const char*>, 5> boutons = {{
-        {&buttonScoresHistorique, "buttonScoresHistorique"},
-        {&buttonPlisHistorique, "buttonPlisHistorique"},
-        {&buttonMainsHistorique, "buttonMainsHistorique"},
-        {&buttonRejouerHistorique, "buttonRejouerHistorique"},
-        {&panelHistoriqueOk, "panelHistoriqueOk"},
+    // Each button as wide as its longer caption asks, the row as wide as
+    // the rows above with the page buttons.
+    struct TBouton {
+        TControle* c;
+        const char* nom;
+        int largeur;
+    };
+    const std::array<TBouton, 5> boutons = {{
+        {&buttonScoresHistorique, "buttonScoresHistorique", 126},
+        {&buttonPlisHistorique, "buttonPlisHistorique", 140},
+        {&buttonMainsHistorique, "buttonMainsHistorique", 140},
+        {&buttonRejouerHistorique, "buttonRejouerHistorique", 160},
+        {&panelHistoriqueOk, "panelHistoriqueOk", 84},
     }};
-    for (std::size_t i = 0; i < boutons.size(); ++i)
-        DeclarerBoutonTexte(controles, *boutons[i].first, boutons[i].second,
-                            {GAUCHE + static_cast<int>(i) * 134, basLignes + 34, 130, 32}, "Times New Roman", 13);
+    int gauche = GAUCHE;
+    for (const TBouton& b : boutons) {
+        DeclarerBoutonTexte(controles, *b.c, b.nom, {gauche, basLignes + 34, b.largeur, 32}, "Times New Roman", 13);
+        gauche += b.largeur + 4;
+    }
     panelHistoriqueOk.caption = "OK";
 }
 

@@ -144,6 +144,7 @@ inline constexpr std::array<TLigneControle, 4> imagesCouleurs = {{
 // The controls of such a list, in its order.
 template <std::size_t N> std::vector<TControle*> Membres(TEtatQuarvel& f, const std::array<TLigneControle, N>& liste) {
     std::vector<TControle*> v;
+    v.reserve(N);
     for (const TLigneControle& l : liste) v.push_back(&(f.*l.membre));
     return v;
 }

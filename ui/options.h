@@ -32,7 +32,8 @@ struct TOptions : TOptionsChoix {
     std::int32_t optionNbDonnesChallenge = 0;
     std::int32_t optionRepartitionDonne = 0;
     std::array<std::array<std::int32_t, 5>, 4> highScores{};  // [row 1..3][col 1..4]
-    std::array<std::array<std::string, 5>, 4> nomsHighScores{};
+    // Strings start empty; a {} here crashes clang-tidy 14 (Debian 12).
+    std::array<std::array<std::string, 5>, 4> nomsHighScores;
     std::array<std::int32_t, 5> scoresTotaux{};  // [seat 1..4]
     TLangue langue = TLangue::Aucune;            // never stored
     bool attenteAutomatique = false;             // derived by AppliquerOptions; never stored

@@ -40,7 +40,8 @@ TValeurStockee Entier(std::string nom, std::function<std::int32_t&(TOptions&)> c
     // written through their unsigned twin, which may alias them.
     TValeurStockee v = Valeur(
         std::move(nom), TGenreValeur::Binaire4,
-        [champ](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); }, defaut);
+        [champ = std::move(champ)](TOptions& o) -> TChamp { return reinterpret_cast<std::uint32_t*>(&champ(o)); },
+        defaut);
     v.signe = true;
     v.plage = plage;
     return v;
@@ -55,7 +56,7 @@ TValeurStockee Couleur(std::string nom, std::uint32_t TOptions::*champ, std::uin
 
 TValeurStockee Texte(std::string nom, std::function<std::string&(TOptions&)> champ, std::string defaut) {
     return Valeur(
-        std::move(nom), TGenreValeur::Texte, [champ](TOptions& o) -> TChamp { return &champ(o); }, 0,
+        std::move(nom), TGenreValeur::Texte, [champ = std::move(champ)](TOptions& o) -> TChamp { return &champ(o); }, 0,
         std::move(defaut));
 }
 

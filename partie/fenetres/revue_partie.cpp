@@ -19,7 +19,7 @@ namespace {
 // "du Roi de cœur", "de la Dame de pique", "de l'Excuse".
 std::string AvecArticle(const TJeu& jeu, const TCarte& c, bool complement) {
     const TLangue langue = jeu.options.langue;
-    const std::string nom = NomCarte(c, langue);
+    std::string nom = NomCarte(c, langue);
     if (nom.empty()) return nom;
     if (langue == TLangue::Anglais) return "the " + nom;
     const std::string de = complement ? "de " : "";

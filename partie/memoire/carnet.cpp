@@ -79,6 +79,17 @@ void TCarnet::TReflexionJournal::Relancer() {
     if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
 }
 
+void TCarnet::TConseilTenu::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    calcul_ = std::move(calcul);
+    appliquer_ = std::move(appliquer);
+}
+
+void TCarnet::TConseilTenu::Annuler() { calcul_ = appliquer_ = nullptr; }
+
+void TCarnet::TConseilTenu::Rendre(IReflexion& reelle) {
+    if (appliquer_) reelle.Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+}
+
 void TCarnet::Brancher() {
     auto& f = jeu_.fenetre;
     auto& s = jeu_.fStatistiques;
@@ -399,8 +410,11 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
 
 bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
-    // 1. In silence, from the settings the deal started with.
+    // 1. In silence, from the settings the deal started with; an advice
+    //    of the moment left goes, and the replay's own are held.
     rejeu_ = true;
+    jeu_.conseil->Annuler();
+    IReflexion* const conseil = std::exchange(jeu_.conseil, &conseilTenu_);
     if (plateforme_) plateforme_->muette = true;
     if (magasin_) magasin_->muet = true;
     RemettreOptions(jeu_.options, j.depart.options);
@@ -432,9 +446,12 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     if (plateforme_) plateforme_->muette = false;
     if (magasin_) magasin_->muet = false;
     rejeu_ = false;
-    // 4. The settings as stored, the running scores untouched.
+    // 4. The settings as stored, the running scores untouched; the advice of
+    //    the moment come back to is thought over.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
+    jeu_.conseil = conseil;
+    conseilTenu_.Rendre(*conseil);
     return ok;
 }
 

@@ -88,6 +88,21 @@ private:
         std::function<void()> calcul_, appliquer_;  // while replaying
     };
 
+    // The advice seam while a deal is replayed: only the advice asked for
+    // last is kept, and goes to the game's seam once the table is back, so
+    // that nothing is thought over for the moments the replay goes through.
+    class TConseilTenu final : public IReflexion {
+    public:
+        void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
+        void Annuler() override;
+        bool EnCours() const override { return appliquer_ != nullptr; }
+        // The advice kept, to `reelle`.
+        void Rendre(IReflexion& reelle);
+
+    private:
+        std::function<void()> calcul_, appliquer_;
+    };
+
     void Envelopper(TFenetre& f);
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
@@ -135,6 +150,7 @@ private:
     // Choices applied inside the input in progress, as its seat numbers.
     std::vector<TPosition> choixInternes_;
     TReflexionJournal reflexion_{*this};
+    TConseilTenu conseilTenu_;
 };
 
 }  // namespace quarvel

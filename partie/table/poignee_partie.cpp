@@ -99,9 +99,7 @@ void CartePoigneeClick(TJeu& jeu, int k) {
     if (k < 1 || k > NB_CARTES_MAIN || c.poignee < 1 || c.poignee > 3 || !jeu.fPoignee.visible) return;
     const int aMontrer = cartesPoignee[c.poignee];
     // 1-2. The Excuse only when the trumps alone are one short.
-    if (!EstExcuse(jeu.donne.mains[jeu.donne.positionHumain][k])) {
-        Basculer(jeu, k);
-    } else if (k == aMontrer) {
+    if (!EstExcuse(jeu.donne.mains[jeu.donne.positionHumain][k]) || k == aMontrer) {
         Basculer(jeu, k);
     } else {
         MessageBoite(jeu, "msgExcuseInterdite");

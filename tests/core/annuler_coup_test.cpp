@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "partie/memoire/coups_joueur.h"
 #include "partie/table/jeu_carte_partie.h"
@@ -278,6 +280,58 @@ TEST(AnnulerCoup, ExpertThinkingApartGivesTheSameCards) {
     ASSERT_TRUE(reprise.JouerJusqua(Fini));
     EXPECT_EQ(Prendre(reprise.jeu).empreinte, Prendre(suivie.jeu).empreinte);
     EXPECT_EQ(TableSansScores(reprise.jeu), TableSansScores(suivie.jeu));
+}
+
+// The advice seam, counting what it is asked to think over; an advice is
+// held until given back, as the program's thread gives it back once done.
+class ConseilCompte final : public IReflexion {
+public:
+    void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override {
+        ++lances;
+        calcul_ = std::move(calcul);
+        appliquer_ = std::move(appliquer);
+    }
+    void Annuler() override { calcul_ = appliquer_ = nullptr; }
+    bool EnCours() const override { return appliquer_ != nullptr; }
+    void Rendre() {
+        ASSERT_TRUE(EnCours());
+        const auto calcul = std::exchange(calcul_, nullptr);
+        const auto appliquer = std::exchange(appliquer_, nullptr);
+        calcul();
+        appliquer();
+    }
+    int lances = 0;
+
+private:
+    std::function<void()> calcul_, appliquer_;
+};
+
+// With the card advice on, the deal replayed up to the moment taken back
+// thinks over no advice for the moments it goes through (each of them
+// Expert's search, on a thread of its own in the program): only the advice
+// of the moment come back to, the same card as the first time.
+TEST(AnnulerCoup, OnlyTheAdviceOfTheMomentComeBackToIsThoughtOver) {
+    FichiersMemoire fichiers;
+    Partie p(fichiers, 4242, nullptr, 6);
+    ConseilCompte conseil;
+    p.jeu.conseil = &conseil;
+    auto& f = p.jeu.fenetre;
+    f.menuConseilCarte.surClic();
+    ASSERT_NE(p.jeu.options.optionConseilCarte, 0);
+    f.PanelLancement.surClic();
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 7 && HumainPeutJouer(j); }));
+    conseil.Rendre();
+    const int conseillee = f.carteConseillee;
+    ASSERT_NE(conseillee, 0);
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.donne.numeroPli == 8 && HumainPeutJouer(j); }));
+    const int avant = conseil.lances;
+    f.menuAnnulerCoup.surClic();
+    ASSERT_EQ(p.jeu.donne.numeroPli, 7);
+    ASSERT_TRUE(HumainPeutJouer(p.jeu));
+    EXPECT_EQ(conseil.lances - avant, 1);
+    EXPECT_EQ(f.carteConseillee, 0) << "no advice of the moment left behind";
+    conseil.Rendre();
+    EXPECT_EQ(f.carteConseillee, conseillee);
 }
 
 // Nothing to take back before the user's first decision, nor once the deal

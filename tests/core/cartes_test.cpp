@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "fixture.h"
+#include "cartes_notees.h"
 #include "game/cartes.h"
 
 using namespace quarvel;

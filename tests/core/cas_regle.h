@@ -16,22 +16,15 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ai/choix.h"
+#include "cartes_notees.h"
 #include "partie/sieges/ordinateur.h"
 #include "situation.h"
 
 namespace quarvel::test {
-
-inline std::vector<std::string> Mots(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> mots;
-    for (std::string m; in >> m;) mots.push_back(m);
-    return mots;
-}
 
 // Cards that no hand holds, put out of play as earlier tricks would have
 // done, in the tables the rules read: every observer knows them played, the

@@ -21,8 +21,7 @@ namespace {
 class ChienTest : public ::testing::Test {
 protected:
     ChienTest() {
-        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(t.jeu);
+        BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}});
         t.jeu.options.langue = TLangue::Francais;
     }
     // The taker's hand and the dog, sorted as dealt.
@@ -283,8 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Chien, EcartAuxBornes, ::testing::ValuesIn(casEcart),
 
 TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
     JeuDeTest g(777);
-    CalculerEchelles(g.jeu.echelle, TEcran{800, 600, 96});
-    test::CreerFenetreBranchee(g.jeu);
+    BrancherJeu(g.jeu, {.ecran = TEcran{800, 600, 96}});
     for (int donne = 0; donne < 2000; ++donne) {
         while (!DistribuerDonne(g.jeu)) {}
         TrierMains(g.jeu);

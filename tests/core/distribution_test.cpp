@@ -223,10 +223,7 @@ TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
 
 class NouvelleDonneTest : public ::testing::Test {
 protected:
-    NouvelleDonneTest() {
-        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(t.jeu);
-    }
+    NouvelleDonneTest() { BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}}); }
     JeuDeTest t{36'000'000};
 };
 
@@ -259,6 +256,8 @@ TEST_F(NouvelleDonneTest, ReplayDealsTheSameCardsAndKeepsTheFirstSeat) {
 }
 
 TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
+    // The row of 24 a discard left on the table, as a deal stopped then.
+    for (int i = 1; i <= 24; ++i) t.jeu.fenetre.Carte3D[i].visible = true;
     NouvelleDonne(t.jeu, false);
     const auto& f = t.jeu.fenetre;
     EXPECT_FALSE(f.PanelLancement.visible);

@@ -17,8 +17,7 @@ namespace {
 class EnchereTest : public ::testing::Test {
 protected:
     EnchereTest() {
-        CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(jeu);
+        BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}});
         jeu.options.langue = TLangue::Francais;
         jeu.textes.nomsEncheres = {"PASSE", "PRISE", "GARDE", "GARDE SANS", "GARDE CONTRE"};
         jeu.textes.motConseil = "Conseil";

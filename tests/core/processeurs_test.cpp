@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "ai/processeurs.h"
 
@@ -118,6 +121,42 @@ TEST(ProcesseursDisponibles, SuiventLAffiniteEtLeQuota) {
     // A quota above the affinity leaves the affinity.
     EXPECT_EQ(CompteSur(2, Fichiers({{"/proc/self/cgroup", "0::/\n"}, {"/sys/fs/cgroup/cpu.max", "800000 100000"}})),
               2);
+}
+
+// The threads kept waiting serve every caller at once: each share of each
+// call runs once, and is done when its call returns, however many calls
+// overlap and however many threads each asks for.
+TEST(SurLesFils, ChaquePartUneFoisAvantLeRetour) {
+    constexpr int APPELANTS = 3, APPELS = 200, PARTS = 7;
+    std::atomic<int> fautes{0};
+    const auto appeler = [&](int appelant) {
+        for (int a = 0; a < APPELS; ++a) {
+            const int fils = 1 + (a + appelant) % PARTS;
+            std::array<std::atomic<int>, PARTS> faites{};
+            SurLesFils(fils, [&](int part) {
+                if (part < 0 || part >= fils) ++fautes;
+                else faites[static_cast<std::size_t>(part)].fetch_add(1);
+            });
+            for (int p = 0; p < PARTS; ++p)
+                if (faites[static_cast<std::size_t>(p)].load() != (p < fils ? 1 : 0)) ++fautes;
+        }
+    };
+    std::vector<std::thread> appelants;
+    for (int c = 0; c < APPELANTS; ++c) appelants.emplace_back(appeler, c);
+    for (auto& t : appelants) t.join();
+    EXPECT_EQ(fautes.load(), 0);
+}
+
+// Indices handed out to threads that ask at once: each of [debut, fin) once.
+TEST(TPartage, ChaqueIndiceUneFois) {
+    constexpr int DEBUT = 5, FIN = 5000;
+    TPartage partage(DEBUT, FIN);
+    std::array<std::atomic<int>, FIN> pris{};
+    SurLesFils(4, [&](int) {
+        for (int i = partage.Prendre(); i >= 0; i = partage.Prendre()) pris[static_cast<std::size_t>(i)].fetch_add(1);
+    });
+    for (int i = 0; i < FIN; ++i) EXPECT_EQ(pris[static_cast<std::size_t>(i)].load(), i >= DEBUT ? 1 : 0) << i;
+    EXPECT_EQ(partage.Prendre(), -1);
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ namespace {
 class FinDeDonneTest : public ::testing::Test {
 protected:
     FinDeDonneTest() {
-        CalculerEchelles(t.jeu.echelle, TEcran{1024, 768, 96});
-        test::CreerFenetreBranchee(t.jeu);
+        BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}});
         t.jeu.options.langue = TLangue::Francais;
         auto& d = t.jeu.donne;
         d.preneur = 2;
@@ -80,6 +79,9 @@ protected:
 
 TEST_F(FinDeDonneTest, AddsToRunningScoresAndShowsTheResult) {
     t.jeu.options.scoresTotaux = {0, 10, -20, 5, 5};
+    // The panel and its new-deal button hidden, as during the deal.
+    t.jeu.fenetre.PanelResultat.visible = false;
+    t.jeu.fenetre.PanelPanelNewPartie.visible = false;
     FinDeDonne(t.jeu);
     EXPECT_EQ(t.jeu.options.scoresTotaux[2], -20 + 180);
     EXPECT_EQ(t.jeu.options.scoresTotaux[1], 10 - 60);

@@ -161,9 +161,7 @@ TEST(Splash, EchelleEtChoixDeLaLangue) {
     test::JeuDeTest t;
     auto& jeu = t.jeu;
     auto& s = jeu.splash;
-    CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
-    CreerFenetreSplash(jeu);
-    test::CreerFenetreBranchee(jeu);
+    BrancherJeu(jeu, {.ecran = TEcran{1024, 768, 96}, .toutesLesFenetres = true});
 
     EXPECT_EQ(s.geometrie.largeur, 539);
     EXPECT_EQ(s.geometrie.hauteur, 393);

@@ -343,6 +343,30 @@ TEST_F(Vues, ANewDealHidesEveryViewAndStopsTheReplay) {
     EXPECT_FALSE(t.jeu.fPliPrecedent.visible);
 }
 
+// Each view's OK button closes it, and only it.
+TEST_F(Vues, EachViewsOkButtonClosesIt) {
+    JouerJusquaLaFin();
+    PanelVoirPlisClick(t.jeu);
+    PanelVoirMainsClick(t.jeu);
+    PanelScoreDetailleClick(t.jeu);
+    menuPreviousTrickClick(t.jeu);
+    const struct {
+        TFenetre* fenetre;
+        TControle* ok;
+    } vues[] = {{&t.jeu.fScoreDetaille, &t.jeu.fScoreDetaille.panelFeuilleScore},
+                {&t.jeu.fMains, &t.jeu.fMains.PanelMainsOK},
+                {&t.jeu.fTousPlis, &t.jeu.fTousPlis.PanelPlisOk},
+                {&t.jeu.fPliPrecedent, &t.jeu.fPliPrecedent.ButtonOkPreviousTrick}};
+    for (std::size_t i = 0; i < std::size(vues); ++i) {
+        ASSERT_TRUE(vues[i].fenetre->visible) << vues[i].fenetre->nom;
+        ASSERT_TRUE(vues[i].ok->surClic) << vues[i].ok->nom;
+        vues[i].ok->surClic();
+        EXPECT_FALSE(vues[i].fenetre->visible) << vues[i].fenetre->nom;
+        for (std::size_t j = i + 1; j < std::size(vues); ++j)
+            EXPECT_TRUE(vues[j].fenetre->visible) << vues[j].fenetre->nom;
+    }
+}
+
 TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     JouerJusquaLaFin();
     buttonImprimerPlisClick(t.jeu);
@@ -350,11 +374,15 @@ TEST_F(Vues, PrintButtonsSendTheirRectangles) {
     buttonImprimerClick(t.jeu);
     const auto& p = t.plateforme;
     ASSERT_EQ(p.impressions, (std::vector<std::string>{"frmTousPlis", "frmMains", "frmScoreDetaille"}));
-    EXPECT_EQ(p.ciblesImpression[0].largeur, 2000);
-    EXPECT_EQ(p.ciblesImpression[0].hauteur, 1280);
-    EXPECT_EQ(p.ciblesImpression[1].gauche, 300);
-    EXPECT_EQ(p.ciblesImpression[1].hauteur, 1275);
-    EXPECT_EQ(p.ciblesImpression[2].hauteur, 1600);
+    // Each to its own rectangle of the page, every edge of it.
+    const auto rectangle = [&](std::size_t i) {
+        const TRect& r = p.ciblesImpression[i];
+        return std::to_string(r.gauche) + " " + std::to_string(r.haut) + " " + std::to_string(r.largeur) + " " +
+               std::to_string(r.hauteur);
+    };
+    EXPECT_EQ(rectangle(0), "500 500 2000 1280");
+    EXPECT_EQ(rectangle(1), "300 300 2100 1275");
+    EXPECT_EQ(rectangle(2), "500 500 2000 1600");
     // Each names its document in the chosen language.
     EXPECT_EQ(p.documents, (std::vector<std::string>{"Tous-les-plis", "Les-quatre-mains", "Score-détaillé"}));
     t.jeu.options.langue = TLangue::Anglais;

@@ -16,14 +16,15 @@
 namespace quarvel::test {
 
 struct BancCarnet {
-    explicit BancCarnet(const QString& dossier, std::int64_t depart = 5'000'000)
+    explicit BancCarnet(const QString& dossier, std::int64_t depart = 5'000'000, bool anglais = false)
         : horloge(depart), ecoute(horloge), jeu(ecoute, plateforme, magasin), fichiers(dossier + "/QUARVEL 99.ini") {
         qt::InstallerPolices();
         CalculerEchelles(jeu.echelle, {1024, 768, 96});
         fenetres = qt::CreerFenetres(jeu, plateforme.qt);
         carnet = std::make_unique<TCarnet>(jeu, fichiers, ecoute);
         carnet->Brancher();
-        QTest::mouseClick(fenetres.frmSplash->Widget("PanelStartFrench"), Qt::LeftButton);
+        QTest::mouseClick(fenetres.frmSplash->Widget(anglais ? "PanelStartEnglish" : "PanelStartFrench"),
+                          Qt::LeftButton);
         jeu.options.optionVitesseJeuDeLaCarte = 5;
         jeu.options.optionAttenteEntreChaquePli = 0;
         AppliquerOptions(jeu);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "core/fixture.h"
-#include "partie/fenetres/demarrage.h"
 #include "partie/memoire/carnet.h"
 #include "partie/pilote.h"
 #include "qt/fichiers_qt.h"
@@ -23,8 +22,7 @@ struct PartieFichiers {
           ecoute(horloge),
           jeu(ecoute, plateforme, magasin),
           carnet(jeu, fichiers, ecoute) {
-        CreerToutesFenetres(jeu);
-        BrancherFenetre(jeu);
+        BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
         carnet.Brancher();
         pilote = std::make_unique<TPilote>(jeu);
         pilote->premiereJouable = true;

@@ -1,4 +1,6 @@
-// Cards that glide in the real window, on the real timers: the user's card
+// Cards that glide in the real window, on the real timers, the glides on a
+// clock the test holds (a loaded machine would otherwise move a card between
+// two checks): the user's card
 // from the hand to the table, a click that passes through a gliding card to
 // what lies below, a card dragged onto the table and played once, a card let
 // go elsewhere that goes back, and nothing that glides at Instantané.
@@ -27,6 +29,7 @@ struct Banc : test::BancFenetre {
     // Dealt at Instantané, so that the user's turn comes at once; played at
     // `allure` from then on.
     explicit Banc(const char* allure) : BancFenetre(8'000'000), allure_(allure) {
+        fenetre->surface()->PoserHorloge([this] { return temps; });
         fenetre->Action("menuInstantane")->trigger();
         fenetre->Action("menuClickObligatoire")->trigger();
         Cliquer("PanelLancement");
@@ -60,6 +63,8 @@ struct Banc : test::BancFenetre {
         if (!dossier.isEmpty()) fenetre->grab().save(QDir(dossier).filePath(nom + ".png"));
     }
     const char* allure_;
+    qint64 temps = 0;                            // the glides' clock, in milliseconds
+    static constexpr qint64 PLUS_TARD = 60'000;  // past the end of any glide
     // The mouse, the left button held, moved to `ecran` on the screen, as
     // the window system tells the widget it pressed on.
     static void Deplacer(QWidget* w, QPoint ecran) {
@@ -93,11 +98,11 @@ void TestGlissements::uneCarteGlisseDeLaMainALaTable() {
     QVERIFY2(Proche(posee->pos(), main.topLeft(), 12), qPrintable(QString("%1,%2").arg(posee->x()).arg(posee->y())));
     QVERIFY(posee->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QRect table = b.Place("CarteTable1");
-    QTest::qWait(100);
+    b.temps = posee->controle().glissement.duree / 2;
+    QTRY_VERIFY(posee->y() < main.y() && posee->y() > table.y());
     b.Capturer("glisse-1");
-    QVERIFY(posee->y() < main.y() && posee->y() > table.y());
-    QTest::qWait(100);
-    b.Capturer("glisse-2");
+    QVERIFY(posee->testAttribute(Qt::WA_TransparentForMouseEvents));
+    b.temps = Banc::PLUS_TARD;
     QTRY_COMPARE_WITH_TIMEOUT(posee->geometry(), table, 2000);
     QTRY_VERIFY(!posee->testAttribute(Qt::WA_TransparentForMouseEvents));
     b.Capturer("glisse-3-posee");
@@ -151,6 +156,7 @@ void TestGlissements::glisseeSurLaTableElleEstJoueeUneFois() {
              QString::fromStdString(NomImageCarte(b.jeu.donne.mains[1][k])));
     // From where it was let go to its place.
     QVERIFY(Proche(posee->pos(), lachee, 12));
+    b.temps = Banc::PLUS_TARD;
     QTRY_COMPARE_WITH_TIMEOUT(posee->geometry(), b.Place("CarteTable1"), 2000);
 }
 
@@ -171,6 +177,7 @@ void TestGlissements::lacheeAilleursElleRevient() {
     QTest::mouseRelease(carte, Qt::LeftButton, {}, prise);
     QCOMPARE(clics, 0);
     QVERIFY(b.jeu.donne.mains[1][k].enMain);
+    b.temps = Banc::PLUS_TARD;
     QTRY_COMPARE_WITH_TIMEOUT(carte->geometry(), place, 2000);
     // Still the user's turn: a click plays it, once.
     b.Cliquer(QString("Carte3D%1").arg(k));

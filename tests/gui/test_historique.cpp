@@ -4,6 +4,7 @@
 // the keyboard.
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void rienQuiNEstPasUnFichier();
     void unLienVersUnHistoriqueEstSuivi();
     void lesTitresTrientEtLesTouchesDeplacent();
+    void chaqueTexteTientDansSaCase_data();
+    void chaqueTexteTientDansSaCase();
 };
 
 namespace {
@@ -150,6 +153,43 @@ void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
     QVERIFY(RefaireDonne(h[f.ordre[1]], d));
     QCOMPARE(b.jeu.fScoreDetaille.panelScoreFinalPreneur.caption,
              std::to_string(DetaillerScore(d, h[f.ordre[1]].poignee).final));
+}
+
+void TestHistorique::chaqueTexteTientDansSaCase_data() {
+    QTest::addColumn<bool>("anglais");
+    QTest::newRow("francais") << false;
+    QTest::newRow("anglais") << true;
+}
+
+// Every caption of the window inside its control with a margin on either
+// side, in both languages: a column title with its sort mark, each button.
+void TestHistorique::chaqueTexteTientDansSaCase() {
+    QFETCH(bool, anglais);
+    QTemporaryDir dossier;
+    test::BancCarnet b(dossier.path(), 5'000'000, anglais);
+    b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
+    auto& f = b.jeu.fHistorique;
+    QVERIFY(b.fenetres.frmHistorique->isVisible());
+    std::vector<std::pair<const TControle*, std::string>> textes;
+    for (const TControle& titre : f.cellules[0]) {
+        std::string sansMarque = titre.caption.substr(0, titre.caption.find(" \xE2\x96"));
+        textes.push_back({&titre, sansMarque + " \xE2\x96\xBC"});
+    }
+    for (const TControle* c : {&f.buttonScoresHistorique, &f.buttonPlisHistorique, &f.buttonMainsHistorique,
+                               &f.buttonRejouerHistorique, &f.panelHistoriqueOk})
+        textes.push_back({c, c->caption});
+    const int marge = 6;  // pixels on either side, at this screen's scale
+    for (const auto& [c, texte] : textes) {
+        QVERIFY(!texte.empty());
+        QFont police(QString::fromStdString(c->police));
+        police.setPixelSize(c->taillePolice);
+        police.setBold(c->gras);
+        const int largeur = QFontMetrics(police).horizontalAdvance(QString::fromStdString(texte));
+        QVERIFY2(largeur + 2 * marge <= c->geometrie.largeur,
+                 (c->nom + " \"" + texte + "\" " + std::to_string(largeur) + " px in " +
+                  std::to_string(c->geometrie.largeur))
+                     .c_str());
+    }
 }
 
 QTEST_MAIN(TestHistorique)

@@ -5,7 +5,6 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "partie/fenetres/branchements.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "qt/fenetres.h"
@@ -31,7 +30,6 @@ struct Banc {
     Banc() : horloge(1000), jeu(horloge, plateforme, magasin) {
         CalculerEchelles(jeu.echelle, TEcran{1024, 768, 96});
         fenetres = qt::CreerFenetres(jeu, plateforme);
-        BrancherFenetre(jeu);
     }
     ~Banc() { delete plateforme.FenetreAide(); }
     QStringList TitresMenus() const {
