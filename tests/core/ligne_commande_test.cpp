@@ -123,8 +123,8 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "                   [--force 1..6] [--au-moins-une-prise] [--poignee]\n"
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires C[,D]]\n"
-              "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
-              "                   [--voyant] [--force 1..6] [--horloge MS] [--json]\n"
+              "                   [--budget N] [--fils N] [--sans-apprentissage] [--voyant]\n"
+              "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");
 }
