@@ -14,7 +14,7 @@ namespace {
 std::uint32_t EnBits(const TJouables& rangee) {
     std::uint32_t m = 0;
     for (int k = 1; k <= NB_CARTES_MAIN; ++k)
-        if (rangee[static_cast<std::size_t>(k)] == 1) m |= 1u << k;
+        m |= static_cast<std::uint32_t>(rangee[static_cast<std::size_t>(k)] == 1) << k;
     return m;
 }
 }  // namespace
@@ -81,7 +81,7 @@ void TContexteChoix::EviterCouleur(TCouleur c) {
     std::uint32_t couleur = 0;
     for (std::uint32_t m = masqueJouables; m != 0; m &= m - 1) {
         const int k = std::countr_zero(m);
-        if (donne.mains[s][k].couleur == c) couleur |= 1u << k;
+        couleur |= static_cast<std::uint32_t>(donne.mains[s][k].couleur == c) << k;
     }
     // Nothing else playable: the suit stays.
     if (couleur == masqueJouables) return;

@@ -319,8 +319,7 @@ namespace {
 // and whatever they set for a card x did not play is undone.
 void LireCarte(TDonne& d, TSuivi& su, TEtatChoix& etat, THasard& hasard, TLectureJeu& l, TPosition x, int k) {
     auto& jouables = d.jouables[x];
-    int n = 0;
-    for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += jouables[j] == 1 ? 1 : 0;
+    const int n = NbJouables(jouables);
     if (n <= 1) return;
     const auto avant = jouables;
     const bool appel = su.appelAtout;

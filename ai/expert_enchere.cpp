@@ -173,9 +173,9 @@ TCumulCandidats PartagerEchantillons(const TReglagesExpert& reglages, const FEch
     return total;
 }
 
-// The sample's hands for the seats other than s, each sorted, and its dog
-// when s did not see it.
-void Distribuer(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d) {
+}  // namespace
+
+void DistribuerEchantillon(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d) {
     std::array<int, 5> nb{};
     for (int x = 1; x <= 4; ++x)
         if (x != k.s) d.mains[x] = {};
@@ -192,6 +192,8 @@ void Distribuer(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES 
     std::sort(d.chien.begin() + 1, d.chien.begin() + 1 + std::max(nb[0], 0), VientAvant);
 }
 
+namespace {
+
 // The search of a bid or a discard: each sample of the hidden hands that
 // fits what seat k.s knows plays every candidate c out, from the same draws
 // of the rules; `jouer(c, echantillon, hasard)` returns its score for the
@@ -204,7 +206,7 @@ template <class FJouer> TCumulCandidats PeserCandidats(const TConnaissance& k, c
         if (reglages.voyant == k.s) lieux = LieuxReels(d, k);
         else if (!TirerEchantillon(k, g, lieux)) return;
         TDonne echantillon = d;
-        Distribuer(k, lieux, echantillon);
+        DistribuerEchantillon(k, lieux, echantillon);
         const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
         for (int c = 0; c < nb; ++c) {
             THasard hasard{graineRegles};
@@ -314,11 +316,9 @@ TEcart EnOrdre(TEcart e) {
     return e;
 }
 
-// The discards Expert weighs: the level-4 one first, then the same rules
-// under other draws, each plain suit cut with the cheapest cards besides,
-// the six cheapest cards, two suits cut, and each suit cut or nothing cut
-// with the dearest cards besides.
-std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasard& hasard) {
+}  // namespace
+
+std::vector<TChien> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasard& hasard) {
     std::vector<TEcart> candidats;
     const auto ajouter = [&](const TEcart& e) {
         const TEcart trie = EnOrdre(e);
@@ -379,8 +379,6 @@ std::vector<TEcart> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasar
     ajouter(completer(TEcart{}, 0, true));
     return candidats;
 }
-
-}  // namespace
 
 TChien ChoisirEcartExpert(const TDonne& d, const TOptionsChoix& options, std::uint32_t graine,
                           const TReglagesExpert& reglages, TAvisEcart* avis) {

@@ -58,6 +58,17 @@ void PeserEncheresExpert(const TDonne& d, const TOptionsChoix& options, TPositio
 // At most this many discards are weighed at once.
 inline constexpr int NB_ECARTS_PESES = 16;
 
+// A sample `lieux` (from TirerEchantillon) dealt into d: the hands of the
+// seats other than k.s, each sorted, and the dog when k.s did not see it.
+void DistribuerEchantillon(const TConnaissance& k, const std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d);
+
+// The discards Expert weighs for the taker d.preneur, each in hand order and
+// none twice: the level-4 one first (its draws from `hasard`), then the same
+// rules under other draws, each plain suit cut with the cheapest cards
+// besides, the six cheapest cards, two suits cut, and each suit cut or
+// nothing cut with the dearest cards besides.
+std::vector<TChien> CandidatsEcart(const TDonne& d, std::uint32_t graine, THasard& hasard);
+
 struct TAvisEcart {
     std::int32_t echantillons = 0;
     std::int32_t nbCandidats = 0;

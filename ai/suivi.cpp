@@ -388,8 +388,7 @@ void Deduire(TSuivi& su, unsigned couleurs, bool atouts, unsigned observateurs, 
             auto& lieu = su.lieuCarte[o][c];
             auto& possibles = su.possibles[o];
             std::uint32_t inconnues = 0;
-            for (int r = 1; r <= 14; ++r)
-                if (lieu[r] == LIEU_INCONNU) inconnues |= 1u << r;
+            for (int r = 1; r <= 14; ++r) inconnues |= static_cast<std::uint32_t>(lieu[r] == LIEU_INCONNU) << r;
             // 2. A plain card that the other seats cannot hold, but one: the
             // three others' bits, rank by rank.
             if (inconnues != 0) {

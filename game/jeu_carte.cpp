@@ -19,15 +19,21 @@ struct TMasquesMain {
     int excuse = 0;            // the Excuse's slot, 0 none
 };
 
+// Without a branch a slot: asked at every card of every play-out, where a
+// slot's test is a guess the processor misses often.
 TMasquesMain MasquesMain(const TMain& main) {
     TMasquesMain m;
+    std::uint32_t excuses = 0;
+#pragma GCC unroll 18
     for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& c = main[static_cast<std::size_t>(k)];
-        if (!c.enMain) continue;
-        m.enMain |= 1u << k;
-        if (EstAtoutVrai(c)) m.atouts |= 1u << k;
-        else if (EstExcuse(c) && m.excuse == 0) m.excuse = k;
+        const std::uint32_t bit = static_cast<std::uint32_t>(c.enMain) << k;
+        const std::uint32_t atout = c.couleur == ATOUT ? bit : 0u;
+        m.enMain |= bit;
+        m.atouts |= c.rang >= 1 ? atout : 0u;
+        excuses |= c.rang == 0 ? atout : 0u;
     }
+    m.excuse = excuses != 0 ? std::countr_zero(excuses) : 0;
     return m;
 }
 

@@ -205,7 +205,8 @@ bool TPilote::Appliquer(const TEntree& e) {
                 return true;
             }
             return false;
-        case TGenreEntree::Reflexion: return false;
+        case TGenreEntree::Reflexion:
+        case TGenreEntree::Conseil: return false;
     }
     return false;
 }

@@ -22,10 +22,12 @@ enum class TFinDonne { Jouee, Jetee, Bloquee };
 
 // One input of a window, as the journal of the deal in progress keeps it:
 // a click, press or double click on a control, a menu command, a click on
-// the window's background, a character or a key, a timer's tick, or a
+// the window's background, a character or a key, a timer's tick, a
 // computer seat's choice thought over off the interface thread and applied
-// on its own (its code the seat; the journal replays it, not the driver).
-enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick, Reflexion };
+// on its own (its code the seat), or Expert's advice to the user coming
+// back the same way (which raises the card the keyboard's mark starts
+// from). The journal replays the last two, not the driver.
+enum class TGenreEntree { Clic, Enfoncer, DoubleClic, Menu, Fond, Caractere, Touche, Tick, Reflexion, Conseil };
 struct TEntree {
     TGenreEntree genre = TGenreEntree::Clic;
     std::string fenetre;  // "frmQuarvel"

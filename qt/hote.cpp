@@ -309,23 +309,32 @@ template <class Base> void FenetreHote<Base>::Rafraichir() {
         visibleRendu_ = etat_.visible;
         if (etat_.visible) {
             if (!this->isVisible()) Montrer();
-            this->raise();
-            this->activateWindow();
+            Activer();
         } else {
-            // The keys go back to the window this one belongs to, even
-            // where no window manager hands them on.
+            // The keys go back to the window they came from (a review
+            // window opened from the history), or else to the window this
+            // one belongs to, even where no window manager hands them on.
             const bool active = this->isActiveWindow();
             this->hide();
-            if (active && this->parentWidget()) this->parentWidget()->window()->activateWindow();
+            QWidget* retour = ouvreur_ && ouvreur_->isVisible() ? ouvreur_.data()
+                              : this->parentWidget()            ? this->parentWidget()->window()
+                                                                : nullptr;
+            if (active && retour) retour->activateWindow();
         }
     }
     RafraichirPropre();
     if (etat_.activations != activations_) {
         activations_ = etat_.activations;
-        this->raise();
-        this->activateWindow();
+        Activer();
     }
     surface_->RafraichirFocus(this);
+}
+
+template <class Base> void FenetreHote<Base>::Activer() {
+    QWidget* avant = QApplication::activeWindow();
+    if (avant && avant != this) ouvreur_ = avant;
+    this->raise();
+    this->activateWindow();
 }
 
 template <class Base> void FenetreHote<Base>::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -203,7 +204,12 @@ protected:
     bool visibleRendu_ = false;  // the record's visibility last applied
 
 private:
+    // Brings the window forward; the window that had the keys then is the
+    // one they go back to when this one is hidden.
+    void Activer();
+
     std::uint64_t activations_ = 0;
+    QPointer<QWidget> ouvreur_;
 };
 
 // A secondary window (dialog without border icons, or the borderless

@@ -275,7 +275,7 @@ void PlisHistorique(TJeu& jeu, const THistorique& h) {
     TDonne d;
     // With Expert's review of the user's play in it, as for the deal just
     // played.
-    if (DealChoisi(jeu, h, r, d)) MontrerTousPlis(jeu, {d, r->poignee, r->poigneeProposee, r->niveau});
+    if (DealChoisi(jeu, h, r, d)) MontrerTousPlis(jeu, {d, r->poignee, r->poigneeProposee, r->niveau, {}});
 }
 
 void MainsHistorique(TJeu& jeu, const THistorique& h) {

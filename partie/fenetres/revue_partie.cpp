@@ -139,7 +139,8 @@ void LancerRevue(TJeu& jeu) {
 }  // namespace
 
 TDonneARevoir DonneJouee(const TJeu& jeu) {
-    return {jeu.donne, jeu.contrat.poignee, jeu.options.optionProposePoignee != 0, jeu.options.niveau};
+    return {jeu.donne, jeu.contrat.poignee, jeu.options.optionProposePoignee != 0, jeu.options.niveau,
+            jeu.conseilsDonne};
 }
 
 void MontrerRevueDe(TJeu& jeu, const TDonneARevoir& donne) {

@@ -33,6 +33,21 @@ bool Exclue(const TEntree& e) {
     return noms.count(e.nom) > 0;
 }
 
+// Inputs that read the advice shown: a key (the mark starts from the
+// raised card, the bid bar's ring takes the advice button once it is
+// usable), and the advice button.
+bool LitLeConseil(const TEntree& e) {
+    return e.genre == TGenreEntree::Touche || (e.genre == TGenreEntree::Clic && e.nom == "evMaMain");
+}
+
+// An input after entry n reads the advice that came there, before the next
+// advice came.
+bool ConseilLu(const std::vector<TEntree>& entrees, std::size_t n) {
+    for (std::size_t m = n + 1; m < entrees.size() && entrees[m].genre != TGenreEntree::Conseil; ++m)
+        if (LitLeConseil(entrees[m])) return true;
+    return false;
+}
+
 }  // namespace
 
 TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlateformeRelais* plateforme,
@@ -41,16 +56,18 @@ TCarnet::TCarnet(TJeu& jeu, IFichiers& fichiers, THorlogeJournal& horloge, TPlat
 
 TCarnet::~TCarnet() {
     if (jeu_.reflexion == &reflexion_) jeu_.reflexion = reflexion_.reelle;
+    if (jeu_.conseil == &conseil_) jeu_.conseil = conseil_.reelle;
 }
 
 void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
+    const bool conseil = genre_ == TGenreEntree::Conseil;
     if (carnet_.rejeu_) {
         calcul_ = std::move(calcul);
         appliquer_ = std::move(appliquer);
         return;
     }
-    reelle->Lancer(std::move(calcul), [&carnet = carnet_, appliquer = std::move(appliquer)] {
-        const TEntree e{TGenreEntree::Reflexion, carnet.jeu_.fenetre.nom, {}, carnet.jeu_.siegeReflexion};
+    reelle->Lancer(std::move(calcul), [&carnet = carnet_, genre = genre_, conseil, appliquer = std::move(appliquer)] {
+        const TEntree e{genre, carnet.jeu_.fenetre.nom, {}, conseil ? 0 : carnet.jeu_.siegeReflexion};
         carnet.Entrer(e, [&] {
             appliquer();
             return true;
@@ -60,7 +77,7 @@ void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::funct
 
 void TCarnet::TReflexionJournal::Annuler() {
     calcul_ = appliquer_ = nullptr;
-    carnet_.choixInternes_.clear();
+    std::erase_if(carnet_.choixInternes_, [this](const TEntree& e) { return e.genre == genre_; });
     reelle->Annuler();
 }
 
@@ -75,19 +92,8 @@ bool TCarnet::TReflexionJournal::AppliquerEnAttente() {
     return true;
 }
 
-void TCarnet::TReflexionJournal::Relancer() {
-    if (appliquer_) Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
-}
-
-void TCarnet::TConseilTenu::Lancer(std::function<void()> calcul, std::function<void()> appliquer) {
-    calcul_ = std::move(calcul);
-    appliquer_ = std::move(appliquer);
-}
-
-void TCarnet::TConseilTenu::Annuler() { calcul_ = appliquer_ = nullptr; }
-
-void TCarnet::TConseilTenu::Rendre(IReflexion& reelle) {
-    if (appliquer_) reelle.Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
+void TCarnet::TReflexionJournal::Relancer(IReflexion& vers) {
+    if (appliquer_) vers.Lancer(std::exchange(calcul_, nullptr), std::exchange(appliquer_, nullptr));
 }
 
 void TCarnet::Brancher() {
@@ -140,6 +146,8 @@ void TCarnet::Brancher() {
     //    written as the window closes, before its timers are stopped.
     reflexion_.reelle = jeu_.reflexion;
     jeu_.reflexion = &reflexion_;
+    conseil_.reelle = jeu_.conseil;
+    jeu_.conseil = &conseil_;
     Envelopper(f);
     Envelopper(jeu_.fPoignee);
     f.surFermeture = [this, h = std::move(f.surFermeture)] {
@@ -213,7 +221,8 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
-        if (!rejeu_ && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e.code);
+        if (!rejeu_ && (e.genre == TGenreEntree::Reflexion || e.genre == TGenreEntree::Conseil))
+            choixInternes_.push_back(e);
         action();
         return;
     }
@@ -223,21 +232,19 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     const TEtatJoueur joueur = EtatJoueur(jeu_);
     horloge_.lues.clear();
     const bool finieAvant = DonneFinie(jeu_.donne);
-    std::vector<TPosition> exterieurs = std::exchange(choixInternes_, {});
+    std::vector<TEntree> exterieurs = std::exchange(choixInternes_, {});
     const bool garder = action();
-    const std::vector<TPosition> internes = std::exchange(choixInternes_, std::move(exterieurs));
+    const std::vector<TEntree> internes = std::exchange(choixInternes_, std::move(exterieurs));
     --profondeur_;
     if (garder) Noter(e, avant, joueur, horloge_.lues.size(), finieAvant, internes, empreinteAvant);
     MontrerAnnulation();
 }
 
 void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-                    bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant) {
+                    bool finieAvant, const std::vector<TEntree>& internes, std::uint64_t empreinteAvant) {
     const auto& d = jeu_.donne;
     // The choices applied inside the input, each replayed as its own entry.
-    auto noterInternes = [&] {
-        for (TPosition s : internes) journal_.entrees.push_back({TGenreEntree::Reflexion, jeu_.fenetre.nom, {}, s});
-    };
+    auto noterInternes = [&] { journal_.entrees.insert(journal_.entrees.end(), internes.begin(), internes.end()); };
     // Only the dealing reads the clock: this input dealt a new deal (a
     // start, a replay, or the next deal after four passes), which the
     // journal starts from.
@@ -270,11 +277,12 @@ void TCarnet::Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoue
     coups_.Suivre(joueur, EtatJoueur(jeu_), journal_.entrees.size(), 1 + internes.size());
     journal_.entrees.push_back(e);
     noterInternes();
-    // Ticks and choices follow from what came before, and an input that
-    // changed nothing of the deal leaves it as the file has it: the next
-    // input that changes the deal writes them all.
-    if (e.genre != TGenreEntree::Tick && e.genre != TGenreEntree::Reflexion && EmpreinteDonne(jeu_) != empreinteAvant)
-        EcrireJournalFichier();
+    // An input that changed nothing of the deal (a mark moved, an advice
+    // shown) leaves it as the file has it: the next input that changes the
+    // deal writes them all. A tick or a computer's choice that changed it
+    // is written at once, so that a run stopped at the user's turn comes
+    // back there, not at the user's last move.
+    if (EmpreinteDonne(jeu_) != empreinteAvant) EcrireJournalFichier();
 }
 
 void TCarnet::FinDeDonne() {
@@ -395,12 +403,16 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
     const TDepartDonne avantRejeu = PrendreDepart(jeu_);
     if (Rejouer(j, true)) {
         journal_ = j;
+        journal_.entrees = std::move(rejouees_);
+        journal_.version = VERSION_JOURNAL;
         ouvert_ = true;
         // Written whole again, without a block a kill may have cut short.
         fichierSuivi_ = false;
         EcrireJournalFichier();
-        // A choice being thought over when the run stopped is thought again.
-        reflexion_.Relancer();
+        // A choice being thought over when the run stopped is thought again,
+        // and the advice of the moment.
+        reflexion_.Relancer(reflexion_);
+        conseil_.Relancer(*jeu_.conseil);
         MontrerAnnulation();
         return true;
     }
@@ -410,11 +422,14 @@ bool TCarnet::Reprendre(const TJournalDonne& j) {
 
 bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     const TOptions optionsLues = jeu_.options;
-    // 1. In silence, from the settings the deal started with; an advice
-    //    of the moment left goes, and the replay's own are held.
+    // 1. In silence, from the settings the deal started with. An advice of
+    //    the moment left goes; the replay's go through the journal's seam,
+    //    held, and are thought over only where an input reads them (a key,
+    //    the advice button), not at every moment the replay goes through.
     rejeu_ = true;
     jeu_.conseil->Annuler();
-    IReflexion* const conseil = std::exchange(jeu_.conseil, &conseilTenu_);
+    conseil_.Annuler();
+    IReflexion* const conseil = std::exchange(jeu_.conseil, &conseil_);
     if (plateforme_) plateforme_->muette = true;
     if (magasin_) magasin_->muet = true;
     RemettreOptions(jeu_.options, j.depart.options);
@@ -428,36 +443,57 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
     bool ok = horloge_.prochaine == j.lectures.size();
     // 3. Every input again, as it came, a choice thought over when its entry
     //    comes, the user's decisions followed; the deal must not end on the
-    //    way.
+    //    way. The entries are kept as this version writes them: a journal
+    //    without the advice's takes the advice held as come before an input
+    //    that reads it, and notes it there.
     TPilote pilote(jeu_);
+    rejouees_.clear();
+    const bool conseilsNotes = j.version >= 3;
     for (std::size_t n = 0; ok && n < j.entrees.size(); ++n) {
         const TEntree& e = j.entrees[n];
+        if (!conseilsNotes && LitLeConseil(e)) {
+            const TEtatJoueur avant = EtatJoueur(jeu_);
+            if (conseil_.AppliquerEnAttente()) {
+                rejouees_.push_back({TGenreEntree::Conseil, jeu_.fenetre.nom, {}, 0});
+                coups_.Suivre(avant, EtatJoueur(jeu_), rejouees_.size() - 1);
+            }
+        }
         const TEtatJoueur avant = EtatJoueur(jeu_);
-        const bool applique = e.genre == TGenreEntree::Reflexion
-                                  ? jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente()
-                                  : pilote.Appliquer(e);
+        rejouees_.push_back(e);
+        bool applique = false;
+        switch (e.genre) {
+            case TGenreEntree::Reflexion:
+                applique = jeu_.siegeReflexion == e.code && reflexion_.AppliquerEnAttente();
+                break;
+            case TGenreEntree::Conseil:
+                applique = conseilsNotes && conseil_.Tenu();
+                if (applique && ConseilLu(j.entrees, n)) conseil_.AppliquerEnAttente();
+                break;
+            default: applique = pilote.Appliquer(e);
+        }
         ok = !Exclue(e) && applique && !DonneFinie(jeu_.donne);
-        coups_.Suivre(avant, EtatJoueur(jeu_), n);
+        coups_.Suivre(avant, EtatJoueur(jeu_), rejouees_.size() - 1);
     }
     jeu_.donne.coupRepris = j.coupRepris;
-    ok = ok && horloge_.prochaine == j.lectures.size() && (!verifierEmpreinte || EmpreinteDonne(jeu_) == j.empreinte);
+    ok = ok && horloge_.prochaine == j.lectures.size() &&
+         (!verifierEmpreinte || EmpreinteDonne(jeu_, j.version) == j.empreinte);
     horloge_.rendues = nullptr;
     horloge_.lues.clear();
     if (plateforme_) plateforme_->muette = false;
     if (magasin_) magasin_->muet = false;
     rejeu_ = false;
-    // 4. The settings as stored, the running scores untouched; the advice of
-    //    the moment come back to is thought over.
+    // 4. The settings as stored, the running scores untouched; the advice
+    //    still held waits for the caller to give it to the game's seam.
     jeu_.options = optionsLues;
     AppliquerOptions(jeu_);
     jeu_.conseil = conseil;
-    conseilTenu_.Rendre(*conseil);
     return ok;
 }
 
 void TCarnet::Abandonner(const TDepartDonne& depart) {
     // Not the deal it was: a new one from where the run stood.
     reflexion_.Annuler();
+    conseil_.Annuler();
     RemettreDepart(jeu_, depart);
     fichiers_.Garder(fichierJournal);
     ouvert_ = false;
@@ -479,6 +515,7 @@ void TCarnet::AnnulerCoup() {
     j.entrees.resize(coups_.Dernier());
     j.coupRepris = true;
     const TDepartDonne avant = PrendreDepart(jeu_);
+    const TConseilsDonne conseils = jeu_.conseilsDonne;
     const bool repris = Rejouer(j, false);
     // 3. Should it not go as before, the deal as it stood; failing that too,
     //    a new deal.
@@ -490,9 +527,23 @@ void TCarnet::AnnulerCoup() {
     }
     // 4. The journal as the deal now stands, so that a restart comes back
     //    to it; a choice left waiting (none, as the user is to play) goes on.
-    if (repris) journal_ = std::move(j);
+    if (repris) {
+        journal_ = std::move(j);
+        journal_.entrees = std::move(rejouees_);
+        journal_.version = VERSION_JOURNAL;
+    }
+    // 5. The advice shown for the decisions before it stays the review's:
+    //    the replay thought over only the advice its inputs read.
+    auto& c = jeu_.conseilsDonne;
+    const auto& donne = jeu_.donne;
+    if (c.enchere == PAS_ENCORE && donne.encheres[donne.positionHumain] != PAS_ENCORE) c.enchere = conseils.enchere;
+    if (c.ecart[1].couleur == AUCUNE && donne.numeroPli >= 1) c.ecart = conseils.ecart;
+    for (int t = 1; t < donne.numeroPli && t <= NB_PLIS; ++t)
+        if (c.cartes[static_cast<std::size_t>(t)] == 0)
+            c.cartes[static_cast<std::size_t>(t)] = conseils.cartes[static_cast<std::size_t>(t)];
     fichierSuivi_ = false;
-    reflexion_.Relancer();
+    reflexion_.Relancer(reflexion_);
+    conseil_.Relancer(*jeu_.conseil);
     EcrireJournalFichier();
     MontrerAnnulation();
 }

@@ -64,53 +64,43 @@ public:
     const TJournalDonne* journal() const { return ouvert_ ? &journal_ : nullptr; }
 
 private:
-    // The game's thinking seam as the journal sees it. A choice applied on
-    // its own, after its thread, is an input of the journal; one applied
-    // inside the input that asked for it is noted just after that input.
-    // While a deal is replayed a choice waits for its entry, whichever way
-    // it was applied when the journal was written.
+    // One of the game's thinking seams as the journal sees it: the computer
+    // seats' (entries `reflexion`) or the advice's (entries `conseil`). A
+    // choice applied on its own, after its thread, is an input of the
+    // journal; one applied inside the input that asked for it is noted just
+    // after that input. While a deal is replayed a choice is held for its
+    // entry, whichever way it was applied when the journal was written.
     class TReflexionJournal final : public IReflexion {
     public:
-        explicit TReflexionJournal(TCarnet& carnet) : carnet_(carnet) {}
+        TReflexionJournal(TCarnet& carnet, TGenreEntree genre) : carnet_(carnet), genre_(genre) {}
         void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
         void Annuler() override;
         bool EnCours() const override;
-        // The choice waiting for its entry, computed and applied now; false
-        // when none waits.
+        // While replaying: a choice is held.
+        bool Tenu() const { return appliquer_ != nullptr; }
+        // The choice held, computed and applied now; false when none is.
         bool AppliquerEnAttente();
-        // After a replay, the choice still waiting goes to the game's seam.
-        void Relancer();
+        // After a replay, the choice still held goes to `vers`: this seam,
+        // or the one the game has.
+        void Relancer(IReflexion& vers);
 
         IReflexion* reelle = nullptr;
 
     private:
         TCarnet& carnet_;
+        TGenreEntree genre_;
         std::function<void()> calcul_, appliquer_;  // while replaying
-    };
-
-    // The advice seam while a deal is replayed: only the advice asked for
-    // last is kept, and goes to the game's seam once the table is back, so
-    // that nothing is thought over for the moments the replay goes through.
-    class TConseilTenu final : public IReflexion {
-    public:
-        void Lancer(std::function<void()> calcul, std::function<void()> appliquer) override;
-        void Annuler() override;
-        bool EnCours() const override { return appliquer_ != nullptr; }
-        // The advice kept, to `reelle`.
-        void Rendre(IReflexion& reelle);
-
-    private:
-        std::function<void()> calcul_, appliquer_;
     };
 
     void Envelopper(TFenetre& f);
     void Envelopper(std::function<void()>& h, TEntree e);
     void Entrer(const TEntree& e, const std::function<bool()>& action);
     void Noter(const TEntree& e, const TDepartDonne& avant, const TEtatJoueur& joueur, std::size_t lues,
-               bool finieAvant, const std::vector<TPosition>& internes, std::uint64_t empreinteAvant);
+               bool finieAvant, const std::vector<TEntree>& internes, std::uint64_t empreinteAvant);
     // The deal of `j` dealt and played again in silence, the user's
     // decisions followed on the way; true when it went as the journal says
-    // (and, when asked, came to its digest).
+    // (and, when asked, came to its digest). `rejouees_` then holds its
+    // entries as this version writes them, with the advice's.
     bool Rejouer(const TJournalDonne& j, bool verifierEmpreinte);
     // After a replay that failed: a new deal from where the run stood, the
     // journal kept aside.
@@ -147,10 +137,10 @@ private:
     std::uint64_t sommeFichier_ = 0;
     bool rejeu_ = false;
     int profondeur_ = 0;
-    // Choices applied inside the input in progress, as its seat numbers.
-    std::vector<TPosition> choixInternes_;
-    TReflexionJournal reflexion_{*this};
-    TConseilTenu conseilTenu_;
+    // Choices applied inside the input in progress, as their entries.
+    std::vector<TEntree> choixInternes_;
+    std::vector<TEntree> rejouees_;
+    TReflexionJournal reflexion_{*this, TGenreEntree::Reflexion}, conseil_{*this, TGenreEntree::Conseil};
 };
 
 }  // namespace quarvel

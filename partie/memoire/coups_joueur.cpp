@@ -13,7 +13,7 @@ TEtatJoueur EtatJoueur(const TJeu& jeu) {
     // tells when the user bid.
     e.enchere = jeu.fenetre.BarreEnchere.visible;
     if (d.numeroPli >= 1)
-        for (int k = 1; k <= 18; ++k) e.cartesJouees += d.mains[h][k].enMain ? 0 : 1;
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) e.cartesJouees += d.mains[h][k].enMain ? 0 : 1;
     e.ecart = jeu.table.ecartEnCours;
     e.offrePoignee = jeu.contrat.propositionPoignee;
     e.attend = e.enchere || e.ecart || e.offrePoignee || HumainPeutJouer(jeu);

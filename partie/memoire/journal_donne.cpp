@@ -14,14 +14,17 @@ namespace quarvel {
 
 namespace {
 
-// The file names itself and its version on its first line.
-constexpr const char* kEntete = "QUARVEL 99 donne 2";
+// The file names itself and its version on its first line. The second
+// version is the third without the advice's entries.
+constexpr const char* kEntete = "QUARVEL 99 donne 3";
+constexpr const char* kEnteteSansConseils = "QUARVEL 99 donne 2";
 constexpr const char* kEnteteSigne = "QUARVEL 99 donne 1";
 
 constexpr std::pair<TGenreEntree, const char*> genres[] = {
-    {TGenreEntree::Clic, "clic"},     {TGenreEntree::Enfoncer, "enfoncer"}, {TGenreEntree::DoubleClic, "double"},
-    {TGenreEntree::Menu, "menu"},     {TGenreEntree::Fond, "fond"},         {TGenreEntree::Caractere, "caractere"},
-    {TGenreEntree::Touche, "touche"}, {TGenreEntree::Tick, "tick"},         {TGenreEntree::Reflexion, "reflexion"}};
+    {TGenreEntree::Clic, "clic"},      {TGenreEntree::Enfoncer, "enfoncer"}, {TGenreEntree::DoubleClic, "double"},
+    {TGenreEntree::Menu, "menu"},      {TGenreEntree::Fond, "fond"},         {TGenreEntree::Caractere, "caractere"},
+    {TGenreEntree::Touche, "touche"},  {TGenreEntree::Tick, "tick"},         {TGenreEntree::Reflexion, "reflexion"},
+    {TGenreEntree::Conseil, "conseil"}};
 
 // The stored numbers of the settings, by name; the texts (the names of the
 // high scores) play no part in a deal.
@@ -79,7 +82,7 @@ void RemettreOptions(TOptions& o, const TOptions& depart) {
         if (Numerique(v) && !EstScore(v.nom)) PoserChamp(v.champ(o), LireChamp(v.champ(source)));
 }
 
-std::uint64_t EmpreinteDonne(const TJeu& jeu) {
+std::uint64_t EmpreinteDonne(const TJeu& jeu, int version) {
     const auto& d = jeu.donne;
     TEmpreinte e;
     auto carte = [&](const TCarte& c) {
@@ -99,27 +102,18 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu) {
         e.Entier(d.historiquePlis[n].entame);
         for (int s = 1; s <= 4; ++s) e.Entier(d.historiquePlis[n].emplacement[s]);
     }
-    for (std::int64_t v : {std::int64_t{d.preneur},
-                           std::int64_t{d.contrat},
-                           std::int64_t{d.donneRejouee},
-                           std::int64_t{d.coupRepris},
-                           std::int64_t{d.chienMontre},
-                           std::int64_t{d.numeroPli},
-                           std::int64_t{d.entame},
-                           std::int64_t{d.joueurCourant},
-                           std::int64_t{d.nbCartesPli},
-                           std::int64_t{d.demiPointsPreneur},
-                           std::int64_t{d.demiPointsDefense},
-                           std::int64_t{d.boutsPreneur},
-                           std::int64_t{d.boutsDefense},
-                           static_cast<std::int64_t>(jeu.table.suite),
-                           std::int64_t{jeu.table.ecartEnCours},
-                           std::int64_t{jeu.table.chienAffiche},
-                           std::int64_t{jeu.table.humainPeutJouer},
-                           std::int64_t{jeu.contrat.poignee},
-                           std::int64_t{jeu.contrat.propositionPoignee},
-                           std::int64_t{jeu.contrat.nbEncheres},
-                           std::int64_t{jeu.hasard.graine}})
+    e.Entier(d.preneur);
+    e.Entier(d.contrat);
+    e.Entier(d.donneRejouee);
+    if (version > 1) e.Entier(d.coupRepris);
+    for (std::int64_t v :
+         {std::int64_t{d.chienMontre}, std::int64_t{d.numeroPli}, std::int64_t{d.entame}, std::int64_t{d.joueurCourant},
+          std::int64_t{d.nbCartesPli}, std::int64_t{d.demiPointsPreneur}, std::int64_t{d.demiPointsDefense},
+          std::int64_t{d.boutsPreneur}, std::int64_t{d.boutsDefense}, static_cast<std::int64_t>(jeu.table.suite),
+          std::int64_t{jeu.table.ecartEnCours}, std::int64_t{jeu.table.chienAffiche},
+          std::int64_t{jeu.table.humainPeutJouer}, std::int64_t{jeu.contrat.poignee},
+          std::int64_t{jeu.contrat.propositionPoignee}, std::int64_t{jeu.contrat.nbEncheres},
+          std::int64_t{jeu.hasard.graine}})
         e.Entier(v);
     if (jeu.table.ecartEnCours)
         for (bool choisie : jeu.contrat.selectionEcart) e.Entier(choisie);
@@ -206,8 +200,9 @@ void EcrireEntrees(std::ostream& o, const std::vector<TEntree>& entrees, std::si
     o << "empreinte " << std::hex << empreinte << "\n";
 }
 
-// The entries, then the digest after the last one, and nothing more.
-bool LireEntrees(std::istream& in, std::vector<TEntree>& entrees, std::uint64_t& empreinte) {
+// The entries, then the digest after the last one, and nothing more; the
+// advice's only where the version has them.
+bool LireEntrees(std::istream& in, std::vector<TEntree>& entrees, std::uint64_t& empreinte, bool conseils) {
     std::string mot;
     while (in >> mot && mot == "entree") {
         TEntree e;
@@ -219,7 +214,7 @@ bool LireEntrees(std::istream& in, std::vector<TEntree>& entrees, std::uint64_t&
                 e.genre = g;
                 connu = true;
             }
-        if (!connu) return false;
+        if (!connu || (!conseils && e.genre == TGenreEntree::Conseil)) return false;
         if (e.nom == "-") e.nom.clear();
         entrees.push_back(std::move(e));
     }
@@ -255,7 +250,8 @@ bool LireJournalSigne(const std::string& texte, TJournalDonne& j) {
     if (!Verifier(texte, kEnteteSigne, corps)) return false;
     std::istringstream in(corps);
     TJournalDonne lu;
-    if (!LireDepart(in, lu) || !LireEntrees(in, lu.entrees, lu.empreinte)) return false;
+    lu.version = 1;
+    if (!LireDepart(in, lu) || !LireEntrees(in, lu.entrees, lu.empreinte, false)) return false;
     j = std::move(lu);
     return true;
 }
@@ -288,10 +284,11 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
     const std::size_t s = texte.find("\nsomme ");
     const std::size_t e = s == std::string::npos ? s : texte.find('\n', s + 1);
     if (e == std::string::npos) return false;
-    std::string corps;
-    if (!Verifier(texte.substr(0, e + 1), kEntete, corps)) return false;
-    std::istringstream in(corps);
     TJournalDonne lu;
+    lu.version = texte.rfind(std::string(kEnteteSansConseils) + "\n", 0) == 0 ? 2 : VERSION_JOURNAL;
+    std::string corps;
+    if (!Verifier(texte.substr(0, e + 1), lu.version == 2 ? kEnteteSansConseils : kEntete, corps)) return false;
+    std::istringstream in(corps);
     std::string reste;
     if (!LireDepart(in, lu) || in >> reste) return false;
     std::uint64_t somme = Somme(std::string_view(texte).substr(0, s + 1));
@@ -308,7 +305,7 @@ bool LireJournal(const std::string& texte, TJournalDonne& j) {
         if (!LireHexa(std::string_view(texte).substr(ligneSomme + 7, fin - ligneSomme - 7), lue) || lue != somme)
             return false;
         std::istringstream b{std::string(corpsBloc)};
-        if (!LireEntrees(b, lu.entrees, lu.empreinte)) return false;
+        if (!LireEntrees(b, lu.entrees, lu.empreinte, lu.version >= 3)) return false;
         bloc = true;
         debut = fin + 1;
     }

@@ -20,6 +20,7 @@ namespace quarvel {
 struct TJeu;
 
 inline const std::string fichierJournal = "donne-en-cours.txt";
+inline constexpr int VERSION_JOURNAL = 3;
 
 // What a new deal is made from, taken before the input that dealt it.
 struct TDepartDonne {
@@ -41,6 +42,10 @@ struct TJournalDonne {
     // does not count.
     bool coupRepris = false;
     std::uint64_t empreinte = 0;  // EmpreinteDonne after the last input
+    // The version it was written in; EcrireJournal writes the last. From
+    // the third on, each advice shown is an entry, where it came; before,
+    // the advice is replayed as come at once, where it was asked for.
+    int version = VERSION_JOURNAL;
 };
 
 TDepartDonne PrendreDepart(const TJeu& jeu);
@@ -51,11 +56,13 @@ void RemettreDepart(TJeu& jeu, const TDepartDonne& d);
 void RemettreOptions(TOptions& o, const TOptions& depart);
 
 // Everything of the deal that the inputs decide: hands, bids, tricks,
-// tallies, the sequencer's flags, the random source and the running timers.
-std::uint64_t EmpreinteDonne(const TJeu& jeu);
+// tallies, the sequencer's flags, the random source and the running timers;
+// as the journal of `version` wrote it (the first, before a move could be
+// taken back, left that flag out).
+std::uint64_t EmpreinteDonne(const TJeu& jeu, int version = VERSION_JOURNAL);
 
 // The file's text, in lines, added to as the deal goes:
-//   QUARVEL 99 donne 2
+//   QUARVEL 99 donne 3
 //   graine G / pret 0|1 / paquet 78 numbers / ordre 78 numbers / premier S /
 //   passes N / echange S / rejouee 0|1 / option NAME VALUE (each stored
 //   number but the running scores, in the store's order) /
@@ -65,14 +72,16 @@ std::uint64_t EmpreinteDonne(const TJeu& jeu);
 // then one block per write, in order:
 //   entree KIND WINDOW NAME CODE     per input (KIND: clic enfoncer double
 //                                    menu fond caractere touche tick
-//                                    reflexion; NAME "-" when none)
+//                                    reflexion conseil; NAME "-" when none)
 //   empreinte D                      EmpreinteDonne after the block's inputs
 //   somme Sk                         the sum of the block, chained from S(k-1)
 // Numbers in decimal, D and the sums in hexadecimal. EcrireJournal gives
 // the whole text, every entry in one block, and the last sum in `somme`;
 // BlocJournal the block of entrees[depuis..], chained from `somme`, which
 // it moves on. LireJournal is false for anything damaged or foreign; only a
-// last block cut short (being added when the game stopped) is left out.
+// last block cut short (being added when the game stopped) is left out. It
+// reads the two versions before too: "donne 2", the same without conseil
+// entries, and "donne 1", one signed text.
 std::string EcrireJournal(const TJournalDonne& j, std::uint64_t* somme = nullptr);
 std::string BlocJournal(const std::vector<TEntree>& entrees, std::size_t depuis, std::uint64_t empreinte,
                         std::uint64_t& somme);

@@ -78,7 +78,7 @@ inline int CartesJouees(const TDonne& d) {
 
 // The slot of seat s that holds `carte` ("T21", "7C" ...); 0 if none.
 inline int Emplacement(const TJeu& jeu, TPosition s, const std::string& carte) {
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (jeu.donne.mains[s][k] == Carte(carte)) return k;
     return 0;
 }

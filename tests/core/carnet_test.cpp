@@ -11,6 +11,7 @@
 #include "ai/expert.h"
 #include "contract/chien.h"
 #include "fixture.h"
+#include "partie/fenetres/clavier.h"
 #include "partie/fenetres/fenetre_statistiques.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/memoire/carnet.h"
@@ -313,7 +314,7 @@ TEST(Reprise, TheJournalKeepsItsLayoutAndReadsTheVersionBefore) {
     for (std::size_t debut = 0, fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
         lignes.push_back(texte.substr(debut, fin - debut));
     ASSERT_GE(lignes.size(), 2u);
-    EXPECT_EQ(lignes[0], "QUARVEL 99 donne 2");
+    EXPECT_EQ(lignes[0], "QUARVEL 99 donne 3");
     std::vector<std::string> mots;
     for (std::size_t k = 1; k < lignes.size(); ++k) {
         const std::string mot = lignes[k].substr(0, lignes[k].find(' '));
@@ -363,6 +364,86 @@ TEST(Reprise, TheJournalKeepsItsLayoutAndReadsTheVersionBefore) {
     EXPECT_EQ(ancien.lectures, j.lectures);
     EXPECT_EQ(ancien.depart.graine, j.depart.graine);
     EXPECT_EQ(ancien.depart.paquet, j.depart.paquet);
+}
+
+// The journal as the versions before wrote it, with no advice entries:
+// the second, its start signed under its own first line, then its entries
+// in one block; the first, one signed text, its digest without the
+// take-back's flag.
+std::string SansConseils(const std::string& texte, int version, std::uint64_t empreinte) {
+    TJournalDonne j;
+    EXPECT_TRUE(LireJournal(texte, j));
+    std::erase_if(j.entrees, [](const TEntree& e) { return e.genre == TGenreEntree::Conseil; });
+    const std::string tout = EcrireJournal(j);
+    const std::size_t debut = tout.find('\n') + 1, fin = tout.find("\nsomme ") + 1;
+    const std::string depart = tout.substr(debut, fin - debut);
+    std::uint64_t somme = 0;
+    const std::string bloc = BlocJournal(j.entrees, 0, empreinte, somme);
+    if (version == 1) return Signer("QUARVEL 99 donne 1", depart + bloc.substr(0, bloc.rfind("somme ")));
+    const std::string tete = Signer("QUARVEL 99 donne 2", depart);
+    somme = std::stoull(tete.substr(tete.rfind("somme ") + 6), nullptr, 16);
+    return tete + BlocJournal(j.entrees, 0, empreinte, somme);
+}
+
+// Card advice on at Expert, each card of the user's played by Right and
+// Enter. The advice comes back apart (here when the test gives it back),
+// and the mark starts from the card it raised: its coming is an entry of
+// the journal. A journal of the versions before has no such entry; its
+// advice is taken as come where it was asked for. The user who waited for
+// it gets his deal back, and the journal is written again with the
+// advice's entries; one whose keys came first would play another card on
+// the way, and is told the deal cannot be resumed.
+TEST(Reprise, AJournalWithoutTheAdvicesEntriesComesBackOrIsToldSo) {
+    for (const int version : {2, 1})
+        for (const bool attendu : {true, false}) {
+            SCOPED_TRACE(std::string(attendu ? "advice waited for" : "keys before the advice") + ", version " +
+                         std::to_string(version));
+            ReflexionTenue conseil;
+            FichiersMemoire fichiers;
+            Partie quittee(fichiers, 4242, nullptr, 6, nullptr, &conseil);
+            auto& f = quittee.jeu.fenetre;
+            f.menuExpert.surClic();
+            f.menuConseilCarte.surClic();
+            f.PanelLancement.surClic();
+            int cartes = 0;
+            bool ailleurs = false;  // a card played that the advice did not raise
+            for (int n = 0; n < 20000 && !(cartes >= 4 && (attendu || ailleurs)); ++n) {
+                if (!HumainPeutJouer(quittee.jeu) || !conseil.EnCours()) {
+                    ASSERT_TRUE(quittee.Pas());
+                    continue;
+                }
+                if (!attendu) f.FormKeyDown(TTouche::Droite);
+                conseil.Rendre();
+                if (attendu) f.FormKeyDown(TTouche::Droite);
+                ailleurs = ailleurs || CarteMarquee(quittee.jeu) != f.carteConseillee;
+                f.FormKeyDown(TTouche::Entree);
+                ++cartes;
+            }
+            ASSERT_GE(cartes, 4);
+            ASSERT_EQ(ailleurs, !attendu) << "the deal shows no card the advice did not raise";
+            std::string& texte = fichiers.fichiers[fichierJournal];
+            ASSERT_NE(texte.find("\nentree conseil frmQuarvel - 0\n"), std::string::npos);
+            texte = SansConseils(texte, version, EmpreinteDonne(quittee.jeu, version));
+            const std::string ancien = texte;
+
+            Partie reprise(fichiers, 777, &quittee.magasin, 6);
+            const auto& messages = reprise.plateforme.messages;
+            if (!attendu) {
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0], Message(reprise.jeu, "msgRepriseImpossible"));
+                EXPECT_EQ(reprise.jeu.donne.numeroPli, 0);
+                EXPECT_EQ(fichiers.fichiers[fichierJournal + suffixeAbime], ancien);
+                continue;
+            }
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            ASSERT_NE(reprise.carnet.journal(), nullptr);
+            EXPECT_EQ(EmpreinteDonne(reprise.jeu), EmpreinteDonne(quittee.jeu));
+            EXPECT_EQ(fichiers.fichiers[fichierJournal].rfind("QUARVEL 99 donne 3\n", 0), 0u);
+            EXPECT_NE(fichiers.fichiers[fichierJournal].find("\nentree conseil "), std::string::npos);
+            Partie encore(fichiers, 888, &quittee.magasin, 6);
+            EXPECT_TRUE(encore.plateforme.messages.empty()) << encore.plateforme.messages.front();
+            EXPECT_EQ(EmpreinteDonne(encore.jeu), EmpreinteDonne(quittee.jeu));
+        }
 }
 
 // Expert's choices thought over apart and applied later, as the program's
@@ -492,7 +573,7 @@ const Abime abimes[] = {
     {"SansBloc", [](std::string& s) { s.resize(s.find('\n', s.find("\nsomme ") + 1) + 1); }},
     {"Vide", [](std::string& s) { s.clear(); }},
     {"OctetChange", [](std::string& s) { s[s.size() / 3] ^= 0x01; }},
-    {"AutreVersion", [](std::string& s) { s.replace(s.find("donne 2"), 7, "donne 9"); }},
+    {"AutreVersion", [](std::string& s) { s.replace(s.find("donne 3"), 7, "donne 9"); }},
     {"BlocAbime", [](std::string& s) { s[(s.find("\nsomme ") + s.size()) / 2] ^= 0x04; }},
     {"BlocsEchanges", [](std::string& s) {
          const auto blocs = Blocs(s);
@@ -602,7 +683,7 @@ TEST(Reprise, TheJournalIsAddedToOnlyWhenTheDealChanges) {
     // A card that may not be played, the mark moved: nothing of the deal.
     const auto& d = p.jeu.donne;
     int interdite = 0;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (d.mains[d.positionHumain][k].enMain && d.jouables[d.positionHumain][k] != 1) interdite = k;
     const std::size_t entrees = p.carnet.journal()->entrees.size();
     if (interdite) p.jeu.fenetre.Carte3D[interdite].surClic();

@@ -135,7 +135,7 @@ inline void VerifierCas(const CasRegle& cas) {
         const int k = sit.Emplacement(s, cas.retenue);
         ASSERT_NE(k, 0) << "seat " << s << " does not hold " << cas.retenue;
         ASSERT_EQ(avant[k], 1) << cas.retenue << " was not playable";
-        for (int i = 1; i <= 18; ++i) voulu[i] = i == k ? 1 : 0;
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i) voulu[i] = i == k ? 1 : 0;
     }
     for (const auto& carte : Mots(cas.interdites)) {
         const int k = sit.Emplacement(s, carte);
@@ -143,7 +143,7 @@ inline void VerifierCas(const CasRegle& cas) {
         ASSERT_EQ(avant[k], 1) << carte << " was not playable";
         voulu[k] = 0;
     }
-    for (int i = 1; i <= 18; ++i) EXPECT_EQ(c.jouables[i], voulu[i]) << "slot " << i << " of seat " << s;
+    for (int i = 1; i <= NB_CARTES_MAIN; ++i) EXPECT_EQ(c.jouables[i], voulu[i]) << "slot " << i << " of seat " << s;
     EXPECT_EQ(sit.jeu().choix.carteRetenue, !cas.retenue.empty());
     if (cas.verifier) cas.verifier(c);
 }

@@ -1,180 +1,64 @@
+// The computer taker's discard on the deal alone: the rules' choice at each
+// edge, and what may never be put aside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "cartes_notees.h"
 #include "contract/chien.h"
-#include "fixture.h"
 #include "game/distribution.h"
-#include "partie/fenetres/demarrage.h"
-#include "partie/table/chien_partie.h"
-#include "partie/table/distribution_partie.h"
-#include "ui/disposition.h"
+#include "game/donne.h"
+#include "game/hasard.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
+using quarvel::test::DonnerAuPreneur;
 using quarvel::test::DonnerMain;
-using quarvel::test::JeuDeTest;
+using quarvel::test::Donneur;
+using quarvel::test::NomsChien;
+using quarvel::test::Numeros;
 
-namespace {
-
-class ChienTest : public ::testing::Test {
-protected:
-    ChienTest() {
-        BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}});
-        t.jeu.options.langue = TLangue::Francais;
-    }
-    // The taker's hand and the dog, sorted as dealt.
-    void Donner(TPosition preneur, TEnchere contrat, const std::string& main, const std::string& chien) {
-        auto& d = t.jeu.donne;
-        d.preneur = preneur;
-        d.contrat = contrat;
-        DonnerMain(d.mains[preneur], main);
-        TMain c{};
-        DonnerMain(c, chien);
-        for (int j = 1; j <= 6; ++j) d.chien[j] = c[j];
-        TrierMains(t.jeu);
-        TrierChien(t.jeu);
-        d.numeroPli = 1;
-    }
-    std::multiset<int> Cartes(const TMain& m, int n) const {
-        std::multiset<int> s;
-        for (int k = 1; k <= n; ++k) s.insert(NumeroCarte(m[k]));
-        return s;
-    }
-    std::vector<std::string> Ecart() const {
-        std::vector<std::string> noms;
-        for (int j = 1; j <= 6; ++j) noms.push_back(NomImageCarte(t.jeu.donne.chien[j]));
-        return noms;
-    }
-    JeuDeTest t;
-};
-
-const char* const mainUtilisateur = "T21 T15 T10 T5 T2 EX RP 9P 4P RC DC 8C 3C VT 6T 2T 7K 1K";
-const char* const chienOrdinaire = "T7 RK 10P 5C 9T 4K";
-
-}  // namespace
-
-TEST_F(ChienTest, HighContractsKeepTheDogFaceDown) {
-    for (TEnchere contrat : {GARDE_SANS, GARDE_CONTRE}) {
-        Donner(3, contrat, mainUtilisateur, chienOrdinaire);
-        const auto chien = t.jeu.donne.chien;
-        MontrerChien(t.jeu);
-        EXPECT_EQ(t.jeu.table.suite, TSuite::Attendue);
-        EXPECT_FALSE(t.jeu.donne.chienMontre);
-        EXPECT_FALSE(t.jeu.table.chienAffiche);
-        for (int j = 1; j <= 6; ++j) {
-            EXPECT_FALSE(t.jeu.fenetre.CarteChien[j].visible);
-            EXPECT_EQ(t.jeu.donne.chien[j], chien[j]);
-            EXPECT_EQ(t.jeu.contrat.origineEcart[j], -1);
-        }
-    }
-}
-
-TEST_F(ChienTest, PriseShowsTheDogInARow) {
-    Donner(2, PRISE, mainUtilisateur, chienOrdinaire);
-    MontrerChien(t.jeu);
-    const auto& f = t.jeu.fenetre;
-    EXPECT_TRUE(t.jeu.donne.chienMontre);
-    EXPECT_TRUE(t.jeu.table.chienAffiche);
-    EXPECT_EQ(t.jeu.table.suite, TSuite::Aucune);
-    EXPECT_EQ(f.info.caption, "Et voici le Chien ! A présent, cliquez pour continuer à jouer...");
-    for (int j = 1; j <= 6; ++j) {
-        EXPECT_TRUE(f.CarteChien[j].visible);
-        EXPECT_EQ(f.CarteChien[j].image, NomImageCarte(t.jeu.donne.chien[j]));
-        EXPECT_EQ(f.CarteChien[j].geometrie.gauche, Arrondi(1024 / 3.0) + (j - 1) * Arrondi(40 * 1.28));
-    }
-}
-
-TEST_F(ChienTest, UserSelectsSixCardsAndConfirms) {
-    Donner(1, GARDE, mainUtilisateur, chienOrdinaire);
-    auto& d = t.jeu.donne;
-    auto& f = t.jeu.fenetre;
-    t.jeu.table.ecartEnCours = true;
-    PreparerEcart(t.jeu);
-    EXPECT_EQ(f.info.caption, "Cliquez sur 6 cartes pour constituer l'écart");
-    // Row: T21 T15 T10 T7 T5 T2 EX RP 10P 9P 4P RC DC 8C 5C 3C VT 9T 6T 2T RK 7K 4K 1K
-    auto position = [&](const std::string& carte) {
-        for (int p = 1; p <= 24; ++p)
-            if (f.Carte3D[p].image == NomImageCarte(Carte(carte))) return p;
-        return 0;
-    };
-    for (int p = 1; p <= 24; ++p) EXPECT_TRUE(f.Carte3D[p].visible);
-    EXPECT_EQ(f.Carte3D[position("T21")].curseur, TCurseur::NonAutorise);
-    EXPECT_EQ(f.Carte3D[position("EX")].curseur, TCurseur::NonAutorise);
-    EXPECT_EQ(f.Carte3D[position("RK")].curseur, TCurseur::NonAutorise);
-    EXPECT_EQ(f.Carte3D[position("DC")].curseur, TCurseur::Main);
-
-    // Trumps, the Excuse and kings cannot be chosen.
-    for (const char* refusee : {"T7", "EX", "RP"}) ChoisirCarteEcart(t.jeu, position(refusee));
-    EXPECT_EQ(t.jeu.contrat.nbCartesEcart, 0);
-
-    const int haut = f.Carte3D[position("DC")].geometrie.haut;
-    for (const char* c : {"DC", "8C", "5C", "3C", "VT", "9T"}) {
-        EXPECT_FALSE(f.PanelConfirmeEcart.visible);
-        ChoisirCarteEcart(t.jeu, position(c));
-    }
-    EXPECT_EQ(f.Carte3D[position("DC")].geometrie.haut, haut - Arrondi(20 * 1.28));
-    EXPECT_TRUE(f.PanelConfirmeEcart.visible);
-    // Releasing one hides the button; a seventh is refused but shows it again.
-    ChoisirCarteEcart(t.jeu, position("9T"));
-    EXPECT_FALSE(f.PanelConfirmeEcart.visible);
-    ChoisirCarteEcart(t.jeu, position("6T"));
-    ChoisirCarteEcart(t.jeu, position("4K"));
-    EXPECT_EQ(t.jeu.contrat.nbCartesEcart, 6);
-    EXPECT_FALSE(t.jeu.contrat.selectionEcart[position("4K")]);
-    f.PanelConfirmeEcart.visible = false;
-    ChoisirCarteEcart(t.jeu, position("T21"));
-    EXPECT_TRUE(f.PanelConfirmeEcart.visible);
-
-    const auto avant = Cartes(d.mains[1], 18);
-    ValiderEcart(t.jeu);
-    EXPECT_FALSE(t.jeu.table.ecartEnCours);
-    EXPECT_EQ(Ecart(), (std::vector<std::string>{"COEUR13", "COEUR8", "COEUR5", "COEUR3", "TREFLE11", "TREFLE6"}));
-    for (int k = 2; k <= 18; ++k) EXPECT_TRUE(VientAvant(d.mains[1][k - 1], d.mains[1][k]));
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(d.mains[1][k].enMain);
-    // The dog's kings, trumps and plain cards joined the hand.
-    const auto apres = Cartes(d.mains[1], 18);
-    EXPECT_TRUE(apres.count(NumeroCarte(Carte("RK"))));
-    EXPECT_TRUE(apres.count(NumeroCarte(Carte("T7"))));
-    EXPECT_FALSE(apres.count(NumeroCarte(Carte("DC"))));
-    EXPECT_NE(avant, apres);
-    // Where each discarded card was dealt: DC from the hand, 5C from the dog.
-    EXPECT_EQ(t.jeu.contrat.origineEcart[1], 11);  // DC is slot 11 of the sorted hand
-    EXPECT_EQ(t.jeu.contrat.origineEcart[3], 18 + 3);
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(f.Carte3D[k].visible);
-}
-
-TEST_F(ChienTest, ComputerDiscardWithAKingInEverySuitComesFromTheFills) {
+TEST(EcartOrdinateur, ComputerDiscardWithAKingInEverySuitComesFromTheFills) {
     // Every plain suit holds its king: nothing is cut, no lone honour.
-    Donner(3, PRISE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 RP 2P RC 2C RT 2T RK 2K", "3P 4P 3C 4C 3T 4T");
-    EcartOrdinateur(t.jeu);
+    TDonne d{};
+    THasard h;
+    DonnerAuPreneur(d, 3, PRISE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 T12 RP 2P RC 2C RT 2T RK 2K",
+                    "3P 4P 3C 4C 3T 4T");
+    ASSERT_TRUE(EcartOrdinateur(d, h));
     for (int j = 1; j <= 6; ++j) {
-        const TCarte& c = t.jeu.donne.chien[j];
+        const TCarte& c = d.chien[j];
         EXPECT_NE(c.couleur, ATOUT);
         EXPECT_NE(c.rang, ROI);
     }
     // Seven candidates lie outside the long suit (one of the three suits of
     // four), so the long suit gives nothing.
     std::set<TCouleur> couleurs;
-    for (int j = 1; j <= 6; ++j) couleurs.insert(t.jeu.donne.chien[j].couleur);
+    for (int j = 1; j <= 6; ++j) couleurs.insert(d.chien[j].couleur);
     int intactes = 0;
     for (TCouleur s : {PIQUE, COEUR, TREFLE}) intactes += couleurs.count(s) == 0;
     EXPECT_EQ(intactes, 1);
 }
 
-TEST_F(ChienTest, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
+TEST(EcartOrdinateur, ComputerDiscardCutsTwoShortSuitsWithNineTrumps) {
     // 9 trumps; spades 2 cards and hearts 3 cards below the jack; clubs and
     // diamonds 5 cards each with the king.
-    Donner(2, GARDE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 5P 3P 7C 6C 2C RT 9T 8T 7T", "6T RK 9K 8K 7K 6K");
-    EcartOrdinateur(t.jeu);
-    const auto ecart = Ecart();
+    TDonne d{};
+    THasard h;
+    DonnerAuPreneur(d, 2, GARDE, "T21 T20 T19 T18 T17 T16 T15 T14 T13 5P 3P 7C 6C 2C RT 9T 8T 7T", "6T RK 9K 8K 7K 6K");
+    ASSERT_TRUE(EcartOrdinateur(d, h));
+    const auto ecart = NomsChien(d);
     for (const char* c : {"PIQUE5", "PIQUE3", "COEUR7", "COEUR6", "COEUR2"})
         EXPECT_EQ(std::count(ecart.begin(), ecart.end(), c), 1) << c;
-    const TCarte sixieme = t.jeu.donne.chien[6];
+    const TCarte sixieme = d.chien[6];
     EXPECT_TRUE(sixieme.couleur == TREFLE || sixieme.couleur == CARREAU);
     EXPECT_NE(sixieme.rang, ROI);
-    EXPECT_EQ(t.jeu.donne.mains[2][1], Carte("T21"));
+    EXPECT_EQ(d.mains[2][1], Carte("T21"));
 }
 
 namespace {
@@ -223,6 +107,9 @@ const CasEcart casEcart[] = {
     // A short suit with Queen and Knight is not cut.
     {"DameCavalierPasCoupee", "T21 T20 T19 T18 T17 T16 T15 EX DP CP 7C 6C 5C RT 10T 9T 8T 7T", "6T 5T 4T RK 9K 8K",
      {{4, 0}, {4, 0}, {24, 24}}, "CP 7C 6C 5C 9K 8K"},
+    // A Queen without the Knight does not keep it whole.
+    {"DameSansCavalierCoupee", "T21 T20 T19 T18 T17 T16 T15 EX DP 9P 7C 6C 5C RT 10T 9T 8T 7T", "6T 5T 4T RK 9K 8K",
+     {{4, 0}, {4, 0}, {24, 24}}, "DP 9P 6C 5C 9K 8K"},
     // A lone honour: the Queen with the Excuse at a draw of 10 or more, the
     // Knight below 90, the Jack below 70; the Queen always without the Excuse.
     {"DameSeuleTirage10", "T21 T20 T19 T18 T17 T16 T15 EX 3P DC 7C 6C RT 10T 9T 8T 7T 6T", "5T 4T RK 9K 8K 7K",
@@ -255,7 +142,7 @@ TEST_P(EcartAuxBornes, TheComputersDiscardAtEachEdge) {
     DonnerMain(chien, c.chien);
     for (int j = 1; j <= 6; ++j) d.chien[j] = chien[j];
     std::set<int> vues;
-    for (int k = 1; k <= 18; ++k) vues.insert(NumeroCarte(d.mains[3][k]));
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) vues.insert(NumeroCarte(d.mains[3][k]));
     for (int j = 1; j <= 6; ++j) vues.insert(NumeroCarte(d.chien[j]));
     ASSERT_EQ(vues.size(), 24u) << "24 different cards";
     std::uint32_t graine = 0;
@@ -280,51 +167,28 @@ TEST_P(EcartAuxBornes, TheComputersDiscardAtEachEdge) {
 INSTANTIATE_TEST_SUITE_P(Chien, EcartAuxBornes, ::testing::ValuesIn(casEcart),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ChienTest, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
-    JeuDeTest g(777);
-    BrancherJeu(g.jeu, {.ecran = TEcran{800, 600, 96}});
+TEST(EcartOrdinateur, ComputerDiscardNeverHoldsTrumpsExcuseOrKings) {
+    Donneur g(777);
     for (int donne = 0; donne < 2000; ++donne) {
-        while (!DistribuerDonne(g.jeu)) {}
-        TrierMains(g.jeu);
-        TrierChien(g.jeu);
-        auto& d = g.jeu.donne;
+        while (!g.Distribuer()) {}
+        TrierMains(g.donne);
+        TrierChien(g.donne);
+        auto& d = g.donne;
         d.preneur = donne % 4 + 1;
         d.contrat = PRISE;
-        std::multiset<int> avant = Cartes(d.mains[d.preneur], 18);
+        std::multiset<int> avant = Numeros(d.mains[d.preneur], 18);
         for (int j = 1; j <= 6; ++j) avant.insert(NumeroCarte(d.chien[j]));
-        EcartOrdinateur(g.jeu);
-        std::multiset<int> apres = Cartes(d.mains[d.preneur], 18);
+        ASSERT_TRUE(EcartOrdinateur(d, g.hasard));
+        const auto origine = OrigineEcart(d);
+        std::multiset<int> apres = Numeros(d.mains[d.preneur], 18);
         for (int j = 1; j <= 6; ++j) {
             const TCarte& c = d.chien[j];
             ASSERT_TRUE(c.couleur != ATOUT && c.rang != ROI) << NomImageCarte(c);
             apres.insert(NumeroCarte(c));
-            ASSERT_GE(g.jeu.contrat.origineEcart[j], 1);
+            ASSERT_GE(origine[j], 1);
         }
         ASSERT_EQ(avant, apres);
-        for (int k = 2; k <= 18; ++k) ASSERT_TRUE(VientAvant(d.mains[d.preneur][k - 1], d.mains[d.preneur][k]));
-    }
-}
-
-// The count says six but the selection holds five or seven cards: writing
-// them would overrun the dog or the hand. Debug builds stop on it; others
-// leave the deal and the table as they were.
-TEST_F(ChienTest, SelectionNotOfSixCardsChangesNothing) {
-    for (int nb : {5, 7}) {
-        Donner(1, GARDE, mainUtilisateur, chienOrdinaire);
-        auto& d = t.jeu.donne;
-        auto& e = t.jeu.contrat;
-        t.jeu.table.ecartEnCours = true;
-        PreparerEcart(t.jeu);
-        e.selectionEcart.fill(false);
-        // Rows 9 to 15 are plain cards: 10P 9P 4P RC DC 8C 5C.
-        for (int p = 9; p < 9 + nb; ++p) e.selectionEcart[p] = true;
-        e.nbCartesEcart = 6;
-        const auto mains = d.mains;
-        const auto chien = d.chien;
-        EXPECT_DEBUG_DEATH(ValiderEcart(t.jeu), "six cards") << nb;
-        EXPECT_TRUE(d.mains == mains) << nb;
-        EXPECT_TRUE(d.chien == chien) << nb;
-        EXPECT_TRUE(t.jeu.table.ecartEnCours) << nb;
-        for (int p = 1; p <= 24; ++p) EXPECT_TRUE(t.jeu.fenetre.Carte3D[p].visible) << nb;
+        for (int k = 2; k <= NB_CARTES_MAIN; ++k)
+            ASSERT_TRUE(VientAvant(d.mains[d.preneur][k - 1], d.mains[d.preneur][k]));
     }
 }

@@ -148,7 +148,7 @@ TEST(ContexteChoix, WhoPlaysAfter) {
 // The slots of a hand's cards, by name.
 std::string Jouables(Situation& s, const TContexteChoix& c) {
     std::string noms;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (c.Jouable(k)) {
             const TCarte& x = s.donne().mains[c.s][k];
             noms += (noms.empty() ? "" : " ") + NomImageCarte(x);

@@ -62,7 +62,7 @@ std::vector<TChoix> Choix(std::int64_t horloge, int donnes) {
             }
             const int k = std::countr_zero(jouables);
             if (JouerCoup(c.d, c.su, c.e, c.s, k)) FermerPliSuivi(c.d, c.su);
-        } while (partie && c.d.numeroPli >= 1 && c.d.numeroPli <= 18);
+        } while (partie && c.d.numeroPli >= 1 && !DonneFinie(c.d));
     }
     return v;
 }

@@ -150,7 +150,7 @@ TEST(Clavier, TheDiscardsMarkSelectsReleasesAndTabReachesTheConfirmButton) {
     EXPECT_EQ(p.f().focus, nullptr);
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);
     int chien = 0;
-    for (int k = 1; k <= 18; ++k) chien += p.d().mains[SUD][k].enMain ? 1 : 0;
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) chien += p.d().mains[SUD][k].enMain ? 1 : 0;
     EXPECT_EQ(chien, 18);
 }
 
@@ -171,7 +171,7 @@ TEST(Clavier, TheCardPlaysMarkGoesOnlyThroughPlayableCardsAndEnterPlaysIt) {
     }
     ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer && !p.f().TimerEntreCarte.actif; }));
     std::vector<int> jouables;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
     ASSERT_FALSE(jouables.empty());
     EXPECT_EQ(CarteMarquee(p.jeu()), 0);  // the mouse player sees no mark
@@ -240,7 +240,7 @@ TEST(Clavier, TheMarkStartsOnTheCardTheAdviceRaised) {
     const int conseillee = p.f().carteConseillee;
     ASSERT_NE(conseillee, 0);
     std::vector<int> jouables;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (p.d().jouables[SUD][k] == 1) jouables.push_back(k);
     const auto ici = std::find(jouables.begin(), jouables.end(), conseillee);
     ASSERT_NE(ici, jouables.end());
@@ -271,7 +271,7 @@ struct ClavierFenetres : ::testing::Test {
         return jeu;
     }
     void JouerJusquaLaFin() {
-        for (int n = 0; n < 30 && d().numeroPli != 19; ++n) pilote.NouvelleDonneJouee();
+        for (int n = 0; n < 30 && !DonneFinie(d()); ++n) pilote.NouvelleDonneJouee();
         ASSERT_EQ(d().numeroPli, 19);
     }
     TDonne& d() { return t.jeu.donne; }
@@ -330,7 +330,7 @@ TEST_F(ClavierFenetres, TheHandfulWindowsKeysPickTheCardsAndReachItsButtons) {
         SCOPED_TRACE(static_cast<int>(&k - cas.data()));
         EXPECT_TRUE(p().FormKeyDown(k.touche));
         int marques = 0, marquee = 0;
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (p().CartePoignee[j].marque) ++marques, marquee = j;
         EXPECT_LE(marques, 1);
         EXPECT_EQ(marquee, k.marque);
@@ -353,6 +353,8 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     ProposerPoignee(t.jeu);
     ChoisirNiveauPoignee(t.jeu, 2);
     ASSERT_TRUE(p().FormKeyDown);
+    CartePoigneeClick(t.jeu, 3);
+    ASSERT_TRUE(t.jeu.table.selectionPoignee[3]);
     p().FormKeyDown(TTouche::Droite);
     p().FormKeyDown(TTouche::Tab);
     EXPECT_EQ(p().focus, &p().PanelBoutonParesseux);
@@ -363,7 +365,10 @@ TEST_F(ClavierFenetres, EscapeCancelsTheHandfulAndTheNextOpeningShowsNoOldMark) 
     // Opened again (as a test may): neither the mark nor the focus is left over.
     ChoisirNiveauPoignee(t.jeu, 1);
     EXPECT_EQ(p().focus, nullptr);
-    for (int j = 1; j <= 18; ++j) EXPECT_FALSE(p().CartePoignee[j].marque);
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_FALSE(p().CartePoignee[j].marque);
+    // Nor the card picked before Escape: the count starts from nothing.
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_FALSE(t.jeu.table.selectionPoignee[j]) << j;
+    EXPECT_EQ(t.jeu.table.nbCartesPoignee, 0);
     EXPECT_TRUE(p().FormKeyDown(TTouche::TabArriere));
     EXPECT_EQ(p().focus, &p().PanelAnnulerPoignee);
 }

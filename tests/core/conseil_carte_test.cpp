@@ -39,7 +39,7 @@ struct ConseilCarte : ::testing::Test {
         for (int pas = 0; pas < 5000; ++pas) {
             if (t.jeu.table.humainPeutJouer && d.joueurCourant == d.positionHumain) {
                 int n = 0;
-                for (int k = 1; k <= 18; ++k) n += d.jouables[1][k];
+                for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += d.jouables[1][k];
                 if (n > 1) return true;
             }
             if (!pilote.Pas()) NouvelleDonne(t.jeu, false);
@@ -235,7 +235,7 @@ TEST_F(ConseilCarte, OnceTheUserHasPlayedTheBarSaysWhoseTurnItIs) {
     AllumerConseil();
     NouvelleDonne(t.jeu, false);
     int vus = 0;
-    for (int tour = 0; tour < 40 && vus < 3 && d.numeroPli <= 18; ++tour) {
+    for (int tour = 0; tour < 40 && vus < 3 && !DonneFinie(d); ++tour) {
         if (!JusquAuTourDuJoueur()) break;
         const bool dernier = d.nbCartesPli == 3;
         pilote.Pas();  // the user's card

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <set>
+#include <string>
 
-#include "fixture.h"
+#include "cartes_notees.h"
 #include "game/distribution.h"
-#include "partie/fenetres/demarrage.h"
-#include "partie/table/distribution_partie.h"
-#include "partie/table/nouvelle_donne.h"
-#include "ui/disposition.h"
+#include "game/donne.h"
+#include "game/hasard.h"
 
 using namespace quarvel;
 using quarvel::test::Carte;
 using quarvel::test::DonnerMain;
-using quarvel::test::JeuDeTest;
+using quarvel::test::Donneur;
 
 TEST(Hasard, FirstDrawFromSeedZeroIsZero) {
     THasard h;
@@ -59,25 +60,9 @@ TEST(Hasard, ReseedReadsMillisecondsSinceMidnight) {
     EXPECT_EQ(h.graine, 0u);  // wraps at midnight
 }
 
-namespace {
-// Every card of the pack is in exactly one hand or the dog.
-void VerifierDonneComplete(const TJeu& jeu) {
-    std::set<int> vus;
-    for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) {
-            EXPECT_TRUE(jeu.donne.mains[s][k].enMain);
-            vus.insert(NumeroCarte(jeu.donne.mains[s][k]));
-        }
-    for (int c = 1; c <= 6; ++c) vus.insert(NumeroCarte(jeu.donne.chien[c]));
-    EXPECT_EQ(vus.size(), 78u);
-    EXPECT_EQ(*vus.begin(), 1);
-}
-}  // namespace
-
 TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
-    JeuDeTest t(12345);
-    auto& jeu = t.jeu;
-    DistribuerDonne(jeu);
+    Donneur jeu(12345);
+    jeu.Distribuer();
     const auto ordre = jeu.ordreSauve;
     for (int d = 1; d <= 6; ++d) EXPECT_EQ(NumeroCarte(jeu.donne.chien[d]), ordre[13 * d]);
     // Seat 2's first three cards are the 4th..6th of the order; its next
@@ -86,7 +71,7 @@ TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
     EXPECT_EQ(NumeroCarte(jeu.donne.mains[2][3]), ordre[6]);
     EXPECT_EQ(NumeroCarte(jeu.donne.mains[2][4]), ordre[17]);
     EXPECT_EQ(NumeroCarte(jeu.donne.mains[4][18]), ordre[77]);
-    VerifierDonneComplete(jeu);
+    test::VerifierDonneComplete(jeu.donne);
     // The pack is gathered back hand by hand, then the dog.
     EXPECT_EQ(jeu.paquet[1], NumeroCarte(jeu.donne.mains[1][1]));
     EXPECT_EQ(jeu.paquet[19], NumeroCarte(jeu.donne.mains[2][1]));
@@ -96,16 +81,16 @@ TEST(Distribution, DealsSixPassesOfThirteenWithTheDogAtEachThirteenth) {
 // The exact deal of one clock reading, card by card: a change to the
 // generator, the shuffle or the deal order shows here first.
 TEST(Distribution, ClockReadingDealsExactlyThisDeal) {
-    JeuDeTest t(12345);
-    DistribuerDonne(t.jeu);
-    TrierMains(t.jeu);
-    TrierChien(t.jeu);
+    Donneur t(12345);
+    t.Distribuer();
+    TrierMains(t.donne);
+    TrierChien(t.donne);
     auto ecrire = [](auto debut, auto fin) {
         std::string texte;
         for (auto c = debut; c != fin; ++c) texte += (texte.empty() ? "" : " ") + NomImageCarte(*c);
         return texte;
     };
-    const auto& d = t.jeu.donne;
+    const auto& d = t.donne;
     const char* attendues[5] = {
         "",
         "ATOUT21 ATOUT18 ATOUT15 ATOUT14 ATOUT12 ATOUT11 ATOUT9 PIQUE12 COEUR12 COEUR7 COEUR4 COEUR1 TREFLE7 TREFLE6 "
@@ -122,12 +107,12 @@ TEST(Distribution, ClockReadingDealsExactlyThisDeal) {
 }
 
 TEST(Distribution, FixedClockGivesTheSameDealTwice) {
-    JeuDeTest a(4242), b(4242);
-    DistribuerDonne(a.jeu);
-    DistribuerDonne(b.jeu);
-    EXPECT_EQ(a.jeu.ordreSauve, b.jeu.ordreSauve);
+    Donneur a(4242), b(4242);
+    a.Distribuer();
+    b.Distribuer();
+    EXPECT_EQ(a.ordreSauve, b.ordreSauve);
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_EQ(a.jeu.donne.mains[s][k], b.jeu.donne.mains[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_EQ(a.donne.mains[s][k], b.donne.mains[s][k]);
 }
 
 // Tests A and B, on hands laid out by hand through a dealt order.
@@ -145,16 +130,16 @@ std::array<std::int32_t, 79> OrdrePour(const std::array<TMain, 5>& mains, const 
 }
 
 bool Jouable(const std::array<std::string, 4>& mains, const std::string& chien) {
-    JeuDeTest t;
+    Donneur t;
     std::array<TMain, 5> m{};
     for (int s = 1; s <= 4; ++s) DonnerMain(m[s], mains[s - 1]);
     TMain c{};
     DonnerMain(c, chien);
     std::array<TCarte, 7> ch{};
     for (int d = 1; d <= 6; ++d) ch[d] = c[d];
-    t.jeu.ordreSauve = OrdrePour(m, ch);
-    t.jeu.donne.donneRejouee = true;
-    return DistribuerDonne(t.jeu);
+    t.ordreSauve = OrdrePour(m, ch);
+    t.donne.donneRejouee = true;
+    return t.Distribuer();
 }
 }  // namespace
 
@@ -206,10 +191,10 @@ TEST(Distribution, RoomForADiscardTestB) {
 }
 
 TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
-    JeuDeTest t;
-    DonnerMain(t.jeu.donne.mains[1], "5C EX RP T1 T21 1K 10P RK T7 2T 3T 4T 5T 6T 7T 8T 9T 10T");
-    TrierMains(t.jeu);
-    const auto& m = t.jeu.donne.mains[1];
+    TDonne d{};
+    DonnerMain(d.mains[1], "5C EX RP T1 T21 1K 10P RK T7 2T 3T 4T 5T 6T 7T 8T 9T 10T");
+    TrierMains(d);
+    const auto& m = d.mains[1];
     EXPECT_EQ(m[1], Carte("T21"));
     EXPECT_EQ(m[2], Carte("T7"));
     EXPECT_EQ(m[3], Carte("T1"));
@@ -218,65 +203,5 @@ TEST(Distribution, SortPutsTrumpsHighToLowThenExcuseThenSuits) {
     EXPECT_EQ(m[6], Carte("10P"));
     EXPECT_EQ(m[7], Carte("5C"));
     EXPECT_EQ(m[18], Carte("1K"));
-    EXPECT_EQ(t.jeu.donne.mainsInitiales[1][1], Carte("T21"));
-}
-
-class NouvelleDonneTest : public ::testing::Test {
-protected:
-    NouvelleDonneTest() { BrancherJeu(t.jeu, {.ecran = TEcran{1024, 768, 96}}); }
-    JeuDeTest t{36'000'000};
-};
-
-TEST_F(NouvelleDonneTest, FirstDealIsBidFirstBySeatFourAndRotates) {
-    NouvelleDonne(t.jeu, false);
-    EXPECT_EQ(t.jeu.donne.premierAParler, 4);
-    EXPECT_EQ(t.jeu.donne.entame, 4);
-    EXPECT_EQ(t.jeu.donne.numeroPli, 0);
-    EXPECT_EQ(t.jeu.donne.preneur, 0);
-    // Seat 4 has been given the turn: its bid waits for the bid timer.
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(t.jeu.donne.encheres[s], PAS_ENCORE);
-    EXPECT_NE(t.jeu.donne.encheres[4], PAS_ENCORE);
-    EXPECT_TRUE(t.jeu.fenetre.TimerEnchere.actif);
-    NouvelleDonne(t.jeu, false);
-    EXPECT_EQ(t.jeu.donne.premierAParler, 1);
-}
-
-TEST_F(NouvelleDonneTest, ReplayDealsTheSameCardsAndKeepsTheFirstSeat) {
-    NouvelleDonne(t.jeu, false);
-    const auto mains = t.jeu.donne.mainsInitiales;
-    const auto chien = t.jeu.donne.chienInitial;
-    const int premier = t.jeu.donne.premierAParler;
-    NouvelleDonne(t.jeu, true);
-    EXPECT_TRUE(t.jeu.donne.donneRejouee);
-    EXPECT_EQ(t.jeu.donne.premierAParler, premier);
-    for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_EQ(t.jeu.donne.mains[s][k], mains[s][k]);
-    for (int d = 1; d <= 6; ++d) EXPECT_EQ(t.jeu.donne.chien[d], chien[d]);
-    VerifierDonneComplete(t.jeu);
-}
-
-TEST_F(NouvelleDonneTest, UserHandIsLaidOutSortedAlongTheBottom) {
-    // The row of 24 a discard left on the table, as a deal stopped then.
-    for (int i = 1; i <= 24; ++i) t.jeu.fenetre.Carte3D[i].visible = true;
-    NouvelleDonne(t.jeu, false);
-    const auto& f = t.jeu.fenetre;
-    EXPECT_FALSE(f.PanelLancement.visible);
-    // At 1024 x 768 both factors are 1.28: the hand starts at 20 x 1.28 and
-    // steps by 40 x 1.28, each to the nearest pixel; its line is 10 x 1.28
-    // below the bid bar, whose bottom is (282 + 58) x 1.28 to the nearest.
-    const std::set<int> hauts = {448, 448 + 1, 448 + 3};  // 0, 1 or 2 x 1.28 lower, to the nearest
-    for (int i = 1; i <= 18; ++i) {
-        const auto& c = f.Carte3D[i];
-        EXPECT_TRUE(c.visible);
-        EXPECT_EQ(c.image, NomImageCarte(t.jeu.donne.mains[1][i]));
-        EXPECT_EQ(c.geometrie.gauche, 26 + (i - 1) * 51) << "slot " << i;
-        EXPECT_TRUE(hauts.contains(c.geometrie.haut)) << "slot " << i << " at " << c.geometrie.haut;
-        EXPECT_EQ(c.curseur, TCurseur::NonAutorise) << "slot " << i;
-        if (i > 1) {
-            EXPECT_FALSE(VientAvant(t.jeu.donne.mains[1][i], t.jeu.donne.mains[1][i - 1]));
-        }
-    }
-    for (int i = 19; i <= 24; ++i) EXPECT_FALSE(f.Carte3D[i].visible);
-    EXPECT_TRUE(f.menuGameAgain.enabled);
-    EXPECT_EQ(t.plateforme.sabliers, 1);
+    EXPECT_EQ(d.mainsInitiales[1][1], Carte("T21"));
 }

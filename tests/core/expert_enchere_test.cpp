@@ -8,6 +8,7 @@
 
 #include "ai/expert_enchere.h"
 #include "aides_jeu.h"
+#include "contract/chien.h"
 #include "contract/evaluation.h"
 #include "game/jeu_carte.h"
 #include "partie/pilote.h"
@@ -60,7 +61,7 @@ TEnchere EvaluationDonnee(const TDonne& d, const std::array<std::int8_t, NB_CART
     std::vector<int> cartes;
     for (int n = 1; n <= NB_CARTES; ++n)
         if (lieux[n] == x) cartes.push_back(n);
-    for (int j = 1; j <= 18; ++j)
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
         if (!d.mains[x][j].enMain) cartes.push_back(NumeroCarte(d.mains[x][j]));
     if (x == d.preneur && d.contrat <= GARDE) {
         for (int n = 1; n <= NB_CARTES; ++n)
@@ -77,7 +78,7 @@ std::array<std::int8_t, NB_CARTES + 1> Verite(const TDonne& d) {
     std::array<std::int8_t, NB_CARTES + 1> l{};
     l.fill(PLACE_INCONNUE);
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (const int n = NumeroCarte(d.mains[x][j]); n != 0)
                 l[n] = d.mains[x][j].enMain ? static_cast<std::int8_t>(x) : PLACE_JOUEE;
     for (int j = 1; j <= 6; ++j)
@@ -257,7 +258,7 @@ TTrace JouerExpert(std::int64_t horloge, int donnes) {
         for (int j = 1; j <= 6; ++j) {
             EXPECT_TRUE(ecart[j].couleur != ATOUT && ecart[j].rang != ROI) << NomImageCarte(ecart[j]);
             bool venu = false;
-            for (int i = 1; i <= 18; ++i) venu = venu || d.mainsInitiales[d.preneur][i] == ecart[j];
+            for (int i = 1; i <= NB_CARTES_MAIN; ++i) venu = venu || d.mainsInitiales[d.preneur][i] == ecart[j];
             for (int i = 1; i <= 6; ++i) venu = venu || d.chienInitial[i] == ecart[j];
             EXPECT_TRUE(venu) << NomImageCarte(ecart[j]);
         }
@@ -371,8 +372,9 @@ struct PartieExpert {
 std::string Trace(const TDonne& d) {
     std::string s;
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
-    for (int t = 1; t <= 18; ++t)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            s += NomImageCarte(d.mains[x][j]) + (d.mains[x][j].enMain ? "+" : "-");
+    for (int t = 1; t <= NB_PLIS; ++t)
         for (int x = 1; x <= 4; ++x) s += std::to_string(d.historiquePlis[t].emplacement[x]) + ",";
     for (int x = 1; x <= 4; ++x) s += std::to_string(d.encheres[x]);
     return s;
@@ -392,7 +394,7 @@ TEST(Reflexion, AChoiceAppliedLaterPlaysAsOneMadeAtOnce) {
     for (int n = 0; n < 20 && fin == TFinDonne::Jetee; ++n) fin = direct.pilote.JouerDonne();
     ASSERT_EQ(fin, TFinDonne::Jouee);
     int rendus = 0;
-    for (int pas = 0; pas < 100000 && differe.t.jeu.donne.numeroPli != 19; ++pas) {
+    for (int pas = 0; pas < 100000 && !DonneFinie(differe.t.jeu.donne); ++pas) {
         if (r.EnCours()) {
             EXPECT_TRUE(differe.t.jeu.fenetre.TimerReflexion.actif);
             r.Rendre();
@@ -430,10 +432,130 @@ TEST(Reflexion, AChoiceCancelledByANewDealLeavesTheNewDealUntouched) {
     EXPECT_EQ(p.t.jeu.hasard.graine, graine);
     EXPECT_EQ(p.t.jeu.fenetre.info.caption.find("réfléchit"), std::string::npos);
     // The new deal goes on, its own choices given back as they come.
-    for (int pas = 0; pas < 100000 && p.t.jeu.donne.numeroPli != 19; ++pas) {
+    for (int pas = 0; pas < 100000 && !DonneFinie(p.t.jeu.donne); ++pas) {
         if (r.EnCours()) r.Rendre();
         else if (!p.pilote.Pas()) break;
     }
     EXPECT_EQ(p.t.jeu.donne.numeroPli, 19);
     EXPECT_EQ(VerifierInvariants(p.t.jeu), "");
+}
+
+namespace {
+
+// Every card of the pack once, by number, over the four hands and the dog.
+void ChaqueCarteUneFois(const TDonne& d) {
+    std::array<int, NB_CARTES + 1> vus{};
+    for (TPosition x = 1; x <= 4; ++x)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) ++vus[static_cast<size_t>(NumeroCarte(d.mains[x][j]))];
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) ++vus[static_cast<size_t>(NumeroCarte(d.chien[j]))];
+    for (int n = 1; n <= NB_CARTES; ++n) EXPECT_EQ(vus[static_cast<size_t>(n)], 1) << NomImageCarte(jeuDeCartes[n]);
+}
+
+// Cards [1..n] of a hand or the dog, in hand order, each held.
+template <size_t N> void EnOrdreDeMain(const std::array<TCarte, N>& cartes, int n, const std::string& ou) {
+    for (int j = 1; j <= n; ++j) {
+        EXPECT_TRUE(cartes[static_cast<size_t>(j)].enMain) << ou << " " << j;
+        if (j > 1) {
+            EXPECT_TRUE(VientAvant(cartes[static_cast<size_t>(j) - 1], cartes[static_cast<size_t>(j)]))
+                << ou << " " << j;
+        }
+    }
+}
+
+}  // namespace
+
+// A sample dealt into a deal: the seat's own hand as it is, every other hand
+// its 18 cards in hand order, the dog its 6 (dealt too unless the seat saw
+// it), each card where the sample put it and none twice.
+TEST(ExpertEchantillon, ASampleDealsEveryHiddenHandAndTheDogInHandOrder) {
+    JeuDeTest t(45'678'901);
+    test::PreparerFenetre(t.jeu);
+    for (int cas = 0; cas < 2; ++cas) {
+        NouvelleDonne(t.jeu, false);
+        TDonne d = t.jeu.donne;
+        // At the auction, seat 3 has seen only its hand; at the discard,
+        // the taker (seat 2 at PRISE) has seen the dog too.
+        const TPosition s = cas == 0 ? 3 : 2;
+        if (cas == 1) {
+            d.premierAParler = 1;
+            d.encheres = {PAS_ENCORE, PASSE, PRISE, PASSE, PASSE};
+            d.preneur = 2;
+            d.contrat = PRISE;
+        }
+        const TConnaissance k = ConnaissanceDe(d, TSuivi{}, s);
+        TGenerateurExpert g{11};
+        for (int i = 0; i < 20 && !HasFailure(); ++i) {
+            std::array<std::int8_t, NB_CARTES + 1> lieux{};
+            ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+            TDonne e = d;
+            DistribuerEchantillon(k, lieux, e);
+            EXPECT_EQ(e.mains[s], d.mains[s]) << "seat " << s << "'s own hand";
+            for (TPosition x = 1; x <= 4; ++x) {
+                EnOrdreDeMain(e.mains[x], NB_CARTES_MAIN, "seat " + std::to_string(x));
+                if (x == s) continue;
+                for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+                    EXPECT_EQ(lieux[static_cast<size_t>(NumeroCarte(e.mains[x][j]))], x) << "seat " << x << " " << j;
+            }
+            EnOrdreDeMain(e.chien, NB_CARTES_CHIEN, "dog");
+            if (cas == 1) {
+                EXPECT_EQ(e.chien, d.chien) << "the taker's dog as he saw it";
+            } else {
+                for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
+                    EXPECT_EQ(lieux[static_cast<size_t>(NumeroCarte(e.chien[j]))], PLACE_CHIEN) << "dog " << j;
+            }
+            ChaqueCarteUneFois(e);
+        }
+    }
+}
+
+// The discards Expert weighs for a taker whose plain cards (kings aside)
+// are one spade, two hearts, three clubs and four diamonds: the level-4 discard and the same rules under three other
+// draws, then each suit cut with the cheapest cards besides (the six
+// cheapest are the spades' cut), the pairs of suits that fit in six cards
+// (those not already there), each suit cut with the dearest besides (the six
+// dearest are the diamonds' cut); none twice.
+TEST(ExpertEcart, TheCandidateDiscardsInTheirOrder) {
+    TDonne d{};
+    test::DonnerMain(d.mains[2], "T21 T20 T19 T18 T17 T16 T15 T14 T13 EX RP RC RT RK 2P 3C VC DK");
+    TMain chien{};
+    test::DonnerMain(chien, "4T 5T CT 6K 7K 8K");
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) d.chien[j] = chien[j];
+    d.preneur = 2;
+    d.contrat = GARDE;
+    const auto ecart = [](const std::string& cartes) {
+        TMain m{};
+        test::DonnerMain(m, cartes);
+        TChien e{};
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) e[j] = m[j];
+        std::sort(e.begin() + 1, e.end(), VientAvant);
+        return e;
+    };
+    const std::uint32_t graine = 4321;
+    std::vector<TChien> attendus;
+    const auto ajouter = [&](TChien e) {
+        std::sort(e.begin() + 1, e.end(), VientAvant);
+        if (std::find(attendus.begin(), attendus.end(), e) == attendus.end()) attendus.push_back(e);
+    };
+    THasard h{graine}, memeTirage{graine};
+    ajouter(EcartSelonRegles(d, 2, memeTirage));
+    for (std::uint32_t t = 1; t <= 3; ++t) {
+        THasard autre{graine + 7919u * t};
+        ajouter(EcartSelonRegles(d, 2, autre));
+    }
+    // Cheapest first: the pips of the shorter suit first, then the Valet,
+    // the Cavalier, the Dame.
+    for (const char* e :
+         {"2P 3C 5T 4T 8K 7K", "3C VC 2P 5T 4T 8K", "5T 4T CT 2P 3C 8K", "8K 7K 6K DK 2P 3C", "3C VC 5T 4T CT 2P",
+          "3C VC 8K 7K 6K DK", "2P DK CT VC 6K 7K", "3C VC DK CT 6K 7K", "5T 4T CT DK VC 6K", "8K 7K 6K DK CT VC"})
+        ajouter(ecart(e));
+    const std::vector<TChien> candidats = CandidatsEcart(d, graine, h);
+    ASSERT_EQ(candidats.size(), attendus.size());
+    for (size_t i = 0; i < candidats.size(); ++i) {
+        std::string a, b;
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
+            a += test::Notation(candidats[i][static_cast<size_t>(j)]) + " ";
+            b += test::Notation(attendus[i][static_cast<size_t>(j)]) + " ";
+        }
+        EXPECT_EQ(a, b) << "candidate " << i;
+    }
 }

@@ -64,7 +64,7 @@ std::array<std::int8_t, NB_CARTES + 1> Lieux(const TDonne& d) {
     std::array<std::int8_t, NB_CARTES + 1> l{};
     l.fill(PLACE_INCONNUE);
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (const int n = NumeroCarte(d.mains[x][j]); n != 0)
                 l[n] = d.mains[x][j].enMain ? static_cast<std::int8_t>(x) : PLACE_JOUEE;
     for (int j = 1; j <= 6; ++j)
@@ -201,7 +201,7 @@ TEST_P(Connaissance, SamplesKeepToWhatTheSeatKnows) {
         THasard h{static_cast<std::uint32_t>(i)};
         ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, d, su);
         ASSERT_EQ(Lieux(d), lieux) << "sample " << i;
-        for (int j = 1; j <= 18; ++j) EXPECT_EQ(CarteDe(d, m.s, j), CarteDe(m.donne, m.s, j));
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_EQ(CarteDe(d, m.s, j), CarteDe(m.donne, m.s, j));
         // The sample's tracking is sound, and s knows in it what s knows in the game.
         EXPECT_EQ(ContradictionSuivi(su), "") << "sample " << i;
         EXPECT_EQ(su.lieuCarte[m.s], m.suivi.lieuCarte[m.s]) << "sample " << i;
@@ -309,7 +309,7 @@ TEST(Echantillon, TightKnowledgeIsDealtWithoutFail) {
 
 bool PlusieursJouables(const TDonne& d, TPosition s) {
     int n = 0;
-    for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[s][j];
     return n >= 3;
 }
 
@@ -318,7 +318,7 @@ TEST(Expert, OneDrawPerChoiceAndNoneForAForcedCard) {
     for (bool force : {true, false}) {
         const TMoment m = TrouverMoment([force](const TDonne& d, TPosition s) {
             int n = 0;
-            for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+            for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[s][j];
             return force ? n == 1 && d.numeroPli < 18 : n >= 3 && d.numeroPli >= 12;
         });
         JeuDeTest t;
@@ -350,7 +350,7 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     EXPECT_EQ(a.somme, b.somme);
     // Half the samples weigh every card, the play-outs left the better half.
     int candidats = 0, finalistes = 0;
-    for (int j = 1; j <= 18; ++j) {
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
         candidats += a.candidat[j] ? 1 : 0;
         finalistes += a.finaliste[j] ? 1 : 0;
         EXPECT_TRUE(a.candidat[j] || !a.finaliste[j]);
@@ -363,7 +363,7 @@ TEST(Expert, SameSeedSameChoiceWhateverTheThreads) {
     // The chosen card has the best total of the finalists, the first of equal
     // ones; a card left out had a total after the first half no better than theirs.
     EXPECT_TRUE(a.finaliste[k1]);
-    for (int j = 1; j <= 18; ++j) {
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
         if (!a.finaliste[j]) continue;
         EXPECT_LE(a.somme[j], a.somme[k1]);
         if (j < k1) {
@@ -396,14 +396,14 @@ TEST(Expert, TwoCardsAreBothWeighedToTheEndAndTiesKeepTheHandsOrder) {
     int egaux = 0;
     const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) {
         int n = 0;
-        for (int j = 1; j <= 18; ++j) n += d.jouables[s][j];
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.jouables[s][j];
         if (n != 2 || d.numeroPli < 16) return false;
         ChoisirCarteExpert(d, TSuivi{}, o, 0, s, 5, {8, 1}, &a);
         int candidats = 0;
-        for (int j = 1; j <= 18; ++j) candidats += a.candidat[j] ? 1 : 0;
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) candidats += a.candidat[j] ? 1 : 0;
         if (candidats != 2) return false;
         int premier = 0;
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (a.candidat[j]) {
                 if (premier == 0) premier = j;
                 else egaux = a.somme[j] == a.somme[premier] ? premier : 0;
@@ -415,7 +415,7 @@ TEST(Expert, TwoCardsAreBothWeighedToTheEndAndTiesKeepTheHandsOrder) {
     TAvisExpert b;
     const int k = ChoisirCarteExpert(m.donne, TSuivi{}, o, 0, m.s, 5, {8, 1}, &b);
     int finalistes = 0;
-    for (int j = 1; j <= 18; ++j) finalistes += b.finaliste[j] ? 1 : 0;
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) finalistes += b.finaliste[j] ? 1 : 0;
     EXPECT_EQ(finalistes, 2);
     EXPECT_EQ(b.echantillons, 8);
     EXPECT_EQ(b.parties, 16);
@@ -431,8 +431,8 @@ TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
         int premiere = 0, seconde = 0;
         const TMoment m = TrouverMoment([&](const TDonne& d, TPosition s) {
             if (d.numeroPli > 14 || !PlusieursJouables(d, s) || d.nbCartesPli != 0) return false;
-            for (int a = 1; a <= 18; ++a)
-                for (int b = a + 1; b <= 18; ++b) {
+            for (int a = 1; a <= NB_CARTES_MAIN; ++a)
+                for (int b = a + 1; b <= NB_CARTES_MAIN; ++b) {
                     const TCarte &ca = d.mains[s][a], &cb = d.mains[s][b];
                     if (d.jouables[s][a] != 1 || d.jouables[s][b] != 1 || ca.couleur != cb.couleur ||
                         DemiPoints(ca) != 1 || DemiPoints(cb) != 1 || EstBout(ca) || EstBout(cb))
@@ -440,7 +440,7 @@ TEST(Expert, CardsThatPlayAlikeAreWeighedOnce) {
                     const int bas = std::min(ca.rang, cb.rang), haut = std::max(ca.rang, cb.rang);
                     bool ailleurs = false;
                     for (TPosition x = 1; x <= 4; ++x)
-                        for (int j = 1; j <= 18; ++j) {
+                        for (int j = 1; j <= NB_CARTES_MAIN; ++j) {
                             const TCarte& c = d.mains[x][j];
                             ailleurs = ailleurs ||
                                        (x != s && c.enMain && c.couleur == ca.couleur && c.rang > bas && c.rang < haut);
@@ -564,7 +564,7 @@ TEST(Expert, PlayOutEndsTheDealWhole) {
     EXPECT_EQ(d.boutsPreneur + d.boutsDefense, 3);
     EXPECT_EQ(r, DetaillerScore(d, 0).final);
     for (int x = 1; x <= 4; ++x)
-        for (int j = 1; j <= 18; ++j) EXPECT_FALSE(d.mains[x][j].enMain);
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_FALSE(d.mains[x][j].enMain);
     for (int x = 1; x <= 4; ++x) EXPECT_EQ(su.nbAtouts[x], 0);
 }
 
@@ -587,7 +587,7 @@ TEST(Expert, AdviceTouchesNeitherTheGeneratorNorTheDeal) {
     EXPECT_EQ(m.donne.jouables[m.s][k], 1);
     EXPECT_EQ(ConseilExpert(t.jeu, m.s), k);
     EXPECT_EQ(t.jeu.hasard.graine, 777u);
-    for (int j = 1; j <= 18; ++j) EXPECT_EQ(t.jeu.donne.jouables[m.s][j], 0);
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j) EXPECT_EQ(t.jeu.donne.jouables[m.s][j], 0);
 }
 
 }  // namespace
@@ -605,13 +605,14 @@ int AtoutsEnMain(const std::array<std::int8_t, NB_CARTES + 1>& lieux, TPosition 
 TEST(Echantillon, TheUsersHandfulStaysInHisHand) {
     const TMoment m = TrouverMoment([](const TDonne& d, TPosition s) {
         int n = 0;
-        for (int j = 1; j <= 18; ++j) n += d.mains[d.positionHumain][j].couleur == ATOUT ? 1 : 0;
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j) n += d.mains[d.positionHumain][j].couleur == ATOUT ? 1 : 0;
         return s != d.positionHumain && d.numeroPli == 3 && n >= 10;
     });
     ASSERT_NE(m.s, 0);
     const TPosition h = m.donne.positionHumain;
     int joues = 0;
-    for (int j = 1; j <= 18; ++j) joues += m.donne.mains[h][j].couleur == ATOUT && !m.donne.mains[h][j].enMain;
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+        joues += m.donne.mains[h][j].couleur == ATOUT && !m.donne.mains[h][j].enMain;
     const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s, 1);
     EXPECT_EQ(k.atoutsPoignee, 10 - joues);
     const TConnaissance sans = ConnaissanceDe(m.donne, m.suivi, m.s, 0);
@@ -640,11 +641,11 @@ int PliOuAtoutEntame(const TDonne& d, TPosition x) {
         if (d.historiquePlis[t].entame != x) continue;
         const TCarte& c = d.mains[x][d.historiquePlis[t].emplacement[x]];
         if (!EstAtoutVrai(c) || EstPetit(c)) continue;
-        for (int u = t; u <= 18; ++u) {
+        for (int u = t; u <= NB_PLIS; ++u) {
             const int e = u < d.numeroPli ? d.historiquePlis[u].emplacement[x] : 0;
             if (e >= 1 && d.mains[x][e].couleur != ATOUT) return t;
         }
-        for (int j = 1; j <= 18; ++j)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
             if (d.mains[x][j].enMain && d.mains[x][j].couleur != ATOUT) return t;
     }
     return 0;
@@ -720,7 +721,7 @@ const CasLecture casLecture[] = {
          if (d.numeroPli < 4 || d.numeroPli > 12) return 0;
          TPosition petit = 0;
          for (int y = 1; y <= 4; ++y)
-             for (int j = 1; j <= 18; ++j)
+             for (int j = 1; j <= NB_CARTES_MAIN; ++j)
                  if (d.mains[y][j].enMain && EstPetit(d.mains[y][j])) petit = y;
          for (int x = 1; x <= 4; ++x)
              if (x != s && x != d.preneur && petit != 0 && petit != s && petit != x && PliOuAtoutEntame(d, x) != 0)

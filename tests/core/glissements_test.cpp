@@ -92,7 +92,7 @@ TEST_P(AllureGlissements, EveryCardAndEveryTrickGlidesAtThePace) {
     std::array<std::uint64_t, 5> numeros{};
     int jouees = 0, glissees = 0, ramassages = 0;
     std::uint64_t armements = p.f().TimerRamassage.armements;
-    while (p.d().numeroPli != 19) {
+    while (!DonneFinie(p.d())) {
         const std::array<TCarte, 5> avant = p.d().pliEnCours;
         const int numeroPli = p.d().numeroPli;
         ASSERT_TRUE(p.pilote.Pas());
@@ -114,7 +114,7 @@ TEST_P(AllureGlissements, EveryCardAndEveryTrickGlidesAtThePace) {
             EXPECT_EQ(c.glissement.duree, duree);
             if (s == p.d().positionHumain) {
                 int k = 0;
-                for (int j = 1; j <= 18; ++j)
+                for (int j = 1; j <= NB_CARTES_MAIN; ++j)
                     if (NomImageCarte(p.d().mains[s][j]) == c.image) k = j;
                 ASSERT_NE(k, 0);
                 EXPECT_EQ(c.glissement.depuis.gauche, p.f().Carte3D[k].geometrie.gauche) << "from its hand slot";
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Allures, AllureGlissements, ::testing::Values(1, 100, 2
 // same at every pace, with the same inputs.
 TEST(Glissements, TheDealIsTheSameWithGlidesOrWithout) {
     Partie instantane(1), lente(400, 2000);
-    ASSERT_TRUE(instantane.Jusqua([&] { return instantane.d().numeroPli == 19; }));
-    ASSERT_TRUE(lente.Jusqua([&] { return lente.d().numeroPli == 19; }));
-    for (int t = 1; t <= 18; ++t) {
+    ASSERT_TRUE(instantane.Jusqua([&] { return DonneFinie(instantane.d()); }));
+    ASSERT_TRUE(lente.Jusqua([&] { return DonneFinie(lente.d()); }));
+    for (int t = 1; t <= NB_PLIS; ++t) {
         EXPECT_EQ(instantane.d().historiquePlis[t].entame, lente.d().historiquePlis[t].entame);
         EXPECT_EQ(instantane.d().historiquePlis[t].emplacement, lente.d().historiquePlis[t].emplacement);
     }
@@ -184,7 +184,7 @@ TEST(Glissements, InputsDuringAGlideAreTakenOnce) {
     EXPECT_EQ(p.CartesJouees(), jouees);
     ASSERT_TRUE(p.pilote.Pas());
     EXPECT_EQ(p.CartesJouees(), jouees + 1);
-    EXPECT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 19; }));
+    EXPECT_TRUE(p.Jusqua([&] { return DonneFinie(p.d()); }));
 }
 
 // A card dragged onto the table at the user's turn is played once, as a
@@ -196,7 +196,7 @@ TEST(Glissements, ACardDraggedOntoTheTableIsPlayedOnce) {
     ASSERT_TRUE(p.Jusqua([&] { return HumainPeutJouer(j) && !j.contrat.propositionPoignee; }));
     const TPosition h = p.d().positionHumain;
     int jouable = 0, injouable = 0;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (!p.d().mains[h][k].enMain) continue;
         EXPECT_EQ(p.f().Carte3D[k].glissable, p.d().jouables[h][k] == 1) << k;
         if (p.d().jouables[h][k] == 1 && jouable == 0) jouable = k;

@@ -70,7 +70,7 @@ TEST(DonneJouee, ADealKeptIsRebuiltAsItWasPlayed) {
         }
         EXPECT_EQ(d.chienInitial, jouee.chienInitial);
         EXPECT_EQ(d.chien, jouee.chien);
-        for (int t = 1; t <= 18; ++t) {
+        for (int t = 1; t <= NB_PLIS; ++t) {
             EXPECT_EQ(d.historiquePlis[t].entame, jouee.historiquePlis[t].entame) << "trick " << t;
             EXPECT_EQ(d.historiquePlis[t].emplacement, jouee.historiquePlis[t].emplacement) << "trick " << t;
         }
@@ -121,7 +121,7 @@ TEST(DonneJouee, ARecordThatCannotBeADealIsRefused) {
     const TPosition premier = bonne.premierAParler, preneur = f.donne.preneur;
     // A king the taker held, or had from the dog.
     std::int32_t roi = 0;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (jeuDeCartes[bonne.mains[preneur][k]].rang == ROI && jeuDeCartes[bonne.mains[preneur][k]].couleur != ATOUT)
             roi = bonne.mains[preneur][k];
     struct Cas {
@@ -343,7 +343,7 @@ TEST(HistoriqueDuJeu, EveryFinishedDealIsKeptAndFoundAgain) {
         TDonne d;
         ASSERT_TRUE(RefaireDonne(r, d));
         EXPECT_EQ(d.mainsInitiales, jouees[i].mainsInitiales);
-        for (int t = 1; t <= 18; ++t)
+        for (int t = 1; t <= NB_PLIS; ++t)
             EXPECT_EQ(d.historiquePlis[t].emplacement, jouees[i].historiquePlis[t].emplacement);
     }
     EXPECT_EQ(h.donnes[1].mains, h.donnes[0].mains) << "the same deal again";
@@ -608,13 +608,13 @@ TEST(FenetreHistorique, AnyDealOpensInTheReviewWindows) {
         EXPECT_EQ(j.fScoreDetaille.cardinalPreneur.caption, j.textes.nomsPositions[d.preneur]);
         f.buttonPlisHistorique.surClic();
         ASSERT_TRUE(j.fTousPlis.visible);
-        for (int p = 1; p <= 18; ++p)
+        for (int p = 1; p <= NB_PLIS; ++p)
             for (int s2 = 1; s2 <= 4; ++s2)
                 EXPECT_EQ(j.fTousPlis.imagePli[4 * (p - 1) + s2].image, NomImageCarte(jeuDeCartes[r.plis[p][s2]]));
         f.buttonMainsHistorique.surClic();
         ASSERT_TRUE(j.fMains.visible);
         for (int s2 = 1; s2 <= 4; ++s2)
-            for (int i = 1; i <= 18; ++i)
+            for (int i = 1; i <= NB_CARTES_MAIN; ++i)
                 EXPECT_EQ(j.fMains.carteMain[s2][i].image, NomImageCarte(jeuDeCartes[r.mains[s2][i]]));
         EXPECT_EQ(j.fMains.PanelChienApresEcart.visible, r.ecart[1] != 0);
     }
@@ -638,8 +638,9 @@ TEST(FenetreHistorique, ADealPlayedAgainDealsTheSameCardsAndDoesNotCount) {
     EXPECT_TRUE(j.donne.donneRejouee);
     EXPECT_EQ(j.donne.premierAParler, r.premierAParler);
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_EQ(NumeroCarte(j.donne.mainsInitiales[s][k]), r.mains[s][k]);
-    for (int k = 1; k <= 18; ++k) EXPECT_EQ(j.fenetre.Carte3D[k].image, NomImageCarte(jeuDeCartes[r.mains[1][k]]));
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_EQ(NumeroCarte(j.donne.mainsInitiales[s][k]), r.mains[s][k]);
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
+        EXPECT_EQ(j.fenetre.Carte3D[k].image, NomImageCarte(jeuDeCartes[r.mains[1][k]]));
     ASSERT_NE(t.p->carnet.journal(), nullptr);
     // Quit in the middle, and started again: the same table.
     ASSERT_TRUE(t.p->JouerJusqua([](const TJeu& x) { return x.donne.numeroPli == 6; }));

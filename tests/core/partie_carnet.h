@@ -43,7 +43,8 @@ private:
 
 struct Partie {
     Partie(FichiersMemoire& f, std::int64_t depart, const MagasinMemoire* magasinDepart = nullptr,
-           int budgetExpert = BUDGET_EXPERT_DEFAUT, ReflexionTenue* reflexion = nullptr)
+           int budgetExpert = BUDGET_EXPERT_DEFAUT, ReflexionTenue* reflexion = nullptr,
+           ReflexionTenue* conseil = nullptr)
         : tenue(reflexion),
           horloge(depart),
           ecoute(horloge),
@@ -53,6 +54,8 @@ struct Partie {
           carnet(jeu, fichiers, ecoute) {
         jeu.reglagesExpert.budget = budgetExpert;
         if (tenue) jeu.reflexion = tenue;
+        // The advice held the same way is given back by the test.
+        if (conseil) jeu.conseil = conseil;
         BrancherJeu(jeu, {.ecran = std::nullopt, .toutesLesFenetres = true});
         carnet.Brancher();
         pilote = std::make_unique<TPilote>(jeu);
@@ -112,7 +115,7 @@ struct Partie {
     std::set<std::string> ecart;
 };
 
-inline bool Fini(const TJeu& j) { return j.donne.numeroPli == 19; }
+inline bool Fini(const TJeu& j) { return DonneFinie(j.donne); }
 
 // What the user sees of the main window: every shown control, its place,
 // picture and text.

@@ -974,7 +974,7 @@ TEST(Quitter, NoLeavesTheDealUntouched) {
     EXPECT_EQ(Binaire(t.magasin, "scoreTotal1"), Quatre(42));
     EXPECT_EQ(t.jeu.donne.numeroPli, avant.numeroPli);
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) EXPECT_TRUE(t.jeu.donne.mains[s][k] == avant.mains[s][k]);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_TRUE(t.jeu.donne.mains[s][k] == avant.mains[s][k]);
     EXPECT_EQ(t.jeu.donne.encheres, avant.encheres);
 }
 

@@ -44,7 +44,7 @@ using quarvel::test::Situation;
 // Seat s's playable cards, in slot order.
 std::string Jouables(Situation& sit, TPosition s) {
     std::vector<TCarte> cartes;
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k)
         if (sit.donne().jouables[s][k] == 1) cartes.push_back(sit.donne().mains[s][k]);
     return Noms(cartes);
 }

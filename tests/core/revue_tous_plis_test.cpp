@@ -55,7 +55,7 @@ struct RevueVue : ::testing::Test {
         j.reglagesRevue = {4, 1};
     }
     void JouerJusquaLaFin() {
-        for (int n = 0; n < 30 && t.jeu.donne.numeroPli != 19; ++n) pilote.NouvelleDonneJouee();
+        for (int n = 0; n < 30 && !DonneFinie(t.jeu.donne); ++n) pilote.NouvelleDonneJouee();
         ASSERT_EQ(t.jeu.donne.numeroPli, 19);
     }
     TEtatTousPlis& plis() { return t.jeu.fTousPlis; }
@@ -71,7 +71,7 @@ struct RevueVue : ::testing::Test {
     }
     int CadresRevueVisibles() {
         int n = 0;
-        for (int k = 1; k <= 18; ++k) n += plis().cadreRevue[k].visible ? 1 : 0;
+        for (int k = 1; k <= NB_PLIS; ++k) n += plis().cadreRevue[k].visible ? 1 : 0;
         return n;
     }
 
@@ -109,7 +109,7 @@ TEST_F(RevueVue, TheButtonTellsTheCostliestDecisionsAndFramesTheirCards) {
     }
     ASSERT_FALSE(lignes.empty()) << "pick a deal with a mistake to tell";
     EXPECT_EQ(plis().PanelRevue.caption, "Ce que l'Expert aurait fait autrement, le plus coûteux d'abord :" + lignes);
-    for (int k = 1; k <= 18; ++k) EXPECT_EQ(plis().cadreRevue[k].visible, marques[k]) << "trick " << k;
+    for (int k = 1; k <= NB_PLIS; ++k) EXPECT_EQ(plis().cadreRevue[k].visible, marques[k]) << "trick " << k;
 }
 
 // A deal where nothing cost enough is told so, and nothing is framed.

@@ -55,7 +55,7 @@ TEST_P(Allure, CardsFollowAtThePaceAndTricksAfterThePause) {
     ASSERT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 1 && p.f().TimerEntreCarte.actif; }));
     std::int64_t precedente = p.pilote.maintenant;
     int jouees = 0;
-    while (p.d().numeroPli < 19) {
+    while (!DonneFinie(p.d())) {
         const int pli = p.d().numeroPli;
         ASSERT_TRUE(p.Jusqua([&] { return p.CartesJouees() > jouees; }));
         jouees = p.CartesJouees();
@@ -129,7 +129,7 @@ TEST(Sequenceur, PauseStartsTheNextTrickAndAClickComesSooner) {
 TEST(Sequenceur, AfterTheLastTrickNothingMoves) {
     Partie p(1, 1000);
     p.Donner(1, GARDE_SANS);
-    ASSERT_TRUE(p.Jusqua([&] { return p.d().numeroPli == 19; }));
+    ASSERT_TRUE(p.Jusqua([&] { return DonneFinie(p.d()); }));
     EXPECT_TRUE(p.AucuneMinuterie());
     EXPECT_TRUE(p.f().PanelResultat.visible);
     const auto scores = p.t.jeu.options.scoresTotaux;
@@ -236,7 +236,7 @@ TEST(Sequenceur, UsersCardIsPlayedAtTheClick) {
         [&] { return p.table().humainPeutJouer && p.d().joueurCourant == 1 && !p.f().TimerEntreCarte.actif; }));
     EXPECT_EQ(p.f().info.caption, "A vous de jouer !");
     int jouable = 0, interdite = 0;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         if (!p.d().mains[1][k].enMain) continue;
         (p.d().jouables[1][k] == 1 ? jouable : interdite) = k;
     }
@@ -278,14 +278,14 @@ TEST(SequenceurNouvelleDonne, PauseOfTheAbandonedDealDoesNotContinueTheNewOne) {
 TEST(SequenceurTourHumain, ACardSpendsTheTurnUntilTheNextTick) {
     Partie p(1, 0);
     p.Donner(2, GARDE_SANS);
-    for (int pli = 0; pli < 18 && p.d().numeroPli <= 18; ++pli) {
-        ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer || p.d().numeroPli == 19; }));
-        if (p.d().numeroPli == 19) break;
+    for (int pli = 0; pli < NB_PLIS && !DonneFinie(p.d()); ++pli) {
+        ASSERT_TRUE(p.Jusqua([&] { return p.table().humainPeutJouer || DonneFinie(p.d()); }));
+        if (DonneFinie(p.d())) break;
         const int avant = p.CartesJouees();
         ASSERT_TRUE(p.pilote.Pas());  // the driver plays the user's card
         ASSERT_EQ(p.CartesJouees(), avant + 1);
         EXPECT_FALSE(p.table().humainPeutJouer);
-        for (int k = 1; k <= 18; ++k) JeuHumain(p.t.jeu, k);
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) JeuHumain(p.t.jeu, k);
         EXPECT_EQ(p.CartesJouees(), avant + 1) << "trick " << p.d().numeroPli;
     }
 }

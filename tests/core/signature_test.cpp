@@ -37,7 +37,7 @@ std::uint64_t Signature(int niveau, int donnes, int budgetExpert = BUDGET_EXPERT
         if (fin != TFinDonne::Jouee) return 0;
         const auto& d = t.jeu.donne;
         e.Entier(d.preneur * 10 + d.contrat);
-        for (int p = 1; p <= 18; ++p)
+        for (int p = 1; p <= NB_PLIS; ++p)
             for (int s = 1; s <= 4; ++s) e.Entier(NumeroCarte(d.mains[s][d.historiquePlis[p].emplacement[s]]));
         for (int i = 1; i <= t.jeu.choix.nbJournal; ++i)
             e.Entier(t.jeu.choix.journalRegles[i].regle * 10 + t.jeu.choix.journalRegles[i].siege);

@@ -26,7 +26,7 @@ bool CarteLegale(const TDonne& d, TPosition s, const TCarte& c) {
     }
     if (!entame) return true;
     bool aLaCouleur = false, aAtout = false, peutMonter = false;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& m = d.mains[s][k];
         if (!m.enMain) continue;
         aLaCouleur |= entame->couleur != ATOUT && m.couleur == entame->couleur;
@@ -42,7 +42,7 @@ bool CarteLegale(const TDonne& d, TPosition s, const TCarte& c) {
 // The card a step put on the table, checked against the state before it.
 void VerifierCartesJouees(const TDonne& avant, const TDonne& apres) {
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (avant.mains[s][k].enMain && !apres.mains[s][k].enMain && avant.mains[s][k] == apres.mains[s][k]) {
                 ASSERT_TRUE(CarteLegale(avant, s, avant.mains[s][k]))
                     << "seat " << s << " played " << NomImageCarte(avant.mains[s][k]);
@@ -55,8 +55,8 @@ void VerifierFinDeDonne(const TJeu& jeu) {
     ASSERT_EQ(d.numeroPli, 19);
     for (int s = 1; s <= 4; ++s) {
         std::array<int, 19> fois{};
-        for (int p = 1; p <= 18; ++p) ++fois[d.historiquePlis[p].emplacement[s]];
-        for (int k = 1; k <= 18; ++k) {
+        for (int p = 1; p <= NB_PLIS; ++p) ++fois[d.historiquePlis[p].emplacement[s]];
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             EXPECT_FALSE(d.mains[s][k].enMain);
             EXPECT_EQ(fois[k], 1) << "seat " << s << " slot " << k;
         }
@@ -93,7 +93,7 @@ TEST_P(Simulation, InvariantsHoldOverThousandsOfDeals) {
             const std::string erreurs = VerifierInvariants(t.jeu);
             ASSERT_EQ(erreurs, "") << "deal " << n << " step " << pas;
         }
-        if (t.jeu.donne.numeroPli == 19) {
+        if (DonneFinie(t.jeu.donne)) {
             VerifierFinDeDonne(t.jeu);
             ++jouees;
         }
@@ -138,7 +138,7 @@ TEST_P(Niveaux, RulesKeepThePlayLegalAndTheLogTrue) {
             EXPECT_TRUE(e.regle >= 1 && e.regle <= NB_REGLES && e.regle != 47) << e.regle;
             ASSERT_TRUE(e.siege >= 1 && e.siege <= 4);
             int jouees = 0;
-            for (int k = 1; k <= 18; ++k)
+            for (int k = 1; k <= NB_CARTES_MAIN; ++k)
                 jouees += avant.mains[e.siege][k].enMain && !t.jeu.donne.mains[e.siege][k].enMain ? 1 : 0;
             EXPECT_EQ(jouees, 1) << "rule " << e.regle << " logged for seat " << e.siege << " in deal " << n;
             ++entrees;

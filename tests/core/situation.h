@@ -80,7 +80,7 @@ public:
 
     // The slot of a card in seat s's hand, 0 when s does not hold it.
     int Emplacement(TPosition s, const std::string& carte) const {
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (t_.jeu.donne.mains[s][k] == Carte(carte)) return k;
         return 0;
     }
@@ -116,7 +116,7 @@ private:
     }
     // The continue that takes a finished trick off the table.
     void Debarrasser() {
-        if (table().pliAffiche && donne().numeroPli <= 18) Continuer(jeu());
+        if (table().pliAffiche && !DonneFinie(donne())) Continuer(jeu());
     }
 
     JeuDeTest t_;

@@ -154,8 +154,12 @@ TEST(InitialiserSuivi, TheShownDogIsTheTakersForEveryOtherObserver) {
                             << "contract " << contrat << ", observer " << o << ", seat " << x << ", rank " << r;
                     }
             }
-        for (int r : {2, 3, 4, 5})
+        for (int r : {2, 3, 4, 5}) {
             EXPECT_EQ(su.lieuCarte[2][CARREAU][r], contrat <= GARDE ? HORS_JEU : LIEU_INCONNU) << contrat;
+            // Nor, for him, in any other seat's hand.
+            for (TPosition x : {1, 3, 4})
+                EXPECT_EQ(su.Possible(2, x, CARREAU, r), contrat > GARDE) << "contract " << contrat << ", seat " << x;
+        }
         EXPECT_EQ(su.ecartConnu[2], contrat <= GARDE) << contrat;
     }
 }
@@ -482,7 +486,7 @@ std::string VerifierSuivi(const TJeu& jeu) {
     ParSiege<int> atouts{};
     ParSiege<ParCouleur<int>> longueurs{};
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             const TCarte& c = d.mains[s][k];
             ou[c.couleur][c.rang] = c.enMain ? s : HORS_JEU;
             emplacement[c.couleur][c.rang] = k;
@@ -537,7 +541,7 @@ std::string VerifierSuivi(const TJeu& jeu) {
 int CartesEnMain(const TDonne& d) {
     int n = 0;
     for (int s = 1; s <= 4; ++s)
-        for (int k = 1; k <= 18; ++k) n += d.mains[s][k].enMain ? 1 : 0;
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) n += d.mains[s][k].enMain ? 1 : 0;
     return n;
 }
 
@@ -563,9 +567,9 @@ TEST(Suivi, AgreesWithTheHandsAfterEveryCard) {
             TSuivi complet = t.jeu.suivi;
             DeduireLieux(complet);
             ASSERT_TRUE(complet == t.jeu.suivi) << "deal " << n << ", trick " << t.jeu.donne.numeroPli;
-            if (t.jeu.donne.numeroPli == 19) break;
+            if (DonneFinie(t.jeu.donne)) break;
         }
-        jouees += t.jeu.donne.numeroPli == 19 ? 1 : 0;
+        jouees += DonneFinie(t.jeu.donne) ? 1 : 0;
     }
     EXPECT_GT(jouees, 190);
 }

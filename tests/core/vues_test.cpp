@@ -43,8 +43,8 @@ struct Vues : ::testing::Test {
     }
     // A deal played to its end by the driver.
     void JouerJusquaLaFin() {
-        for (int n = 0; n < 30 && d().numeroPli != 19; ++n)
-            if (d().numeroPli == 0 || d().numeroPli == 19) pilote.NouvelleDonneJouee();
+        for (int n = 0; n < 30 && !DonneFinie(d()); ++n)
+            if (d().numeroPli == 0 || DonneFinie(d())) pilote.NouvelleDonneJouee();
             else pilote.JouerDonne();
         ASSERT_EQ(d().numeroPli, 19);
     }
@@ -58,7 +58,7 @@ struct Vues : ::testing::Test {
     }
     int CadresVisibles() {
         int n = 0;
-        for (int k = 1; k <= 18; ++k) n += plis().cadrePli[k].visible ? 1 : 0;
+        for (int k = 1; k <= NB_PLIS; ++k) n += plis().cadrePli[k].visible ? 1 : 0;
         return n;
     }
     int ValeurResultat() {
@@ -144,7 +144,7 @@ TEST_F(Vues, SheetBottomLineIsTheResultTextOverManyDeals) {
     bool poignee = false;
     for (int n = 0; n < 12; ++n) {
         pilote.NouvelleDonneJouee();
-        if (d().numeroPli != 19) continue;
+        if (!DonneFinie(d())) continue;
         poignee = poignee || t.jeu.contrat.poignee > 0;
         RemplirScoreDetaille(t.jeu);
         EXPECT_EQ(std::stoi(t.jeu.fScoreDetaille.panelScoreFinalPreneur.caption), ValeurResultat());
@@ -173,7 +173,7 @@ TEST_F(Vues, AllTricksOpenFullyShownWithFramesByLeader) {
     EXPECT_EQ(ImagesVisibles(), 72);
     EXPECT_EQ(CadresVisibles(), 18);
     EXPECT_EQ(t.jeu.fTousPlis.focus, &plis().PanelPasApas);
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TPli& pli = d().historiquePlis[k];
         SCOPED_TRACE(k);
         EXPECT_EQ(plis().ordreDeJeu[4 * (k - 1) + 1], 4 * (k - 1) + pli.entame);
@@ -212,13 +212,13 @@ TEST(VuesCartesEntieres, EveryCardWholeOnAnyScreen) {
         };
         const auto& plis = t.jeu.fTousPlis;
         const TRect zone = {0, 0, plis.geometrie.largeur, plis.buttonImprimerPlis.geometrie.haut};
-        for (int t1 = 1; t1 <= 18; ++t1)
+        for (int t1 = 1; t1 <= NB_PLIS; ++t1)
             for (int s = 1; s <= 4; ++s) {
                 const TControle& c = plis.imagePli[4 * (t1 - 1) + s];
                 EXPECT_FALSE(c.imageNaturelle);
                 EXPECT_TRUE(dedans(c.geometrie, zone)) << "trick " << t1 << " seat " << s;
                 // No card of another trick over it.
-                for (int t2 = t1 + 1; t2 <= 18; ++t2)
+                for (int t2 = t1 + 1; t2 <= NB_PLIS; ++t2)
                     for (int x = 1; x <= 4; ++x) {
                         const TRect a = c.geometrie, b = plis.imagePli[4 * (t2 - 1) + x].geometrie;
                         const bool croise = a.gauche < b.gauche + b.largeur && b.gauche < a.gauche + a.largeur &&
@@ -229,7 +229,7 @@ TEST(VuesCartesEntieres, EveryCardWholeOnAnyScreen) {
         auto& mains = t.jeu.fMains;
         for (int s = 1; s <= 4; ++s) {
             const TRect p = mains.PanelMain(s).geometrie;
-            for (int i = 1; i <= 18; ++i) {
+            for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
                 const TControle& c = mains.carteMain[s][i];
                 EXPECT_FALSE(c.imageNaturelle);
                 EXPECT_TRUE(dedans(c.geometrie, {0, 0, p.largeur, p.hauteur})) << "seat " << s << " card " << i;
@@ -454,7 +454,8 @@ TEST_P(QuatreMains, DogBesideTheTakerAndTheDiscardFramedWhereItCameFrom) {
         EXPECT_EQ(apres.gauche, avant.gauche);
     }
     for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 18; ++i) EXPECT_EQ(f.carteMain[s][i].image, NomImageCarte(d().mainsInitiales[s][i]));
+        for (int i = 1; i <= NB_CARTES_MAIN; ++i)
+            EXPECT_EQ(f.carteMain[s][i].image, NomImageCarte(d().mainsInitiales[s][i]));
     for (int j = 1; j <= 6; ++j) EXPECT_EQ(f.carteChien[1][j].image, NomImageCarte(d().chienInitial[j]));
     const bool ecart = c.contrat == PRISE || c.contrat == GARDE;
     EXPECT_EQ(f.PanelChienApresEcart.visible, ecart);
@@ -558,7 +559,7 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
     // u = 19 at 1.28: 19 x 29 + 115, centred.
     EXPECT_EQ(p().geometrie.largeur, 19 * 29 + 115);
     EXPECT_EQ(p().geometrie.gauche, (1024 - p().geometrie.largeur) / 2);
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(f().Carte3D[k].visible, k > 10);
         EXPECT_EQ(p().CartePoignee[k].visible, k <= 10);
@@ -588,7 +589,7 @@ TEST_F(Poignee, NineTrumpsAndTheExcuseTheExcuseIsTenthAndTheLazyButtonTakesAll) 
     EXPECT_TRUE(f().enabled);
     EXPECT_FALSE(t.jeu.contrat.propositionPoignee);
     EXPECT_EQ(t.jeu.contrat.poignee, 1);
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(f().Carte3D[k].visible);
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) EXPECT_TRUE(f().Carte3D[k].visible);
 }
 
 TEST_F(Poignee, TenTrumpsAndTheExcuseTheEleventhIsRefused) {

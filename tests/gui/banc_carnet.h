@@ -36,7 +36,7 @@ struct BancCarnet {
     void JouerUneDonne() {
         QTest::mouseClick(fenetres.frmQuarvel->Widget("PanelLancement"), Qt::LeftButton);
         TPilote pilote(jeu);
-        for (int n = 0; n < 20 && jeu.donne.numeroPli != 19; ++n) pilote.JouerDonne();
+        for (int n = 0; n < 20 && !DonneFinie(jeu.donne); ++n) pilote.JouerDonne();
         fenetres.hote->Rafraichir();
     }
 

@@ -30,9 +30,9 @@ struct PartieFichiers {
         pilote->Pas();
     }
     bool JouerDonne() {
-        for (int n = 0; n < 20000 && jeu.donne.numeroPli != 19; ++n)
+        for (int n = 0; n < 20000 && !DonneFinie(jeu.donne); ++n)
             if (!pilote->Pas()) break;
-        return jeu.donne.numeroPli == 19;
+        return DonneFinie(jeu.donne);
     }
 
     qt::FichiersQt fichiers;

@@ -69,7 +69,7 @@ void TestAccessibilite::nomsDeLaMainEtDeLaTable() {
                       Qt::LeftButton);
     QTest::mouseClick(b.principale->Widget("PanelLancement"), Qt::LeftButton);
     // Every card of the dealt hand says the card it shows, as a button.
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
         const TCarte& c = b.jeu.donne.mains[1][k];
         const QString nom = Nom(b, ("Carte3D" + std::to_string(k)).c_str());
         QVERIFY2(!nom.isEmpty(), qPrintable(QString::fromStdString(NomImageCarte(c))));

@@ -118,14 +118,14 @@ void TestClavier::uneDonneAuClavier() {
                 !f.TimerEntreCarte.actif) {
                 touche(Qt::Key_Left);
                 const int k = CarteMarquee(b.jeu);
-                QVERIFY(k >= 1 && k <= 18);
+                QVERIFY(k >= 1 && k <= NB_CARTES_MAIN);
                 QCOMPARE(d.jouables[1][k], 1);
                 touche(Qt::Key_Return);
                 QVERIFY(!d.mains[1][k].enMain);
                 ++cartesAuClavier;
             } else if (b.jeu.table.pliAffiche && b.jeu.table.suite == TSuite::Attendue) {
                 ++plisApresEcart;
-                if (d.numeroPli == 19) break;
+                if (DonneFinie(d)) break;
                 touche(Qt::Key_Space);
             } else {
                 QTest::qWait(1);

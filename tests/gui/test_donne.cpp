@@ -40,13 +40,13 @@ bool Agir(Banc& b) {
     }
     if (b.jeu.table.humainPeutJouer && d.joueurCourant == 1 && b.jeu.table.suite == TSuite::Aucune &&
         !b.jeu.fenetre.TimerEntreCarte.actif) {
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (d.jouables[1][k] == 1 && d.mains[1][k].enMain) {
                 b.Cliquer(QString("Carte3D%1").arg(k));
                 return true;
             }
     }
-    if (d.numeroPli < 19 && (b.jeu.table.suite == TSuite::Attendue || b.jeu.table.suite == TSuite::Chien)) {
+    if (!DonneFinie(d) && (b.jeu.table.suite == TSuite::Attendue || b.jeu.table.suite == TSuite::Chien)) {
         QTest::keyClick(b.fenetre.get(), Qt::Key_Space);
         return true;
     }
@@ -62,11 +62,11 @@ void TestDonne::donneALaSourisEtAuClavier() {
     b.Cliquer("PanelLancement");
     const auto& d = b.jeu.donne;
     bool ecartFait = false;
-    for (int n = 0; n < 20000 && !(ecartFait && d.numeroPli == 19); ++n) {
+    for (int n = 0; n < 20000 && !(ecartFait && DonneFinie(d)); ++n) {
         if (b.jeu.table.ecartEnCours) ecartFait = true;
         if (!Agir(b)) QTest::qWait(2);
         // Another taker's deal is played out, then the next one dealt.
-        if (d.numeroPli == 19 && !ecartFait) b.Cliquer("PanelPanelNewPartie");
+        if (DonneFinie(d) && !ecartFait) b.Cliquer("PanelPanelNewPartie");
     }
     QVERIFY(ecartFait);
     QCOMPARE(d.numeroPli, 19);

@@ -189,7 +189,7 @@ void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
     // Plays the deal in progress to its end, by mouse and space bar.
     auto jouer = [&b] {
         const auto& d = b.d();
-        for (int n = 0; n < 20000 && d.numeroPli < 19; ++n) {
+        for (int n = 0; n < 20000 && !DonneFinie(d); ++n) {
             if (b.Montre("BarreEnchere")) {
                 b.Cliquer("evMaMain");
             } else if (b.table().ecartEnCours) {
@@ -198,7 +198,7 @@ void TestEntrees::laBoiteSOuvreSurUneTableAJour() {
                 b.Cliquer("PanelConfirmeEcart");
             } else if (b.table().humainPeutJouer && d.joueurCourant == 1 && b.table().suite == TSuite::Aucune &&
                        !b.jeu.fenetre.TimerEntreCarte.actif) {
-                for (int k = 1; k <= 18; ++k)
+                for (int k = 1; k <= NB_CARTES_MAIN; ++k)
                     if (d.jouables[1][k] == 1 && d.mains[1][k].enMain) {
                         b.Cliquer(QString("Carte3D%1").arg(k));
                         break;

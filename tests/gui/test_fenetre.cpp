@@ -26,7 +26,7 @@ void TestFenetre::clicSurLancementDistribue() {
     QVERIFY(lancement && lancement->isVisible());
     QTest::mouseClick(lancement, Qt::LeftButton);
     QVERIFY(!lancement->isVisible());
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = 1; i <= NB_CARTES_MAIN; ++i) {
         auto* w = b.fenetre->Widget(QString("Carte3D%1").arg(i));
         QVERIFY(w->isVisible());
         QCOMPARE(w->size(), QSize(115, 192));
@@ -49,7 +49,7 @@ void TestFenetre::rejouerParF3() {
     const auto mains = b.jeu.donne.mainsInitiales;
     rejouer->trigger();
     QVERIFY(b.jeu.donne.donneRejouee);
-    for (int k = 1; k <= 18; ++k) QVERIFY(b.jeu.donne.mains[2][k] == mains[2][k]);
+    for (int k = 1; k <= NB_CARTES_MAIN; ++k) QVERIFY(b.jeu.donne.mains[2][k] == mains[2][k]);
 }
 
 // Made smaller than the layout, the window shows the whole table shrunk to
@@ -93,7 +93,7 @@ void TestFenetre::fenetreReduiteMontreToutLaTable() {
             while (w && w->parentWidget() != fond && w->objectName() != nom) w = w->parentWidget();
             return w ? w->objectName() : QString();
         };
-        for (int k = 1; k <= 18; ++k) {
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k) {
             const TRect& g = f.Carte3D[k].geometrie;
             QCOMPARE(trouve(QString("Carte3D%1").arg(k), g.gauche + f.pasMain / 2.0, g.haut + g.hauteur / 2.0),
                      QString("Carte3D%1").arg(k));

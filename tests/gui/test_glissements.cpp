@@ -45,14 +45,14 @@ struct Banc : test::BancFenetre {
             }
             if (Montre("BarreEnchere")) Cliquer("ButtonPasse");
             else if (Montre("PanelPoigneeAucune")) Cliquer("PanelPoigneeAucune");
-            else if (d.numeroPli == 19) Cliquer("PanelPanelNewPartie");
+            else if (DonneFinie(d)) Cliquer("PanelPanelNewPartie");
             else if (jeu.table.suite != TSuite::Aucune) QTest::keyClick(fenetre.get(), Qt::Key_Space);
             else QTest::qWait(2);
         }
         return false;
     }
     int CarteJouable() const {
-        for (int k = 1; k <= 18; ++k)
+        for (int k = 1; k <= NB_CARTES_MAIN; ++k)
             if (jeu.donne.jouables[1][k] == 1 && jeu.donne.mains[1][k].enMain) return k;
         return 0;
     }

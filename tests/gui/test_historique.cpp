@@ -23,6 +23,7 @@ private slots:
     void rienQuiNEstPasUnFichier();
     void unLienVersUnHistoriqueEstSuivi();
     void lesTitresTrientEtLesTouchesDeplacent();
+    void lesClesRevienentApresUneVue();
     void chaqueTexteTientDansSaCase_data();
     void chaqueTexteTientDansSaCase();
 };
@@ -153,6 +154,50 @@ void TestHistorique::lesTitresTrientEtLesTouchesDeplacent() {
     QVERIFY(RefaireDonne(h[f.ordre[1]], d));
     QCOMPARE(b.jeu.fScoreDetaille.panelScoreFinalPreneur.caption,
              std::to_string(DetaillerScore(d, h[f.ordre[1]].poignee).final));
+}
+
+// A review window opened from the history gives the keys back to it when it
+// closes, by its button, Escape or its frame, not to the main window.
+void TestHistorique::lesClesRevienentApresUneVue() {
+    QTemporaryDir dossier;
+    {
+        test::BancCarnet b(dossier.path());
+        for (int n = 0; n < 2; ++n) b.JouerUneDonne();
+    }
+    test::BancCarnet b(dossier.path(), 7'000'000);
+    // The window that has the keys, once the window system says so.
+    auto active = [] { return QApplication::activeWindow(); };
+    b.fenetres.frmQuarvel->activateWindow();
+    QTRY_COMPARE(active(), static_cast<QWidget*>(b.fenetres.frmQuarvel.get()));
+    b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
+    auto& w = *b.fenetres.frmHistorique;
+    QTRY_COMPARE(active(), static_cast<QWidget*>(&w));
+    struct Vue {
+        const char* bouton;
+        QWidget* fenetre;
+        const char* ok;  // its own button, or "" for Escape and then the frame
+    };
+    const Vue vues[] = {
+        {"buttonScoresHistorique", b.fenetres.frmScoreDetaille.get(), "panelFeuilleScore"},
+        {"buttonPlisHistorique", b.fenetres.frmTousPlis.get(), "PanelPlisOk"},
+        {"buttonMainsHistorique", b.fenetres.frmMains.get(), "PanelMainsOK"},
+        {"buttonScoresHistorique", b.fenetres.frmScoreDetaille.get(), ""},
+        {"buttonMainsHistorique", b.fenetres.frmMains.get(), "-"},
+    };
+    for (const Vue& v : vues) {
+        QTest::mouseClick(w.Widget(v.bouton), Qt::LeftButton);
+        QTRY_COMPARE(active(), v.fenetre);
+        auto& vue = static_cast<qt::TfrmFenetre&>(*v.fenetre);
+        if (std::string(v.ok) == "-") vue.close();
+        else if (*v.ok) QTest::mouseClick(vue.Widget(v.ok), Qt::LeftButton);
+        else QTest::keyClick(&vue, Qt::Key_Escape);
+        QVERIFY(!vue.isVisible());
+        QTRY_COMPARE(active(), static_cast<QWidget*>(&w));
+    }
+    // The keys reach the history again: Down chooses the next deal.
+    const int choisie = b.jeu.fHistorique.choisie;
+    QTest::keyClick(active(), Qt::Key_Down);
+    QCOMPARE(b.jeu.fHistorique.choisie, choisie + 1);
 }
 
 void TestHistorique::chaqueTexteTientDansSaCase_data() {

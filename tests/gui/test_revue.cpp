@@ -43,7 +43,7 @@ struct Banc : test::BancHote {
         jeu.reflexionRevue = &reflexion;
         QTest::mouseClick(principale->Widget("PanelLancement"), Qt::LeftButton);
         TPilote pilote(jeu);
-        for (int n = 0; n < 20 && jeu.donne.numeroPli != 19; ++n) pilote.JouerDonne();
+        for (int n = 0; n < 20 && !DonneFinie(jeu.donne); ++n) pilote.JouerDonne();
         hote->Rafraichir();
         QTest::mouseClick(principale->Widget("PanelVoirPlis"), Qt::LeftButton);
     }

@@ -335,6 +335,10 @@ def lancer(args):
     if os.path.exists(args.out) and not args.fresh:
         faits = {r["id"] for r in charger(args.out)}
     mutants = [m for m in mutants if m["id"] not in faits]
+    if args.melanger is not None:
+        # The list is sorted by file: in a drawn order, a run stopped early
+        # is still a fair sample of every room.
+        random.Random(args.melanger).shuffle(mutants)
     if args.asan:
         # The second half of ./test.sh: the debug build with its asserts and
         # the sanitizers, for the mutants the first build let through.
@@ -430,6 +434,7 @@ def main():
     r.add_argument("--delai-construction", type=int, default=3600, help="seconds for a mutant's build")
     r.add_argument("--only", help="comma-separated ids")
     r.add_argument("--fresh", action="store_true", help="run again mutants already in RESULTS")
+    r.add_argument("--melanger", type=int, metavar="SEED", help="run the mutants in an order drawn from SEED")
     r.add_argument("--asan", metavar="RESULTS1",
                    help="the debug build with sanitizers, for the mutants RESULTS1 found not caught")
     r.set_defaults(f=lancer)
