@@ -41,6 +41,10 @@ void FinDeDonne(TJeu& jeu) {
     // reach the panel's buttons.
     MessageInfo(jeu, "msgDonneTerminee");
     FocusResultat(jeu);
+    // Nothing of a scored deal can be taken back, while its box is up too.
+    f.menuAnnulerCoup.enabled = false;
+    f.SBAnnulerCoup.enabled = false;
+    f.SBAnnulerCoup.curseur = TCurseur::Defaut;
     //    A deal not counted says so over the table as it ended.
     if (!compte) MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
     // 5. A rule is used more often when the side of the seat that applied it
