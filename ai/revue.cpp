@@ -195,7 +195,10 @@ TDecision PeserEnchere(const TContexteRevue& c, const TDonne& d, TEnchere meille
     x.genre = TGenreDecision::Enchere;
     x.enchere = faite;
     const TPosition h = d.positionHumain;
-    x.enchereExpert = ChoisirEnchereExpert(d, c.options, h, meilleure, c.GraineChoix(d), c.reglages);
+    const TEnchere conseillee = c.r.conseils.enchere;
+    x.enchereExpert = conseillee >= PASSE && conseillee <= GARDE_CONTRE
+                          ? conseillee
+                          : ChoisirEnchereExpert(d, c.options, h, meilleure, c.GraineChoix(d), c.reglages);
     if (x.enchereExpert == faite) return x;
     TAvisEnchere avis;
     avis.nbCandidats = 2;
@@ -211,7 +214,9 @@ TDecision PeserEcart(const TContexteRevue& c, const TDonne& d, const TChien& fai
     TDecision x;
     x.genre = TGenreDecision::Ecart;
     x.ecart = EnOrdre(fait);
-    x.ecartExpert = EnOrdre(ChoisirEcartExpert(d, c.options, c.GraineChoix(d), c.reglages));
+    const TChien& conseille = c.r.conseils.ecart;
+    x.ecartExpert = EnOrdre(
+        conseille[1].couleur != AUCUNE ? conseille : ChoisirEcartExpert(d, c.options, c.GraineChoix(d), c.reglages));
     if (x.ecartExpert == x.ecart) return x;
     TAvisEcart avis;
     PeserEcartsExpert(d, c.options, {x.ecartExpert, x.ecart}, c.GraineMesure(d), c.reglages, avis);
@@ -247,7 +252,13 @@ TDecision PeserCarte(const TContexteRevue& c, const TDonne& d, const TSuivi& sui
     x.pli = d.numeroPli;
     const TPosition h = d.positionHumain;
     x.carte = d.mains[h][carte];
-    const int expert = ChoisirCarteExpert(d, suivi, c.options, c.r.poignee, h, c.GraineChoix(d), c.reglages);
+    // The card the advice raised, when it was playable there.
+    const int conseillee = c.r.conseils.cartes[static_cast<std::size_t>(d.numeroPli)];
+    const bool conseilJouable = conseillee >= 1 && conseillee <= NB_CARTES_MAIN && d.jouables[h][conseillee] == 1 &&
+                                d.mains[h][conseillee].enMain;
+    const int expert = conseilJouable
+                           ? conseillee
+                           : ChoisirCarteExpert(d, suivi, c.options, c.r.poignee, h, c.GraineChoix(d), c.reglages);
     x.carteExpert = d.mains[h][expert >= 1 && expert <= NB_CARTES_MAIN ? expert : carte];
     if (expert == carte || expert < 1 || expert > NB_CARTES_MAIN) return x;
     const TConnaissance k = c.Connaissance(d, suivi, c.r.poignee);
@@ -335,6 +346,14 @@ std::uint64_t EmpreinteRevue(const TDonneARevoir& r) {
     }
     Ajouter(h, static_cast<std::uint64_t>(r.poignee * 2 + (r.poigneeProposee ? 1 : 0)));
     Ajouter(h, static_cast<std::uint64_t>(r.niveau));
+    // The advice shown, when there was one: a deal without keeps its print.
+    const TConseilsDonne& c = r.conseils;
+    if (c.enchere != PAS_ENCORE || c.ecart[1].couleur != AUCUNE ||
+        std::any_of(c.cartes.begin(), c.cartes.end(), [](std::int32_t k) { return k != 0; })) {
+        Ajouter(h, static_cast<std::uint64_t>(c.enchere + 2));
+        for (int j = 1; j <= NB_CARTES_CHIEN; ++j) Ajouter(h, static_cast<std::uint64_t>(NumeroCarte(c.ecart[j])));
+        for (std::int32_t k : c.cartes) Ajouter(h, static_cast<std::uint64_t>(k));
+    }
     return h;
 }
 

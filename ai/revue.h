@@ -18,16 +18,28 @@
 
 namespace quarvel {
 
+// What Expert's advice showed the user in a deal, as it came: the bid, the
+// six cards to put aside (none: AUCUNE), and the slot of the card raised at
+// each trick (0 none).
+struct TConseilsDonne {
+    TEnchere enchere = PAS_ENCORE;
+    TChien ecart{};
+    std::array<std::int32_t, NB_PLIS + 1> cartes{};
+};
+
 // A finished deal as the review reads it: the deal as it ended (hands as
 // dealt and as played, the dog and the discard, the bids, the tricks), the
-// user's handful (0 none), whether a handful was offered to the user, and
-// the level the computer seats played at (Expert's bids are read as a
-// search's, the others' as their evaluation).
+// user's handful (0 none), whether a handful was offered to the user, the
+// level the computer seats played at (Expert's bids are read as a
+// search's, the others' as their evaluation), and the advice the user was
+// shown, which the review takes as Expert's choice where there was one: it
+// never blames a choice taken from Expert's own advice.
 struct TDonneARevoir {
     TDonne donne;
     std::int32_t poignee = 0;
     bool poigneeProposee = true;
     std::int32_t niveau = 0;
+    TConseilsDonne conseils;
 };
 
 enum class TGenreDecision { Enchere, Ecart, Poignee, Carte };

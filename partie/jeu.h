@@ -64,6 +64,8 @@ struct TJeu {
     IReflexion* reflexionRevue = &reflexionImmediate;
     TReglagesRevue reglagesRevue;
     TEtatRevue revue;
+    // What the advice showed the user in the deal in progress, for the review.
+    TConseilsDonne conseilsDonne;
     TOptions options;
     TEtatContrat contrat;
     TTextes textes;

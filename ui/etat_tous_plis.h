@@ -18,6 +18,11 @@ inline constexpr std::int64_t CADRE_PLI_PRENEUR = 0x0000FF00, CADRE_PLI_DEFENSE 
 // is told; the window grows by it while the band shows.
 inline constexpr std::int64_t CADRE_REVUE = 0x000000FF;
 inline constexpr int HAUTEUR_BANDE_REVUE = 104;
+// A line of the band's text in design pixels, and the letters a line of it
+// surely holds before it wraps: the band grows by a line for each line its
+// text may take beyond the six it holds.
+inline constexpr int HAUTEUR_LIGNE_REVUE = 16;
+inline constexpr int LETTRES_LIGNE_REVUE = 100;
 
 struct TEtatTousPlis : TFenetre {
     // Trick t, seat s: image 4(t-1)+s, its card whole, shrunk.

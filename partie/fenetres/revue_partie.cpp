@@ -8,6 +8,7 @@
 #include "partie/fenetres/accessibilite_partie.h"
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
+#include "ui/disposition.h"
 #include "ui/etat_tous_plis.h"
 
 namespace quarvel {
@@ -49,11 +50,31 @@ std::vector<TCarte> Sauf(const TChien& a, const TChien& b) {
 bool CalculEnCours(const TEtatRevue& r) { return r.enCours && r.empreinteEnCours == r.empreinte; }
 bool RevueFaite(const TEtatRevue& r) { return r.revueFaite && r.empreinteRevue == r.empreinte; }
 
-// The band below the buttons, and the window as tall as it needs.
-void MontrerBande(TJeu& jeu, bool montrer) {
+// The lines `texte` may take in the band: each of its paragraphs over as
+// many lines as its letters (not bytes) need.
+int LignesBande(const std::string& texte) {
+    int lignes = 1, lettres = 0;
+    for (const char c : texte) {
+        if (c == '\n') {
+            ++lignes;
+            lettres = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++lettres > LETTRES_LIGNE_REVUE) {
+            ++lignes;
+            lettres = 1;
+        }
+    }
+    return lignes;
+}
+
+// The band below the buttons, tall enough for `lignes` lines, and the
+// window as tall as it needs.
+void MontrerBande(TJeu& jeu, bool montrer, int lignes = 0) {
     auto& f = jeu.fTousPlis;
     f.PanelRevue.visible = montrer;
-    const int hauteur = Arrondi((f.design.hauteur + (montrer ? HAUTEUR_BANDE_REVUE : 0)) * jeu.echelle.facteur);
+    const int bande = std::max(HAUTEUR_BANDE_REVUE, lignes * HAUTEUR_LIGNE_REVUE + 8);
+    f.PanelRevue.design.hauteur = bande - 8;
+    f.PanelRevue.geometrie.hauteur = Echelonner(f.PanelRevue.design, jeu.echelle.facteur).hauteur;
+    const int hauteur = Arrondi((f.design.hauteur + (montrer ? bande : 0)) * jeu.echelle.facteur);
     if (f.geometrie.hauteur == hauteur) return;
     f.geometrie.hauteur = hauteur;
     // Grown down from where it stands, yet never off the bottom of the screen.
@@ -78,7 +99,8 @@ void AfficherRevue(TJeu& jeu) {
     f.buttonRevue.caption =
         calcul ? Message(jeu, "msgRevueAnnuler") : jeu.textes.Fenetre("TfrmTousPlis", "buttonRevue");
     f.buttonRevue.enabled = calcul || (!faite && NombreDecisions(r.donne) > 0);
-    // 2. The band: the progress, or the decisions that cost most.
+    // 2. The band: the progress, or the decisions that cost most, as tall
+    //    as their lines.
     MontrerBande(jeu, calcul || faite);
     f.barreRevue.visible = f.barreRevueFaite.visible = calcul;
     std::array<bool, NB_CARTES_MAIN + 1> marques{};
@@ -96,6 +118,7 @@ void AfficherRevue(TJeu& jeu) {
                                    ? Message(jeu, "msgRevueRien") + std::to_string(static_cast<int>(SEUIL_REVUE)) +
                                          Message(jeu, "msgRevueRienFin")
                                    : Message(jeu, "msgRevueTitre") + lignes;
+        MontrerBande(jeu, true, LignesBande(f.PanelRevue.caption));
     } else {
         f.PanelRevue.caption.clear();
     }
@@ -139,7 +162,8 @@ void LancerRevue(TJeu& jeu) {
 }  // namespace
 
 TDonneARevoir DonneJouee(const TJeu& jeu) {
-    return {jeu.donne, jeu.contrat.poignee, jeu.options.optionProposePoignee != 0, jeu.options.niveau};
+    return {jeu.donne, jeu.contrat.poignee, jeu.options.optionProposePoignee != 0, jeu.options.niveau,
+            jeu.conseilsDonne};
 }
 
 void MontrerRevueDe(TJeu& jeu, const TDonneARevoir& donne) {

@@ -66,6 +66,7 @@ void MontrerConseilCarte(TJeu& jeu) {
         if (!ConseilActif(j) || !TourDuJoueur(j) || k < 1 || k > NB_CARTES_MAIN || f.carteConseillee != 0) return;
         f.Carte3D[k].geometrie.haut -= Levee(j);
         f.carteConseillee = k;
+        j.conseilsDonne.cartes[static_cast<std::size_t>(j.donne.numeroPli)] = k;
         MessageInfo(j, "msgConseilCarte");
     });
 }
@@ -102,8 +103,10 @@ void MontrerConseilEnchere(TJeu& jeu) {
     Penser<TEnchere>(jeu, CalculConseilEnchereExpert(jeu, d.positionHumain), [](TJeu& j, const TEnchere& e) {
         auto& f = j.fenetre;
         if (!f.BarreEnchere.visible || e < PASSE || e > GARDE_CONTRE) return;
-        // 3. The same bid on the button and on the information bar.
+        // 3. The same bid on the button and on the information bar, and in
+        //    the review.
         const std::string& nom = j.textes.nomsEncheres[e];
+        if (EnchereDeLExpert(j) || ConseilActif(j)) j.conseilsDonne.enchere = e;
         if (EnchereDeLExpert(j)) {
             f.enchereConseillee = e;
             f.evMaMain.caption = j.textes.motConseil + ": " + nom;
@@ -122,6 +125,7 @@ void MontrerConseilEcart(TJeu& jeu) {
     if (!ConseilActif(jeu)) return;
     Penser<TChien>(jeu, CalculConseilEcartExpert(jeu), [](TJeu& j, const TChien& ecart) {
         if (!ConseilActif(j) || !j.table.ecartEnCours) return;
+        j.conseilsDonne.ecart = ecart;
         for (int p = 1; p <= NB_CARTES_RANGEE; ++p)
             j.fenetre.Carte3D[p].conseil =
                 std::find(ecart.begin() + 1, ecart.end(), CarteDeLaRangee(j, p)) != ecart.end();

@@ -25,6 +25,7 @@ void NouvelleDonne(TJeu& jeu, bool rejouer) {
     // new deal's computer seats their CPUs back.
     AnnulerReflexion(jeu);
     AnnulerRevue(jeu);
+    jeu.conseilsDonne = {};
     d.donneRejouee = rejouer;
     d.coupRepris = false;
     jeu.choix.ViderJournal();

@@ -25,11 +25,9 @@ void FinDeDonne(TJeu& jeu) {
     const int u = humainPreneur ? r : -parDefenseur;
     const bool gagne = u > 0;
     // 2. A replay, or a deal with a move taken back, is never counted.
-    if (d.donneRejouee || d.coupRepris) {
-        MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
-    } else {
+    const bool compte = !d.donneRejouee && !d.coupRepris;
+    if (compte)
         for (int s = 1; s <= 4; ++s) o.scoresTotaux[s] += s == d.preneur ? r : -parDefenseur;
-    }
     // 3. The result, and what it means for the user's side.
     const char* conclusion = humainPreneur ? (gagne ? "msgPreneurGagne" : "msgPreneurChute")
                                            : (gagne ? "msgDefenseGagne" : "msgDefensePerd");
@@ -43,6 +41,12 @@ void FinDeDonne(TJeu& jeu) {
     // reach the panel's buttons.
     MessageInfo(jeu, "msgDonneTerminee");
     FocusResultat(jeu);
+    // Nothing of a scored deal can be taken back, while its box is up too.
+    f.menuAnnulerCoup.enabled = false;
+    f.SBAnnulerCoup.enabled = false;
+    f.SBAnnulerCoup.curseur = TCurseur::Defaut;
+    //    A deal not counted says so over the table as it ended.
+    if (!compte) MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
     // 5. A rule is used more often when the side of the seat that applied it
     // won the deal, less otherwise, whichever side the user was on.
     AdapterFrequences(o, jeu.choix, d, jeu.contrat.score.fait);

@@ -13,7 +13,10 @@
 #include "aides_jeu.h"
 #include "contract/poignee.h"
 #include "game/jeu_carte.h"
+#include "partie/fenetres/revue_partie.h"
 #include "partie/pilote.h"
+#include "partie/table/chien_partie.h"
+#include "partie/table/jeu_carte_partie.h"
 #include "partie/table/nouvelle_donne.h"
 
 using namespace quarvel;
@@ -52,7 +55,7 @@ TDonneARevoir Jouer(const CasDonne& c) {
         test::ForcerContrat(t.jeu, c.preneur, c.contrat);
         EXPECT_EQ(pilote.JouerDonne(), TFinDonne::Jouee) << c.nom;
         if (c.poignee && t.jeu.contrat.poignee == 0 && horloge < c.horloge + 200'000) continue;
-        return {t.jeu.donne, t.jeu.contrat.poignee, c.poignee, 4};
+        return {t.jeu.donne, t.jeu.contrat.poignee, c.poignee, 4, {}};
     }
 }
 
@@ -77,6 +80,65 @@ void ExpectMemes(const TRevue& a, const TRevue& b) {
         EXPECT_EQ(x.ecartExpert, y.ecartExpert) << i;
         EXPECT_EQ(x.gain, y.gain) << i;
         EXPECT_EQ(x.echantillons, y.echantillons) << i;
+    }
+}
+
+// With the advice on, the user puts aside the six cards it stars and plays
+// every card it raises. The advice and the review weigh on samples of
+// their own, with settings of their own: the review, on that deal as the
+// game gives it, holds Expert of the advice's mind at each of them, and
+// blames none.
+TEST(Revue, AChoiceTakenFromTheAdviceIsNeverBlamed) {
+    for (const int niveau : {4, 5}) {
+        SCOPED_TRACE(niveau);
+        JeuDeTest t(41'500'000);
+        auto& j = t.jeu;
+        test::PreparerFenetre(j);
+        j.options.niveau = niveau;
+        j.options.optionConseilCarte = 1;
+        j.reglagesExpert.budget = 6;
+        TPilote pilote(j);
+        NouvelleDonne(j, false);
+        test::ForcerContrat(j, 1, GARDE);
+        int cartes = 0;
+        bool ecart = false;
+        for (int n = 0; n < 100000 && !DonneFinie(j.donne); ++n) {
+            if (j.table.ecartEnCours) {
+                int p = 1;
+                while (p <= NB_CARTES_RANGEE && !(j.fenetre.Carte3D[p].visible && j.fenetre.Carte3D[p].conseil &&
+                                                  !j.contrat.selectionEcart[static_cast<std::size_t>(p)]))
+                    ++p;
+                if (p <= NB_CARTES_RANGEE) {
+                    ChoisirCarteEcart(j, p);
+                    continue;
+                }
+                ASSERT_EQ(j.contrat.nbCartesEcart, NB_CARTES_CHIEN) << "six cards starred";
+                ValiderEcart(j);
+                ecart = true;
+                continue;
+            }
+            if (HumainPeutJouer(j)) {
+                ASSERT_NE(j.fenetre.carteConseillee, 0);
+                JeuHumain(j, j.fenetre.carteConseillee);
+                ++cartes;
+                continue;
+            }
+            ASSERT_TRUE(pilote.Pas());
+        }
+        ASSERT_TRUE(DonneFinie(j.donne));
+        ASSERT_TRUE(ecart);
+        ASSERT_EQ(cartes, NB_PLIS);
+        const TRevue revue = RevoirDonne(DonneJouee(j), kRapide);
+        ASSERT_TRUE(revue.complete);
+        int pesees = 0;
+        for (const TDecision& x : revue.decisions) {
+            if (x.genre == TGenreDecision::Ecart) EXPECT_EQ(x.ecartExpert, x.ecart);
+            else if (x.genre == TGenreDecision::Carte) EXPECT_EQ(x.carteExpert, x.carte) << "trick " << x.pli;
+            else continue;
+            EXPECT_EQ(x.gain, 0);
+            ++pesees;
+        }
+        EXPECT_GT(pesees, 5);
     }
 }
 

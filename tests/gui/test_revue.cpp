@@ -25,6 +25,7 @@ private slots:
     void annuleePendantLeCalcul();
     void enAnglais();
     void surLaPageImprimee();
+    void bandeAssezHaute();
 };
 
 namespace {
@@ -67,7 +68,7 @@ struct Banc : test::BancHote {
 }  // namespace
 
 void TestRevue::calculeeSurSonFil() {
-    Banc b({8, 2});
+    Banc b({12, 2});
     auto& w = b.plis();
     QVERIFY(w.isVisible());
     const int hauteur = w.height();
@@ -98,7 +99,7 @@ void TestRevue::calculeeSurSonFil() {
 
 // The lines in English, as the English texts compose them.
 void TestRevue::enAnglais() {
-    Banc b({8, 2}, true);
+    Banc b({12, 2}, true);
     QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption), QString("Expert is reviewing your play..."));
     QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 60000);
@@ -153,6 +154,53 @@ void TestRevue::surLaPageImprimee() {
         }
     }
     qputenv("HOME", ancienneMaison);
+}
+
+// Five decisions, a discard of six cards against six among them, whose
+// line wraps twice: the band grows for every line, all of them whole in it,
+// and the window stays on the screen.
+void TestRevue::bandeAssezHaute() {
+    Banc b({8, 2});
+    auto& r = b.jeu.revue;
+    const auto& mains = b.jeu.donne.mainsInitiales;
+    TDecision ecart;
+    ecart.genre = TGenreDecision::Ecart;
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j) {
+        ecart.ecart[j] = mains[2][j];
+        ecart.ecartExpert[j] = mains[3][j];
+    }
+    ecart.gain = 171;
+    r.revue.decisions = {ecart};
+    for (int t = 2; t <= 5; ++t) {
+        TDecision x;
+        x.pli = t;
+        x.carte = mains[1][t];
+        x.carteExpert = mains[1][t + 6];
+        x.gain = 80 - 10 * t;
+        r.revue.decisions.push_back(x);
+    }
+    r.revue.complete = true;
+    r.revueFaite = true;
+    r.empreinteRevue = EmpreinteRevue(r.donne);
+    MontrerRevueDe(b.jeu, r.donne);
+    b.hote->Rafraichir();
+    QWidget* bande = b.Widget("PanelRevue");
+    QVERIFY(bande->isVisible());
+    const QString texte = QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption);
+    QCOMPARE(texte.count('\n'), 5);
+    // The text as the host draws it: the band's font at its size, inside
+    // its bevel.
+    const TControle& c = b.jeu.fTousPlis.PanelRevue;
+    QFont police(QString::fromStdString(c.police));
+    police.setPixelSize(c.taillePolice);
+    const QRect place = QRect(0, 0, bande->width(), bande->height()).adjusted(2, 1, -2, -1);
+    const QRect occupe = QFontMetrics(police).boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, texte);
+    QVERIFY2(occupe.height() <= place.height(),
+             qPrintable(QString("%1 > %2").arg(occupe.height()).arg(place.height())));
+    auto& w = b.plis();
+    QVERIFY(bande->geometry().bottom() < w.height());
+    QVERIFY(w.geometry().bottom() < 768 && w.geometry().top() >= 0);
+    b.Capturer("revue-longue");
 }
 
 QTEST_MAIN(TestRevue)
