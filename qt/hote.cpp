@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "qt/accessibilite_qt.h"
@@ -150,6 +151,20 @@ SurfaceFenetre::SurfaceFenetre(Hote& hote, TFenetre& etat, QWidget* parent)
         });
         minuteries_.push_back({m, t, m->armements});
     }
+}
+
+bool SurfaceFenetre::Molette(QWheelEvent* e) {
+    if (!etat_.FormMouseWheel) return false;
+    e->accept();
+    molette_ += e->angleDelta().y();
+    const int crans = molette_ / QWheelEvent::DefaultDeltasPerStep;
+    molette_ -= crans * QWheelEvent::DefaultDeltasPerStep;
+    if (crans != 0) hote_.Executer([this, crans] { etat_.FormMouseWheel(crans); });
+    return true;
+}
+
+void SurfaceFenetre::wheelEvent(QWheelEvent* e) {
+    if (!Molette(e)) QWidget::wheelEvent(e);
 }
 
 void SurfaceFenetre::Rafraichir() {
@@ -353,6 +368,10 @@ template <class Base> void FenetreHote<Base>::keyPressEvent(QKeyEvent* e) {
     Base::keyPressEvent(e);
 }
 
+template <class Base> void FenetreHote<Base>::wheelEvent(QWheelEvent* e) {
+    if (!surface_->Molette(e)) Base::wheelEvent(e);
+}
+
 template <class Base> bool FenetreHote<Base>::focusNextPrevChild(bool suivant) {
     return etat_.FormKeyDown ? false : Base::focusNextPrevChild(suivant);
 }
@@ -530,6 +549,11 @@ void WidgetControle::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     hote_.Executer(c_.surDoubleClic);
+}
+
+void WidgetControle::wheelEvent(QWheelEvent* e) {
+    // The window's, over whichever of its controls.
+    if (!surface_.Molette(e)) QWidget::wheelEvent(e);
 }
 
 void WidgetControle::hideEvent(QHideEvent* e) {

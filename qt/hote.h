@@ -104,6 +104,10 @@ public:
     // Gives the focus to the record's control, or back to the window when
     // that control is gone; `repli` receives keys that no control takes.
     void RafraichirFocus(QWidget* repli);
+    // The wheel over the window or any of its controls, to the record's
+    // handler by whole notches, a touchpad's small steps added up; false
+    // when the record takes no wheel.
+    bool Molette(QWheelEvent* e);
     // The size of the scene laid out on the record. A surface smaller than
     // it shows the whole scene shrunk to fit, centred across, its controls
     // drawn to scale; a larger one shows it as laid out. Empty: as laid out.
@@ -130,10 +134,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     Hote& hote_;
     TFenetre& etat_;
+    int molette_ = 0;  // the wheel's turn short of a whole notch
     QSize scene_;
     QSize vue_;  // the part inside the window
     double echelle_ = 1;
@@ -191,6 +197,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     // Tab goes to the record's keys when it has any.
     bool focusNextPrevChild(bool suivant) override;
 
@@ -243,6 +250,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     // The fields of the record that the painting reads.

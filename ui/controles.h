@@ -156,6 +156,9 @@ struct TFenetre {
     // A key of TTouche pressed; false when it was of no use, and a key that
     // is also a character then goes on to FormKeyPress.
     std::function<bool(TTouche)> FormKeyDown;
+    // The mouse wheel turned over the window, by whole notches, away from
+    // the user > 0.
+    std::function<void(int)> FormMouseWheel;
     // Closed by other means than its own buttons (the window manager);
     // without one the window is simply hidden.
     std::function<void()> surFermeture;

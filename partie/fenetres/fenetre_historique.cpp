@@ -155,6 +155,7 @@ void CreerFenetreHistorique(TJeu& jeu, const THistorique& h) {
     f.buttonRejouerHistorique.surClic = lier(RejouerHistorique);
     f.panelHistoriqueOk.surClic = [&f] { f.visible = false; };
     f.FormKeyDown = [&jeu, p = &h](TTouche t) { return ToucheHistorique(jeu, *p, t); };
+    f.FormMouseWheel = [&jeu, p = &h](int crans) { DefilerHistorique(jeu, *p, crans); };
 }
 
 void RemplirHistorique(TJeu& jeu, const THistorique& h) {
@@ -206,6 +207,14 @@ void DeplacerChoixHistorique(TJeu& jeu, const THistorique& h, int pas) {
     if (f.ordre.empty()) return;
     f.choisie = std::max(0, f.choisie) + pas;
     SuivreChoix(f);
+    Ecrire(jeu, h);
+}
+
+void DefilerHistorique(TJeu& jeu, const THistorique& h, int crans) {
+    auto& f = jeu.fHistorique;
+    constexpr int LIGNES_PAR_CRAN = 3;
+    const int n = static_cast<int>(f.ordre.size());
+    f.premiere = std::clamp(f.premiere - LIGNES_PAR_CRAN * crans, 0, std::max(0, n - NB_LIGNES_HISTORIQUE));
     Ecrire(jeu, h);
 }
 

@@ -25,6 +25,9 @@ void ChoisirLigneHistorique(TJeu& jeu, const THistorique& h, int ligne);
 // The chosen deal moves by `pas` rows (a page, or to either end), the page
 // following it.
 void DeplacerChoixHistorique(TJeu& jeu, const THistorique& h, int pas);
+// The wheel: the list scrolls three rows a notch (up for a notch away from
+// the user), as far as its ends; the chosen deal stays chosen.
+void DefilerHistorique(TJeu& jeu, const THistorique& h, int crans);
 // Up and Down move the chosen deal, Page Up and Page Down by a page, Home
 // and End to the first and last; Tab and Left/Right move the focus among the
 // column titles and the buttons, Enter or the space bar presses the focused

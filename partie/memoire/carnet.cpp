@@ -8,6 +8,7 @@
 #include "partie/fenetres/textes_partie.h"
 #include "partie/jeu.h"
 #include "partie/memoire/reglages_partie.h"
+#include "partie/table/chien_partie.h"
 #include "partie/table/nouvelle_donne.h"
 #include "ui/fichiers.h"
 #include "ui/reglages.h"
@@ -31,6 +32,47 @@ bool Exclue(const TEntree& e) {
                                                "SBAnnulerCoup"};
     if (e.genre == TGenreEntree::Touche && e.code == static_cast<int>(TTouche::F11)) return true;
     return noms.count(e.nom) > 0;
+}
+
+// What an advice just shown showed, against the record before it, as its
+// entry's code: a card's slot 1..18, 100 + a bid, or minus the six row
+// places of a discard, five bits each; 0 nothing.
+constexpr int CODE_ENCHERE = 100;
+
+int CodeConseil(const TJeu& jeu, const TConseilsDonne& avant) {
+    const TConseilsDonne& c = jeu.conseilsDonne;
+    if (c.enchere != avant.enchere) return CODE_ENCHERE + c.enchere;
+    if (c.ecart != avant.ecart) {
+        int code = 0;
+        for (int j = NB_CARTES_CHIEN; j >= 1; --j) {
+            int p = 1;
+            while (p < NB_CARTES_RANGEE && !(CarteDeLaRangee(jeu, p) == c.ecart[j])) ++p;
+            code = code * 32 + p;
+        }
+        return -code;
+    }
+    for (std::size_t t = 1; t <= NB_PLIS; ++t)
+        if (c.cartes[t] != avant.cartes[t]) return c.cartes[t];
+    return 0;
+}
+
+// The advice an entry's code tells of, in the record, as if it had been
+// shown again.
+void NoterConseil(TJeu& jeu, int code) {
+    TConseilsDonne& c = jeu.conseilsDonne;
+    if (code >= 1 && code <= NB_CARTES_MAIN && jeu.donne.numeroPli >= 1 && jeu.donne.numeroPli <= NB_PLIS) {
+        c.cartes[static_cast<std::size_t>(jeu.donne.numeroPli)] = code;
+    } else if (code >= CODE_ENCHERE + PASSE && code <= CODE_ENCHERE + GARDE_CONTRE) {
+        c.enchere = code - CODE_ENCHERE;
+    } else if (code < 0) {
+        TChien ecart{};
+        for (int j = 1, reste = -code; j <= NB_CARTES_CHIEN; ++j, reste /= 32) {
+            const int p = reste % 32;
+            if (p < 1 || p > NB_CARTES_RANGEE) return;
+            ecart[j] = CarteDeLaRangee(jeu, p);
+        }
+        c.ecart = ecart;
+    }
 }
 
 // Inputs that read the advice shown: a key (the mark starts from the
@@ -66,10 +108,14 @@ void TCarnet::TReflexionJournal::Lancer(std::function<void()> calcul, std::funct
         appliquer_ = std::move(appliquer);
         return;
     }
+    // An advice's entry holds what it showed (CodeConseil), so that a replay
+    // that need not think it over still hands it to the review.
     reelle->Lancer(std::move(calcul), [&carnet = carnet_, genre = genre_, conseil, appliquer = std::move(appliquer)] {
-        const TEntree e{genre, carnet.jeu_.fenetre.nom, {}, conseil ? 0 : carnet.jeu_.siegeReflexion};
+        TEntree e{genre, carnet.jeu_.fenetre.nom, {}, conseil ? 0 : carnet.jeu_.siegeReflexion};
         carnet.Entrer(e, [&] {
+            const TConseilsDonne avant = carnet.jeu_.conseilsDonne;
             appliquer();
+            if (conseil) e.code = CodeConseil(carnet.jeu_, avant);
             return true;
         });
     });
@@ -221,9 +267,12 @@ void TCarnet::Entrer(const TEntree& e, const std::function<bool()>& action) {
     // input came while a box of that input was open: it is kept on its own,
     // as the box is not shown again when the deal is replayed.
     if (rejeu_ || (profondeur_ > 0 && e.genre != TGenreEntree::Tick)) {
-        if (!rejeu_ && (e.genre == TGenreEntree::Reflexion || e.genre == TGenreEntree::Conseil))
-            choixInternes_.push_back(e);
+        // A seat's choice before what it sets off; an advice once it holds
+        // what it showed.
+        const bool interne = !rejeu_ && (e.genre == TGenreEntree::Reflexion || e.genre == TGenreEntree::Conseil);
+        if (interne && e.genre == TGenreEntree::Reflexion) choixInternes_.push_back(e);
         action();
+        if (interne && e.genre == TGenreEntree::Conseil) choixInternes_.push_back(e);
         return;
     }
     ++profondeur_;
@@ -468,6 +517,7 @@ bool TCarnet::Rejouer(const TJournalDonne& j, bool verifierEmpreinte) {
             case TGenreEntree::Conseil:
                 applique = conseilsNotes && conseil_.Tenu();
                 if (applique && ConseilLu(j.entrees, n)) conseil_.AppliquerEnAttente();
+                else if (applique) NoterConseil(jeu_, e.code);
                 break;
             default: applique = pilote.Appliquer(e);
         }

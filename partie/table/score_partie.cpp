@@ -41,12 +41,10 @@ void FinDeDonne(TJeu& jeu) {
     // reach the panel's buttons.
     MessageInfo(jeu, "msgDonneTerminee");
     FocusResultat(jeu);
-    //    A deal not counted says so over the table as it ended, where
-    //    nothing is left to take back.
-    if (!compte) {
-        f.MontrerAnnulerCoup(false);
-        MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
-    }
+    // Nothing of a scored deal can be taken back, while its box is up too.
+    f.MontrerAnnulerCoup(false);
+    //    A deal not counted says so over the table as it ended.
+    if (!compte) MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
     // 5. A rule is used more often when the side of the seat that applied it
     // won the deal, less otherwise, whichever side the user was on.
     AdapterFrequences(o, jeu.choix, d, jeu.contrat.score.fait);

@@ -167,14 +167,16 @@ TEST_P(AnnulerCoup, TheTableComesBackAndTheSameDealFollows) {
     // 6. The same decisions again give the same deal, which does not count;
     //    its box comes over the table as it ended.
     std::string infoPendant;
-    bool resultatPendant = false;
+    bool resultatPendant = false, annulablePendant = true;
     reprise.plateforme.pendantMessage = [&] {
         infoPendant = reprise.jeu.fenetre.info.caption;
         resultatPendant = reprise.jeu.fenetre.PanelResultat.visible;
+        annulablePendant = reprise.jeu.fenetre.menuAnnulerCoup.enabled || reprise.jeu.fenetre.SBAnnulerCoup.enabled;
     };
     ASSERT_TRUE(reprise.JouerJusqua(Fini));
     EXPECT_EQ(infoPendant, Message(reprise.jeu, "msgDonneTerminee"));
     EXPECT_TRUE(resultatPendant);
+    EXPECT_FALSE(annulablePendant) << "the take-back offered under the box of a scored deal";
     EXPECT_EQ(Prendre(reprise.jeu).empreinte, Prendre(suivie.p.jeu).empreinte);
     EXPECT_EQ(TableSansScores(reprise.jeu), TableSansScores(suivie.p.jeu));
     EXPECT_EQ(reprise.jeu.options.scoresTotaux, scores);

@@ -385,6 +385,14 @@ std::string SansConseils(const std::string& texte, int version, std::uint64_t em
     return tete + BlocJournal(j.entrees, 0, empreinte, somme);
 }
 
+// A deal at Expert with the card advice on, dealt as the menus and the
+// start button do.
+void CommencerAvecConseil(Partie& p) {
+    p.jeu.fenetre.menuExpert.surClic();
+    p.jeu.fenetre.menuConseilCarte.surClic();
+    p.jeu.fenetre.PanelLancement.surClic();
+}
+
 // Card advice on at Expert, each card of the user's played by Right and
 // Enter. The advice comes back apart (here when the test gives it back),
 // and the mark starts from the card it raised: its coming is an entry of
@@ -402,9 +410,7 @@ TEST(Reprise, AJournalWithoutTheAdvicesEntriesComesBackOrIsToldSo) {
             FichiersMemoire fichiers;
             Partie quittee(fichiers, 4242, nullptr, 6, nullptr, &conseil);
             auto& f = quittee.jeu.fenetre;
-            f.menuExpert.surClic();
-            f.menuConseilCarte.surClic();
-            f.PanelLancement.surClic();
+            CommencerAvecConseil(quittee);
             int cartes = 0;
             bool ailleurs = false;  // a card played that the advice did not raise
             for (int n = 0; n < 20000 && !(cartes >= 4 && (attendu || ailleurs)); ++n) {
@@ -422,7 +428,7 @@ TEST(Reprise, AJournalWithoutTheAdvicesEntriesComesBackOrIsToldSo) {
             ASSERT_GE(cartes, 4);
             ASSERT_EQ(ailleurs, !attendu) << "the deal shows no card the advice did not raise";
             std::string& texte = fichiers.fichiers[fichierJournal];
-            ASSERT_NE(texte.find("\nentree conseil frmQuarvel - 0\n"), std::string::npos);
+            ASSERT_NE(texte.find("\nentree conseil frmQuarvel - "), std::string::npos);
             texte = SansConseils(texte, version, EmpreinteDonne(quittee.jeu, version));
             const std::string ancien = texte;
 
@@ -444,6 +450,40 @@ TEST(Reprise, AJournalWithoutTheAdvicesEntriesComesBackOrIsToldSo) {
             EXPECT_TRUE(encore.plateforme.messages.empty()) << encore.plateforme.messages.front();
             EXPECT_EQ(EmpreinteDonne(encore.jeu), EmpreinteDonne(quittee.jeu));
         }
+}
+
+// With the advice on and the mouse, a replay thinks over only the advice
+// of the moment it comes back to; the advice the user was shown before is
+// in its entries all the same, for the review: killed at the sixth trick,
+// the deal comes back with the bid, the discard and the cards advised.
+TEST(Reprise, TheAdviceShownComesBackForTheReview) {
+    ReflexionTenue conseil;
+    FichiersMemoire fichiers;
+    Partie quittee(fichiers, 4242, nullptr, 6, nullptr, &conseil);
+    quittee.jeu.fenetre.menuForceGarde.surClic();
+    CommencerAvecConseil(quittee);
+    for (int n = 0; n < 20000 && !(quittee.jeu.donne.numeroPli == 6 && HumainPeutJouer(quittee.jeu)); ++n) {
+        if (conseil.EnCours()) conseil.Rendre();
+        else ASSERT_TRUE(quittee.Pas());
+    }
+    const TConseilsDonne montres = quittee.jeu.conseilsDonne;
+    const auto& d = quittee.jeu.donne;
+    ASSERT_NE(montres.enchere, PAS_ENCORE);
+    ASSERT_EQ(d.preneur, d.positionHumain);
+    if (d.contrat <= GARDE) {
+        ASSERT_NE(montres.ecart[1].couleur, AUCUNE);
+    }
+    for (int t = 1; t <= 5; ++t) ASSERT_NE(montres.cartes[static_cast<std::size_t>(t)], 0) << t;
+
+    Partie reprise(fichiers, 777, &quittee.magasin, 6);
+    EXPECT_TRUE(reprise.plateforme.messages.empty()) << reprise.plateforme.messages.front();
+    const TConseilsDonne& repris = reprise.jeu.conseilsDonne;
+    EXPECT_EQ(repris.enchere, montres.enchere);
+    EXPECT_EQ(repris.ecart, montres.ecart);
+    for (int t = 1; t <= 5; ++t)
+        EXPECT_EQ(repris.cartes[static_cast<std::size_t>(t)], montres.cartes[static_cast<std::size_t>(t)]) << t;
+    // The advice of the moment come back to is thought over again.
+    EXPECT_NE(repris.cartes[6], 0);
 }
 
 // Expert's choices thought over apart and applied later, as the program's

@@ -586,6 +586,34 @@ TEST(FenetreHistorique, TheKeysMoveTheChosenDealAndThePageFollows) {
     EXPECT_FALSE(f.visible);
 }
 
+// The mouse wheel scrolls the list three rows a notch, up or down, as far
+// as its ends; the chosen deal stays chosen, and the keys bring it back in
+// view.
+TEST(FenetreHistorique, TheWheelScrollsTheList) {
+    FenetreHistorique t;
+    auto& f = t.f();
+    const int n = static_cast<int>(f.ordre.size());
+    ASSERT_GT(n, NB_LIGNES_HISTORIQUE + 6);
+    ASSERT_TRUE(f.FormMouseWheel);
+    struct Pas {
+        int crans, premiere;
+    };
+    const Pas pas[] = {{-1, 3}, {-2, 9}, {1, 6}, {5, 0}, {-1000, n - NB_LIGNES_HISTORIQUE}, {1, n - 18}};
+    for (const Pas& p : pas) {
+        f.FormMouseWheel(p.crans);
+        EXPECT_EQ(f.premiere, p.premiere) << p.crans;
+        EXPECT_EQ(f.choisie, 0);
+        EXPECT_EQ(f.panelPosition.caption, std::to_string(p.premiere + 1) + "-" +
+                                               std::to_string(p.premiere + NB_LIGNES_HISTORIQUE) + " / " +
+                                               std::to_string(n));
+        EXPECT_EQ(t.Page().front(), f.ordre[p.premiere]);
+    }
+    EXPECT_TRUE(f.buttonPageHaut.enabled);
+    EXPECT_TRUE(f.FormKeyDown(TTouche::Bas));
+    EXPECT_EQ(f.choisie, 1);
+    EXPECT_EQ(f.premiere, 1);
+}
+
 // The chosen deal in the three review windows: its own figures and cards,
 // not those of the deal on the table.
 TEST(FenetreHistorique, AnyDealOpensInTheReviewWindows) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -24,6 +25,7 @@ private slots:
     void unLienVersUnHistoriqueEstSuivi();
     void lesTitresTrientEtLesTouchesDeplacent();
     void lesClesRevienentApresUneVue();
+    void laMoletteFaitDefiler();
     void chaqueTexteTientDansSaCase_data();
     void chaqueTexteTientDansSaCase();
 };
@@ -198,6 +200,35 @@ void TestHistorique::lesClesRevienentApresUneVue() {
     const int choisie = b.jeu.fHistorique.choisie;
     QTest::keyClick(active(), Qt::Key_Down);
     QCOMPARE(b.jeu.fHistorique.choisie, choisie + 1);
+}
+
+// The wheel over the list, a row's cell or the window around it: three rows
+// a notch; a touchpad's small steps add up to a notch.
+void TestHistorique::laMoletteFaitDefiler() {
+    QTemporaryDir dossier;
+    {
+        test::BancCarnet b(dossier.path());
+        for (int n = 0; n < NB_LIGNES_HISTORIQUE + 4; ++n) b.JouerUneDonne();
+    }
+    test::BancCarnet b(dossier.path(), 7'000'000);
+    b.fenetres.hote->Executer([&b] { b.jeu.fenetre.menuHistorique.surClic(); });
+    auto& w = *b.fenetres.frmHistorique;
+    auto& f = b.jeu.fHistorique;
+    QCOMPARE(f.premiere, 0);
+    auto tourner = [](QWidget* cible, int angle) {
+        const QPointF ici(cible->width() / 2.0, cible->height() / 2.0);
+        QWheelEvent e(ici, cible->mapToGlobal(ici), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cible, &e);
+    };
+    tourner(w.Widget("celluleHistorique5_3"), -QWheelEvent::DefaultDeltasPerStep);
+    QCOMPARE(f.premiere, 3);
+    QCOMPARE(w.Widget("celluleHistorique1_0")->controle().caption, f.cellules[1][0].caption);
+    tourner(&w, QWheelEvent::DefaultDeltasPerStep);
+    QCOMPARE(f.premiere, 0);
+    for (int n = 0; n < 3; ++n) tourner(w.Widget("celluleHistorique2_1"), -40);
+    QCOMPARE(f.premiere, 3);
+    QCOMPARE(f.choisie, 0);
 }
 
 void TestHistorique::chaqueTexteTientDansSaCase_data() {
