@@ -708,10 +708,7 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
     }
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const TLectureJeu lecture = LectureDe(options, poignee, s, reglages);
-    // Once cards were played (or a discard is hidden) the card has a budget
-    // of its own.
-    const bool lire = !(d.numeroPli == 1 && d.nbCartesPli == 0 && !(ChienVu(d) && s != d.preneur));
-    const int budget = std::max(1, lire && reglages.budgetCarte > 0 ? reglages.budgetCarte : reglages.budget);
+    const int budget = std::max(1, reglages.budget);
     std::unique_ptr<TEchantillonFixe> fixe;
     if (reglages.voyant == s) {
         // Every sample is the true deal, played out on draws of its own.

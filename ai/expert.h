@@ -182,9 +182,6 @@ struct TReglagesExpert {
     // The seat whose choices see every hand and the dog: each sample is the
     // true deal (the simulator's measure of what the hidden cards cost); 0 none.
     TPosition voyant = 0;
-    // Samples per card choice once cards were played (or the discard is
-    // hidden), 0 `budget`: the bid and the discard keep `budget`.
-    std::int32_t budgetCarte = 0;
 };
 
 // What a choice weighed, for tests, the bench and card advice.
