@@ -197,8 +197,6 @@ void TestReprise::expertReprend() {
 void TestReprise::expertAnnuleUnCoup() {
     FichiersMemoire fichiers;
     PartieQt p(fichiers, 4242);
-    qt::ReflexionQt conseil(*p.fenetres.hote);
-    p.jeu.conseil = &conseil;
     auto& f = p.jeu.fenetre;
     f.menuConseilCarte.surClic();
     p.Commencer();
