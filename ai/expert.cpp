@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -213,6 +214,17 @@ TConnaissance ConnaissanceDe(const TDonne& d, const TSuivi& suivi, TPosition s, 
         k.atoutsPoignee = std::max(0, cartesPoignee[poignee] - joues);
     }
     return k;
+}
+
+std::array<std::int8_t, NB_CARTES + 1> LieuxReels(const TDonne& d, const TConnaissance& k) {
+    std::array<std::int8_t, NB_CARTES + 1> lieux = k.lieu;
+    for (int x = 1; x <= 4; ++x)
+        for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+            if (const int n = NumeroCarte(d.mains[x][j]); n != 0 && d.mains[x][j].enMain && k.lieu[n] == PLACE_INCONNUE)
+                lieux[n] = static_cast<std::int8_t>(x);
+    for (int j = 1; j <= NB_CARTES_CHIEN; ++j)
+        if (const int n = NumeroCarte(d.chien[j]); n != 0 && k.lieu[n] == PLACE_INCONNUE) lieux[n] = PLACE_CHIEN;
+    return lieux;
 }
 
 namespace {
@@ -426,9 +438,60 @@ void ConstruireEchantillon(const TDonne& reel, const TSuivi& suiviReel, const TC
         }
 }
 
+namespace {
+
+// The hidden discard of a sample made again as the taker's rules would make
+// it from the sample's 24 cards: only the split between his hand and the
+// discard moves, so the hand he was dealt, and its fit to the auction, stay.
+// False, the sample untouched, when that discard does not fit what s knows
+// (a card the taker played, a suit he showed he lacks).
+bool RefaireEcart(const TDonne& reel, const TConnaissance& k, THasard& hasard,
+                  std::array<std::int8_t, NB_CARTES + 1>& lieux) {
+    const TPosition p = reel.preneur;
+    TRangee r;
+    std::array<int, NB_CARTES_RANGEE + 1> numero{};
+    int nb = 0;
+    const auto ajouter = [&](int n) {
+        if (++nb <= NB_CARTES_RANGEE) {
+            r.cartes[nb] = TCarte{jeuDeCartes[n].rang, jeuDeCartes[n].couleur, true};
+            numero[nb] = n;
+        }
+    };
+    for (int j = 1; j <= NB_CARTES_MAIN; ++j)
+        if (const TCarte& c = reel.mains[p][j]; c.couleur != AUCUNE && !c.enMain) ajouter(NumeroCarte(c));
+    for (int n = 1; n <= NB_CARTES; ++n)
+        if (lieux[n] == p || lieux[n] == PLACE_CHIEN) ajouter(n);
+    if (nb != NB_CARTES_RANGEE) return false;
+    for (int i = 2; i <= NB_CARTES_RANGEE; ++i)
+        for (int j = i; j > 1 && VientAvant(r.cartes[j], r.cartes[j - 1]); --j) {
+            std::swap(r.cartes[j], r.cartes[j - 1]);
+            std::swap(numero[j], numero[j - 1]);
+        }
+    const auto choisi = ChoixEcartOrdinateur(hasard, r);
+    std::array<std::int8_t, NB_CARTES + 1> nouveaux = lieux;
+    for (int q = 1; q <= NB_CARTES_RANGEE; ++q) {
+        const int n = numero[q];
+        const std::int8_t place = choisi[q] ? PLACE_CHIEN : static_cast<std::int8_t>(p);
+        if (k.lieu[n] != PLACE_INCONNUE) {
+            // A card s knows stays where it is: played cards were in hand.
+            if (choisi[q] != (k.lieu[n] == PLACE_CHIEN)) return false;
+            continue;
+        }
+        if (!(k.permis[n] & Bit(place))) return false;
+        nouveaux[n] = place;
+    }
+    lieux = nouveaux;
+    return true;
+}
+
+}  // namespace
+
 // A deal whose weight falls this far (in its log) below the total of those
 // met would be kept less than once in 10^5 draws.
 constexpr double ECART_ABANDON = 12.0;
+
+// Tries at making a sample's hidden discard by the taker's rules.
+constexpr int ESSAIS_ECART = 4;
 
 bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConnaissance& k, TLectureJeu lecture,
                         int candidats, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux, TDonne& d,
@@ -440,9 +503,13 @@ bool TirerEchantillonLu(const TDonne& reel, const TSuivi& suiviReel, const TConn
     // with the odds of its weight in them, so each is kept in proportion to
     // its weight, in one pass.
     double total = 0;
+    const bool refaire = ChienVu(reel) && reel.preneur != k.s && k.aDonner[PLACE_CHIEN] > 0 && reel.preneur >= 1 &&
+                         lecture.ecartDesRegles[reel.preneur];
     for (int c = 0; c < std::max(1, candidats); ++c) {
         if (!TirerEchantillon(k, g, essai)) return c > 0;
         THasard hasard{static_cast<std::uint32_t>(g.Suivant())};
+        // The rules' discard draws at random: a few tries may find one that fits.
+        for (int fois = 0; refaire && fois < ESSAIS_ECART && !RefaireEcart(reel, k, hasard, essai); ++fois) {}
         lecture.logVraisemblance = 0;
         lecture.cartesLues = 0;
         lecture.abandon = false;
@@ -507,10 +574,16 @@ namespace {
 
 using TCumulCartes = TCumul<NB_CARTES_MAIN + 1>;
 
-// The samples `partage` hands this thread; its share of the totals goes to
-// `cumul` at the end.
+// A sample built once for every play-out: the true deal of a seat that sees it.
+struct TEchantillonFixe {
+    TDonne donne;
+    TSuivi suivi;
+};
+
+// The samples `partage` hands this thread, each drawn afresh unless `fixe`
+// gives it; its share of the totals goes to `cumul` at the end.
 void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix& options, std::int32_t poignee,
-                       const TConnaissance& k, const TLectureJeu& lecture, int tirages,
+                       const TConnaissance& k, const TLectureJeu& lecture, int tirages, const TEchantillonFixe* fixe,
                        const std::array<int, NB_CARTES_MAIN + 1>& candidats, int nbCandidats, std::uint32_t graine,
                        TPartage& partage, TCumulCartes& cumul) {
     const TPosition s = k.s;
@@ -520,7 +593,12 @@ void JouerEchantillons(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
     TSuivi suiviEchantillon, suiviPartie;
     for (int i = partage.Prendre(); i >= 0; i = partage.Prendre()) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
-        if (!TirerEchantillonLu(d, suivi, k, lecture, tirages, g, lieux, echantillon, suiviEchantillon)) continue;
+        if (fixe) {
+            echantillon = fixe->donne;
+            suiviEchantillon = fixe->suivi;
+        } else if (!TirerEchantillonLu(d, suivi, k, lecture, tirages, g, lieux, echantillon, suiviEchantillon)) {
+            continue;
+        }
         // Every card of a sample meets the same draws of the rules.
         const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());
         for (int c = 0; c < nbCandidats; ++c) {
@@ -598,6 +676,7 @@ TLectureJeu LectureDe(const TOptionsChoix& options, std::int32_t poignee, TPosit
         if (x == s) continue;
         const std::int32_t n = reglages.niveaux[x];
         l.niveau[x] = n >= 1 && n < NIVEAU_EXPERT ? n : 4;
+        l.ecartDesRegles[x] = n >= 1 && n < NIVEAU_EXPERT;
         l.doute[x] = n == NIVEAU_EXPERT ? douteExpert : n == 0 ? doutePersonne : douteRegles;
     }
     return l;
@@ -630,6 +709,13 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
     if (reglages.lireEncheres) LireEncheres(d, reglages.parRecherche, k);
     const TLectureJeu lecture = LectureDe(options, poignee, s, reglages);
     const int budget = std::max(1, reglages.budget);
+    std::unique_ptr<TEchantillonFixe> fixe;
+    if (reglages.voyant == s) {
+        // Every sample is the true deal, played out on draws of its own.
+        fixe = std::make_unique<TEchantillonFixe>();
+        THasard hasard{graine};
+        ConstruireEchantillon(d, suivi, k, LieuxReels(d, k), hasard, fixe->donne, fixe->suivi);
+    }
     // Samples [debut, fin) for the first nbJoues candidates, shared out among
     // the threads; whole-number totals add up the same in any order.
     TCumulCartes total;
@@ -638,8 +724,8 @@ int ChoisirCarteExpert(const TDonne& d, const TSuivi& suivi, const TOptionsChoix
         std::vector<TCumulCartes> cumuls(static_cast<size_t>(fils));
         TPartage partage(debut, fin);
         const auto travailler = [&](int f) {
-            JouerEchantillons(d, suivi, options, poignee, k, lecture, reglages.candidats, candidats, nbJoues, graine,
-                              partage, cumuls[static_cast<size_t>(f)]);
+            JouerEchantillons(d, suivi, options, poignee, k, lecture, reglages.candidats, fixe.get(), candidats,
+                              nbJoues, graine, partage, cumuls[static_cast<size_t>(f)]);
         };
         SurLesFils(fils, travailler);
         for (const auto& c : cumuls) total.Ajouter(c);

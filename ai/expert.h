@@ -116,6 +116,10 @@ std::uint64_t GraineEchantillon(std::uint64_t graine, std::uint64_t i);
 // lets them.
 bool TirerEchantillon(const TConnaissance& k, TGenerateurExpert& g, std::array<std::int8_t, NB_CARTES + 1>& lieux);
 
+// Where the cards k.s cannot see truly are, in the deal d: the places a
+// sample of an all-seeing seat takes.
+std::array<std::int8_t, NB_CARTES + 1> LieuxReels(const TDonne& d, const TConnaissance& k);
+
 // How the cards seen were played, as a sample of the hidden hands tells it:
 // each seat weighed is taken to play by the rules of its level, with some
 // doubt. A seat's card the rules leave among n playable ones gets (1 - doute)
@@ -127,6 +131,9 @@ struct TLectureJeu {
     ParSiege<std::int32_t> niveau{};         // the rules' level each seat is weighed by; 0 not weighed
     ParSiege<double> doute{};
     bool lireEcart = true;  // the discard s did not see is weighed too
+    // The seats whose discard their rules make: a sample's hidden discard is
+    // made again by them, whenever what s knows lets it be.
+    ParSiege<bool> ecartDesRegles{};
     // Below this log the sample is given up: the building stops (abandon).
     double seuil = -std::numeric_limits<double>::infinity();
     bool abandon = false;
@@ -172,6 +179,9 @@ struct TReglagesExpert {
     // by the rules of that level, and the less the rules tell of how it
     // plays, the more softly.
     ParSiege<std::int32_t> niveaux{4, 4, 4, 4, 4};
+    // The seat whose choices see every hand and the dog: each sample is the
+    // true deal (the simulator's measure of what the hidden cards cost); 0 none.
+    TPosition voyant = 0;
 };
 
 // What a choice weighed, for tests, the bench and card advice.

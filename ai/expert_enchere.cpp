@@ -203,7 +203,8 @@ template <class FJouer> TCumulCandidats PeserCandidats(const TConnaissance& k, c
     return PartagerEchantillons(reglages, [&](int i, TCumulCandidats& cumul) {
         TGenerateurExpert g{GraineEchantillon(graine, static_cast<std::uint64_t>(i))};
         std::array<std::int8_t, NB_CARTES + 1> lieux{};
-        if (!TirerEchantillon(k, g, lieux)) return;
+        if (reglages.voyant == k.s) lieux = LieuxReels(d, k);
+        else if (!TirerEchantillon(k, g, lieux)) return;
         TDonne echantillon = d;
         DistribuerEchantillon(k, lieux, echantillon);
         const auto graineRegles = static_cast<std::uint32_t>(g.Suivant());

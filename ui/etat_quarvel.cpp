@@ -189,9 +189,6 @@ TEtatQuarvel::TEtatQuarvel() {
             x.curseur = TCurseur::Main;
         }
         SBGameAgain.enabled = false;
-        // Nothing to take back before the user's first move.
-        SBAnnulerCoup.enabled = false;
-        SBAnnulerCoup.curseur = TCurseur::Defaut;
         // The running scores stand around the table, which the start
         // button covers: they come with the first deal.
         SBVoirScoresGlobaux.enabled = false;
@@ -247,7 +244,8 @@ TEtatQuarvel::TEtatQuarvel() {
         &item(menuNewGame, "menuNewGame", "F2"), &item(menuGameAgain, "menuGameAgain", "F3"),
         &item(menuAnnulerCoup, "menuAnnulerCoup", "Ctrl+Z"), regle(), &item(menuInitScores, "menuInitScores", "F4")};
     menuGameAgain.enabled = false;
-    menuAnnulerCoup.enabled = false;
+    // Nothing to take back before the user's first move.
+    MontrerAnnulerCoup(false);
     item(menuLevel, "menuLevel").enfants = {&item(menuDebutant, "menuDebutant", "", 1),
                                             &item(menuAmateur, "menuAmateur", "", 1),
                                             &item(menuBon, "menuBon", "", 1),
@@ -304,6 +302,12 @@ TMenuItem* TEtatQuarvel::Menu(const std::string& nomItem) {
         pile.insert(pile.end(), m->enfants.begin(), m->enfants.end());
     }
     return nullptr;
+}
+
+void TEtatQuarvel::MontrerAnnulerCoup(bool possible) {
+    menuAnnulerCoup.enabled = possible;
+    SBAnnulerCoup.enabled = possible;
+    SBAnnulerCoup.curseur = possible ? TCurseur::Main : TCurseur::Defaut;
 }
 
 }  // namespace quarvel

@@ -96,6 +96,8 @@ struct TEtatQuarvel : TFenetre {
 
     TEtatQuarvel();
     TMenuItem* Menu(const std::string& nom);
+    // The take-back's menu item and tool-bar arrow, enabled or not.
+    void MontrerAnnulerCoup(bool possible);
 
 private:
     std::vector<std::unique_ptr<TMenuItem>> separateurs_;

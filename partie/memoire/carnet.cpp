@@ -598,13 +598,7 @@ void TCarnet::AnnulerCoup() {
     MontrerAnnulation();
 }
 
-void TCarnet::MontrerAnnulation() {
-    auto& f = jeu_.fenetre;
-    const bool possible = PeutAnnulerCoup();
-    f.menuAnnulerCoup.enabled = possible;
-    f.SBAnnulerCoup.enabled = possible;
-    f.SBAnnulerCoup.curseur = possible ? TCurseur::Main : TCurseur::Defaut;
-}
+void TCarnet::MontrerAnnulation() { jeu_.fenetre.MontrerAnnulerCoup(PeutAnnulerCoup()); }
 
 void TCarnet::Montrer() { MontrerStatistiques(jeu_, statistiques_); }
 

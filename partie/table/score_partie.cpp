@@ -42,9 +42,7 @@ void FinDeDonne(TJeu& jeu) {
     MessageInfo(jeu, "msgDonneTerminee");
     FocusResultat(jeu);
     // Nothing of a scored deal can be taken back, while its box is up too.
-    f.menuAnnulerCoup.enabled = false;
-    f.SBAnnulerCoup.enabled = false;
-    f.SBAnnulerCoup.curseur = TCurseur::Defaut;
+    f.MontrerAnnulerCoup(false);
     //    A deal not counted says so over the table as it ended.
     if (!compte) MessageBoite(jeu, d.donneRejouee ? "msgScoresNonComptes" : "msgScoresNonComptesCoupRepris");
     // 5. A rule is used more often when the side of the seat that applied it

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "partie/memoire/coups_joueur.h"
 #include "partie/table/jeu_carte_partie.h"
@@ -365,6 +367,41 @@ TEST(AnnulerCoup, OnlyWhenTheUserHasDecidedSomething) {
     f.menuAnnulerCoup.surClic();
     EXPECT_EQ(p.plateforme.questions.size(), questions) << "a replay counts already for nothing";
     EXPECT_TRUE(HumainPeutJouer(p.jeu) || p.jeu.fenetre.BarreEnchere.visible);
+}
+
+// The box that tells a deal does not count stands over a table that is
+// over: the prompt of the last turn gone, nothing left to take back.
+TEST(AnnulerCoup, TheUncountedDealsBoxStandsOverAFinishedTable) {
+    FichiersMemoire fichiers;
+    Partie p(fichiers, 4242);
+    auto& f = p.jeu.fenetre;
+    struct Vu {
+        std::string message, info;
+        bool menu = true, fleche = true;
+    };
+    std::vector<Vu> vus;
+    p.plateforme.pendantMessage = [&] {
+        vus.push_back(
+            {p.plateforme.messages.back(), f.info.caption, f.menuAnnulerCoup.enabled, f.SBAnnulerCoup.enabled});
+    };
+    // 1. A deal with a move taken back; 2. a replayed deal, which may be
+    //    taken back up to its last card too.
+    f.PanelLancement.surClic();
+    ASSERT_TRUE(p.JouerJusqua([](const TJeu& j) { return j.contrat.nbEncheres == 4; }));
+    f.SBAnnulerCoup.surClic();
+    ASSERT_TRUE(p.jeu.donne.coupRepris);
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    f.panelRejouerDonne.surClic();
+    ASSERT_TRUE(p.JouerJusqua(Fini));
+    ASSERT_EQ(vus.size(), 2u);
+    const char* cles[] = {"msgScoresNonComptesCoupRepris", "msgScoresNonComptes"};
+    for (std::size_t i = 0; i < vus.size(); ++i) {
+        SCOPED_TRACE(cles[i]);
+        EXPECT_EQ(vus[i].message, Message(p.jeu, cles[i]));
+        EXPECT_EQ(vus[i].info, Message(p.jeu, "msgDonneTerminee"));
+        EXPECT_FALSE(vus[i].menu);
+        EXPECT_FALSE(vus[i].fleche);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ai/expert.h"
 #include "aides_jeu.h"
+#include "contract/chien.h"
 #include "contract/score.h"
 #include "game/jeu_carte.h"
 #include "partie/pilote.h"
@@ -489,6 +490,37 @@ TEST(Expert, TheHiddenHandsDoNotChangeTheChoice) {
     }
 }
 
+// A seat that sees every hand (the simulator's measure of what the hidden
+// cards cost) places each card where it truly is, and its totals follow the
+// true deal: another deal of the same view weighs otherwise. Its choice still
+// hangs on the seed alone, whatever the threads.
+TEST(Expert, AnAllSeeingSeatWeighsTheTrueDeal) {
+    for (int pli : {1, 9}) {
+        const TMoment m = TrouverMoment([pli](const TDonne& d, TPosition s) {
+            return d.numeroPli == pli && d.nbCartesPli == 1 && PlusieursJouables(d, s);
+        });
+        const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+        EXPECT_EQ(LieuxReels(m.donne, k), Lieux(m.donne)) << "trick " << pli;
+        TGenerateurExpert g{5};
+        std::array<std::int8_t, NB_CARTES + 1> lieux{};
+        ASSERT_TRUE(TirerEchantillon(k, g, lieux));
+        TDonne autre;
+        TSuivi suiviAutre;
+        THasard h{1};
+        ConstruireEchantillon(m.donne, m.suivi, k, lieux, h, autre, suiviAutre);
+        TOptions o;
+        TReglagesExpert voit{8, 1};
+        voit.voyant = m.s;
+        TAvisExpert a, b, c;
+        const int k1 = ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 7, voit, &a);
+        ChoisirCarteExpert(autre, suiviAutre, o, 0, m.s, 7, voit, &b);
+        EXPECT_NE(a.somme, b.somme) << "trick " << pli;
+        voit.fils = 3;
+        EXPECT_EQ(ChoisirCarteExpert(m.donne, m.suivi, o, 0, m.s, 7, voit, &c), k1) << "trick " << pli;
+        EXPECT_EQ(a.somme, c.somme) << "trick " << pli;
+    }
+}
+
 // A play-out plays the computer seats' rules: at trick 17 the holder of
 // the Excuse plays it (rule 1) rather than its trump; and it draws only
 // where a seat has a choice, none for the last trick's forced cards.
@@ -763,6 +795,54 @@ TEST(Lecture, WeighedSamplesComeNearerTheTruth) {
             }
         }
         EXPECT_GT(justes[1], justes[0] * 21 / 20) << "trick " << pli;
+    }
+}
+
+// Whether the discard of a sample is one the taker's rules make from its 24
+// cards, over a few of their draws.
+bool EcartDesRegles(const TDonne& d) {
+    TRangee r = Fusionner(d, d.preneur);
+    for (int p = 1; p <= NB_CARTES_RANGEE; ++p) r.cartes[p].enMain = true;
+    for (std::uint32_t graine = 1; graine <= 8; ++graine) {
+        THasard h{graine};
+        const auto choisi = ChoixEcartOrdinateur(h, r);
+        bool meme = true;
+        for (int p = 1; p <= NB_CARTES_RANGEE; ++p) meme = meme && choisi[p] == (r.origine[p] > NB_CARTES_MAIN);
+        if (meme) return true;
+    }
+    return false;
+}
+
+// A defender who saw the dog go to a computer taker deals the hidden discard
+// as the taker's rules would make it from the sample's cards, whenever what
+// it knows lets it: far more of its samples then hold such a discard, and
+// every one still fits its knowledge.
+TEST(Lecture, TheHiddenDiscardIsTheTakersRules) {
+    for (const TEnchere contrat : {PRISE, GARDE}) {
+        const TMoment m = TrouverMoment(
+            [contrat](const TDonne& d, TPosition s) {
+                return d.contrat == contrat && s != d.preneur && d.numeroPli == 2 && PlusieursJouables(d, s);
+            },
+            true);
+        ASSERT_NE(m.s, 0);
+        const TConnaissance k = ConnaissanceDe(m.donne, m.suivi, m.s);
+        const TOptions o = OptionsPro();
+        TLectureJeu lecture = LecturePro(o, m.s);
+        std::array<int, 2> selonRegles{};
+        for (const bool refaire : {false, true}) {
+            lecture.ecartDesRegles[m.donne.preneur] = refaire;
+            TGenerateurExpert g{29};
+            for (int i = 0; i < 40; ++i) {
+                std::array<std::int8_t, NB_CARTES + 1> lieux{};
+                TDonne d;
+                TSuivi su;
+                ASSERT_TRUE(TirerEchantillonLu(m.donne, m.suivi, k, lecture, 1, g, lieux, d, su));
+                ASSERT_TRUE(Respecte(k, lieux)) << "sample " << i;
+                ASSERT_EQ(Lieux(d), lieux) << "sample " << i;
+                selonRegles[refaire] += EcartDesRegles(d) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(selonRegles[1], selonRegles[0] + 10) << "contract " << contrat;
     }
 }
 

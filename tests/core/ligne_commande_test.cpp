@@ -74,6 +74,8 @@ const TCas kCas[] = {
     {"adversaires_deux_niveaux", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,5"}, nullptr, ModeTournoi},
     {"adversaires_hors_bornes", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,6"}, "--adversaires expects a level C or two levels C,D from 1 to 5"},
     {"adversaires_mal_ecrits", {"--tournoi", "--niveaux", "4,4", "--donnes", "2", "--adversaires", "4,"}, "--adversaires expects a level C or two levels C,D from 1 to 5"},
+    {"voyant", {"--tournoi", "--niveaux", "5,4", "--donnes", "2", "--voyant"}, nullptr, ModeTournoi},
+    {"voyant_hors_du_tournoi", {"--donnes", "5", "--niveau", "5", "--voyant"}, "--voyant does not apply to --donnes"},
     {"horloge_d_un_jour", {"--generer", "1", "--horloge", "86400000"}, "--horloge expects a number from 0 to 86399999"},
 };
 // clang-format on
@@ -121,7 +123,7 @@ TEST(LigneCommande, LUsageDonneAChaqueModeSesOptions) {
               "                   [--force 1..6] [--au-moins-une-prise] [--poignee]\n"
               "                   [--horloge MS] [--json]\n"
               "       quarvel-sim --tournoi [--donnes N] [--niveaux A,B] [--adversaires C[,D]]\n"
-              "                   [--budget N] [--fils N] [--sans-apprentissage]\n"
+              "                   [--budget N] [--fils N] [--sans-apprentissage] [--voyant]\n"
               "                   [--force 1..6] [--horloge MS] [--json]\n"
               "       quarvel-sim --help\n"
               "       quarvel-sim --version\n");

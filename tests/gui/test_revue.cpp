@@ -68,7 +68,7 @@ struct Banc : test::BancHote {
 }  // namespace
 
 void TestRevue::calculeeSurSonFil() {
-    Banc b({8, 2});
+    Banc b({12, 2});
     auto& w = b.plis();
     QVERIFY(w.isVisible());
     const int hauteur = w.height();
@@ -99,7 +99,7 @@ void TestRevue::calculeeSurSonFil() {
 
 // The lines in English, as the English texts compose them.
 void TestRevue::enAnglais() {
-    Banc b({8, 2}, true);
+    Banc b({12, 2}, true);
     QTest::mouseClick(b.Widget("buttonRevue"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(b.jeu.fTousPlis.PanelRevue.caption), QString("Expert is reviewing your play..."));
     QTRY_VERIFY_WITH_TIMEOUT(b.jeu.revue.revueFaite, 60000);

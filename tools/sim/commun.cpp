@@ -48,6 +48,7 @@ void PreparerTable(TJeu& jeu, const TLigneCommande& l) {
     jeu.options.optionAuMoinsUneMainDePrise = l.auMoinsUnePrise ? 1 : 0;
     if (l.niveau != 0) jeu.options.niveau = l.niveau;
     if (l.budget != 0) jeu.reglagesExpert.budget = l.budget;
+    if (l.voyant) jeu.reglagesExpert.voyant = jeu.donne.positionHumain;
     AppliquerOptions(jeu);
 }
 

@@ -84,6 +84,8 @@ constexpr TOption kOptions[] = {
      "threads of Expert or of a match (default: the CPUs it may use); the figures do not depend on it"},
     {"--sans-apprentissage", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::sansApprentissage>,
      "the learnt frequencies stay at their defaults in a match"},
+    {"--voyant", "", ModeAucun, ModeTournoi, Interrupteur<&TLigneCommande::voyant>,
+     "seat 1 at Expert sees every hand and the dog: what the hidden cards cost it"},
     {"--force", "1..6", ModeAucun, kTous, Nombre<&TLigneCommande::force, 1, 6>,
      "forced strength of seat 1's hand (default 2)"},
     {"--au-moins-une-prise", "", ModeAucun, kJeu, Interrupteur<&TLigneCommande::auMoinsUnePrise>,

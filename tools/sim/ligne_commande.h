@@ -37,6 +37,7 @@ struct TLigneCommande {
     int fils = 0;                    // --fils N: threads, 0 the CPUs the process may use
     bool sansApprentissage = false;  // the frequencies stay as they start
     int budget = 0;                  // --budget N: Expert's samples per choice, 0 its default
+    bool voyant = false;             // --voyant: seat 1 at Expert sees every hand and the dog
 };
 
 // An option that chooses a mode also applies to it. When it applies to
