@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <functional>
 #include <utility>
 
 #include "fixture.h"
